@@ -1,0 +1,55 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# tamrin_library(NAME [QT] DEPS target...)
+# One library target made of the .cpp files of the calling folder (not its subfolders).
+function(tamrin_library name)
+  cmake_parse_arguments(A "QT" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  if(A_QT)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+  endif()
+endfunction()
+
+# tamrin_test(NAME DEPS target...)
+# One GoogleTest executable made of the .cpp files of the calling folder; each test case
+# becomes one ctest test. Tests run without a display and with a private home folder.
+function(tamrin_test name)
+  cmake_parse_arguments(A "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    TAMRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TAMRIN_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    TAMRIN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  set(home ${PROJECT_BINARY_DIR}/test-home)
+  file(MAKE_DIRECTORY ${home})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    PROPERTIES
+      LABELS "${A_LABELS}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run")
+endfunction()
+
+# tamrin_fuzz(NAME SOURCE file DEPS target...)
+# A libFuzzer target (clang only), registered as a ctest test with the label "fuzz" that
+# runs for TAMRIN_FUZZ_SECONDS (default 20) seconds.
+set(TAMRIN_FUZZ_SECONDS 20 CACHE STRING "How long each fuzz test runs")
+function(tamrin_fuzz name)
+  cmake_parse_arguments(A "" "SOURCE" "DEPS" ${ARGN})
+  if(NOT TAMRIN_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCE})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set(corpus ${PROJECT_BINARY_DIR}/fuzz-corpus/${name})
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME ${name} COMMAND ${name} -max_total_time=${TAMRIN_FUZZ_SECONDS} ${corpus})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()
