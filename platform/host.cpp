@@ -1,0 +1,9 @@
+#include "platform/host.h"
+
+a_host* g_host = nullptr;
+
+void Host_Init(a_host* host) { g_host = host; }
+
+void Host_Reset() { g_host = nullptr; }
+
+void Host_Shutdown() { g_host = nullptr; }
