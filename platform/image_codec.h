@@ -1,0 +1,94 @@
+#pragma once
+// The platform image codec: decodes image files and blocks of image data into 32-bit pixels
+// (memory order blue, green, red, alpha, the layout of our 32-bit worlds) and encodes 32-bit
+// pixels as BMP, JPEG, TIFF or PNG with a resolution. The implementation lives in
+// platform/qt/image_codec.cpp; nothing here names a Qt type.
+//
+// Decoding is two steps, so that the caller can refuse a picture and allocate its world (which
+// may fail) before any pixel is decoded: Codec_Probe_* answers the natural size, the stored depth
+// and the format code; Codec_Decode_* then writes the pixels into the caller's buffer.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A four-character format code in reading order: "JPEG", "PNGf", "GIFf", "TIFF", "BMPf", "8BPS".
+// An all-zero code means "unknown".
+struct a_codec_code {
+    char c[4];
+};
+a_codec_code Codec_Code(const char* four);  // the first four characters of a literal
+bool Codec_Code_Equal(a_codec_code a, a_codec_code b);
+
+// Results of the codec. 0 is success; the negative numbers are the import service's own results.
+enum : int16_t {
+    CODEC_OK = 0,
+    CODEC_NO_EXPORTER = -1,      // no writer for the requested format
+    CODEC_NO_IMPORTER = -2,      // no reader recognises the file or data
+    CODEC_NO_BOUNDS = -3,        // the reader cannot tell the picture's size
+    CODEC_DECODE_FAILED = -4,    // damaged pixels, a size that differs from the target, or a refusal
+    CODEC_WRITE_FAILED = -5,     // the writer failed
+    CODEC_TOO_LARGE = -100       // over the decode limits: no memory is taken for it
+};
+
+// Limits that protect decoding: a picture over them is refused before its pixels are decoded,
+// and the reader's own allocation limit is set from max_pixels.
+struct a_codec_limits {
+    int32_t max_width;
+    int32_t max_height;
+    int64_t max_pixels;
+};
+
+// What a reader tells about a picture without decoding it.
+struct a_codec_info {
+    int32_t width;
+    int32_t height;
+    int16_t depth;       // bits per pixel of the stored picture (8 or less: palette or grey)
+    a_codec_code code;   // the format found in the data; zero when the reader cannot tell
+};
+
+// A caller-owned 32-bit buffer: rows top to bottom, row_bytes apart, pixels b, g, r, a.
+struct a_codec_pixels {
+    uint8_t* base;
+    int32_t row_bytes;
+    int32_t width;
+    int32_t height;
+};
+
+// A caller-owned 32-bit picture to encode. Without alpha the fourth byte is ignored and the file
+// holds an opaque RGB picture; with alpha (PNG, TIFF) it is written as straight opacity.
+struct a_codec_image {
+    const uint8_t* base;
+    int32_t row_bytes;
+    int32_t width;
+    int32_t height;
+    bool alpha;
+};
+
+// The codec's global state: its limits. Codec_Init sets them (and the reader's allocation limit),
+// Codec_Reset returns to the state just after Codec_Init, Codec_Shutdown makes the codec
+// unavailable until the next Codec_Init.
+void Codec_Init(const a_codec_limits& limits);
+void Codec_Reset();
+void Codec_Shutdown();
+bool Codec_Available();
+a_codec_limits Codec_Limits();
+
+// Size, depth and format of an image file or of a block of image data. `hint` names the format
+// the data is said to have (zero: find out from the data); the data's own signature wins.
+// A picture over the limits answers CODEC_TOO_LARGE with `info` filled.
+int16_t Codec_Probe_File(const std::string& path, a_codec_info& info);
+int16_t Codec_Probe_Data(const uint8_t* data, size_t len, a_codec_code hint, a_codec_info& info);
+
+// Decodes into `dst`, whose width and height must equal the probed size. Every pixel of dst is
+// written: colour and straight alpha (255 for pictures without transparency; 0 at the
+// transparent colour of palette pictures). `dst` is left unspecified on failure.
+int16_t Codec_Decode_File(const std::string& path, const a_codec_pixels& dst);
+int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint,
+                          const a_codec_pixels& dst);
+
+// Encodes `src` in the format `code` ("BMPf", "JPEG", "TIFF", "PNGf") into `out`, with the
+// resolution `dpi` stored in the file and, for JPEG, `quality` 0..100.
+int16_t Codec_Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
+                     std::vector<uint8_t>& out);
