@@ -1,0 +1,125 @@
+#pragma once
+// Offscreen worlds (a pixel map plus its drawing state), masked worlds, and the current
+// drawing target with its five-deep stack. Worlds are owned through pointers (nullptr = no
+// world); whoever creates one disposes of it. The pixels never move while a world exists.
+
+#include "platform/pixmap.h"
+#include "platform/types.h"
+
+struct a_region;
+struct a_poly_rec;
+struct a_rgn_recorder;
+
+struct Pattern {
+  uint8_t pat[8];  // row k, most significant bit leftmost; a set bit draws the fore colour
+};
+
+// The drawing state of a world.
+struct a_shadow_rec {
+  a_win_color fore_color;   // pen colour (r, g, b, a)
+  a_win_color back_color;   // erase colour
+  uint8_t fore_colorx;      // index of fore_color in an 8-bit world
+  uint8_t back_colorx;
+  uint8_t opacity;          // 0..255, the amount of blend transfers
+  Point pen_loc;
+  Point pen_size;           // width (h) and height (v)
+  int16_t pen_mode;         // one of the pen modes of draw.h
+  int16_t pen_hidden;       // > 0: lines and shapes are not drawn
+  Pattern pen_pat;
+  Pattern back_pat;
+  int16_t text_font;        // text state for the font layer
+  int16_t text_size;
+  int16_t text_face;
+  int16_t text_mode;
+  a_region* clip;           // owned; nullptr = no clip beyond the map's bounds
+  a_rgn_recorder* rgn_rec;  // region accumulation in progress (OpenRgn), owned
+  a_poly_rec* poly_rec;     // polygon accumulation in progress (OpenPoly), not owned
+};
+
+struct a_gworld_rec {
+  a_shadow_rec shadow;
+  PixMap pix;  // owns the pixel memory
+};
+
+// The masked world: a 32-bit colour world and an 8-bit coverage world (gray_ctable), both
+// over bounds. A null masked world has empty bounds and nil worlds.
+struct a_masked_gworld {
+  Rect bounds;
+  a_gworld_rec* fore;
+  a_gworld_rec* mask;
+};
+
+// A window's drawing surface, provided by the host: drawing to a window lands in its back
+// buffer world, which the host shows.
+struct a_window_port {
+  a_gworld_rec* back_buffer;
+  int32_t window_id;
+};
+
+enum a_port_stack_kind : int16_t { WINDOW_PORT = 0, GWORLD_PORT = 1 };
+
+// The current drawing target: a window or a world, and the drawing state in use.
+struct a_gstate {
+  a_window_port* hwnd;
+  a_gworld_rec* gworld;
+  a_shadow_rec* shadow;
+};
+
+inline constexpr int MAX_PORT_STACK = 5;
+
+// Creates a world of depth 1, 8, 16, 24 or 32 over nbounds, every byte zero, with a fresh
+// drawing state (black on white, pen 1 × 1 patCopy, opacity 255). Answers noErr, paramErr
+// (depth, or a row the 14-bit row length cannot hold) or memFullErr; gworld is nullptr then.
+OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld);
+// The same for fixed internal sizes: a failure goes to the out-of-memory hook (memory) or the
+// internal-error hook (bad size) with label, and gworld is nullptr if the hook returns.
+void New_GWorldF(const char* label, const Rect& bounds, int16_t pixelsize, CTabHandle colortab,
+                 a_gworld_rec*& gworld);
+// Releases the world and sets the pointer to nullptr (nullptr allowed). A world that is the
+// current target or on the stack is detached from it first.
+void Dispose_GWorld(a_gworld_rec*& gworld);
+// Nothing when the bounds already equal newbox; otherwise new zeroed pixels over newbox with
+// the same depth and table. Errors as New_GWorld (the world keeps no pixels then).
+OSErr Resize_GWorld(a_gworld_rec*& gworld, const Rect& newbox);
+// nullptr src disposes dst. Otherwise dst becomes a copy of src (created when nullptr,
+// else resized); an existing dst of another depth is an internal error (paramErr).
+OSErr Copy_GWorld(a_gworld_rec* src, a_gworld_rec*& dst);
+// A new world with in's depth and table over bounds (zero); nullptr when in is nullptr.
+OSErr Imitate_GWorld(const Rect& bounds, a_gworld_rec* in, a_gworld_rec*& out);
+void GWorld_Zero(a_gworld_rec* world);
+
+PixMap* Get_GWorld_PixMap(a_gworld_rec* world);
+Rect Get_GWorld_Bounds(a_gworld_rec* world);
+int16_t Get_GWorld_PixelSize(a_gworld_rec* world);
+void Set_GWorld_CTable(a_gworld_rec* world, CTabHandle ctab);
+void Lock_GWorld(a_gworld_rec* world);
+void Unlock_GWorld(a_gworld_rec* world);
+bool Is_GWorld_Locked(a_gworld_rec* world);  // always false: pixels never move
+// The colours a display shows for the map's values (the table's entries; the system palette
+// for an 8-bit map without one; white/black for 1-bit; gray ramp for direct maps unused).
+void GWorld_Display_Palette(a_gworld_rec* world, a_8_to_32_mapping& out);
+
+// The current target. Set_GWorld makes a world (or nothing) current and clears the window.
+a_gworld_rec* Get_GWorld();
+void Set_GWorld(a_gworld_rec* world);
+// The world drawing lands in now (the window's back buffer for a window), or nullptr.
+a_gworld_rec* Current_Target();
+a_shadow_rec* Current_Shadow();
+// Push the current state and make world (window) current; pop restores it. A sixth push or a
+// pop of an empty stack (or a pop of the wrong kind) is an internal error and is refused
+// (answer false, nothing changes).
+bool Push_GWorld(a_gworld_rec* world);
+bool Pop_GWorld();
+bool Push_Window(a_window_port* window);
+bool Pop_Window();
+int Port_Stack_Depth();
+void Get_GState(a_gstate& state);
+void Set_GState(const a_gstate& state);
+// Back to no target and an empty stack (part of Draw_Reset).
+void Port_Reset();
+
+void Null_MW(a_masked_gworld& mw);
+// bounds copied, fore a new 32-bit world without table, mask a new 8-bit world with
+// gray_ctable. Answers as New_GWorld; on failure mw is null. label names the caller.
+OSErr New_MW(const char* label, const Rect& bounds, a_masked_gworld& mw);
+void Dispose_MW(a_masked_gworld& mw);
