@@ -1,5 +1,8 @@
 #include "art/art_file.h"
 
+#include "platform/byte_order.h"
+#include "platform/fail.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,13 +14,6 @@ a_op_state g_op;
 
 namespace {
 
-uint32_t Get32(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
-uint16_t Get16(const uint8_t* p) {
-    return uint16_t((p[0] << 8) | p[1]);
-}
-
 void Close_File(a_op_file& f) {
     if (f.fd >= 0) ::close(f.fd);
     f = a_op_file{};
@@ -25,13 +21,13 @@ void Close_File(a_op_file& f) {
 
 a_map_item Read_Map_Item(const uint8_t* p) {
     a_map_item m;
-    m.key.a = int16_t(Get16(p));
-    m.key.b = int16_t(Get16(p + 2));
-    m.key.c = int16_t(Get16(p + 4));
-    m.key.d = int16_t(Get16(p + 6));
-    m.pos = int32_t(Get32(p + 8));
-    m.len = int32_t(Get32(p + 12));
-    m.cachex = Get16(p + 16);
+    m.key.a = int16_t(Get_U16BE(p));
+    m.key.b = int16_t(Get_U16BE(p + 2));
+    m.key.c = int16_t(Get_U16BE(p + 4));
+    m.key.d = int16_t(Get_U16BE(p + 6));
+    m.pos = int32_t(Get_U32BE(p + 8));
+    m.len = int32_t(Get_U32BE(p + 12));
+    m.cachex = Get_U16BE(p + 16);
     m.priority = p[18];
     m.flags = p[19];
     return m;
@@ -52,9 +48,9 @@ bool Read_At(int fd, uint8_t* buf, size_t n, uint64_t offset) {
 // Checks the header against the real size; answers the number of keys, or −1.
 int Check_Header(const uint8_t* h, uint64_t real_size) {
     if (std::memcmp(h, "[ED]", 4) != 0) return -1;
-    if (Get32(h + 4) != OP_VERSION) return -1;
-    if (Get32(h + 8) != real_size) return -1;
-    uint16_t nkeys = Get16(h + 12);
+    if (Get_U32BE(h + 4) != OP_VERSION) return -1;
+    if (Get_U32BE(h + 8) != real_size) return -1;
+    uint16_t nkeys = Get_U16BE(h + 12);
     if (OP_HEADER_SIZE + uint64_t(OP_MAP_ITEM_SIZE) * nkeys > real_size) return -1;
     return nkeys;
 }
@@ -188,12 +184,18 @@ uint8_t* OP_Lock(const a_keyset& key, uint32_t* len) {
     a_op_held* slot = nullptr;
     for (a_op_held& h : g_op.held)
         if (h.filex < 0) { slot = &h; break; }
-    if (!slot) return nullptr;
+    if (!slot) {
+        Internal_Error("OP_Lock");  // callers hold at most OP_MAX_HELD items at a time
+        return nullptr;
+    }
     const a_op_file& f = g_op.files[place.filex];
     const a_map_item& m = OP_Map_Item(place.filex, place.index);
     // Positions and lengths were checked against the file size at open.
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[size_t(m.len) + 1]);
-    if (!block) return nullptr;
+    if (!block) {
+        Out_Of_Memory("OP_Lock", int64_t(m.len) + 1);
+        return nullptr;
+    }
     if (f.fd >= 0) {
         if (!Read_At(f.fd, block.get(), size_t(m.len), uint64_t(m.pos))) return nullptr;
     } else {

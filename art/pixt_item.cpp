@@ -1,23 +1,11 @@
 #include "art/pixt_item.h"
 
 #include "art/pixt_expand.h"
+#include "platform/byte_order.h"
 
 #include <algorithm>
 
 namespace {
-
-uint16_t Get16(const uint8_t* p) {
-    return uint16_t((p[0] << 8) | p[1]);
-}
-
-uint32_t Get32BE(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
-
-// The PackBits length alone is stored least significant byte first.
-uint32_t Get32LE(const uint8_t* p) {
-    return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-}
 
 // Most bytes that n LZW codes can produce: the k-th code after a clear yields at most k bytes.
 uint64_t LZW_Max_Output(uint64_t in_bytes) {
@@ -34,10 +22,11 @@ bool Data_Fits(const uint8_t* data, size_t avail, a_pixt_encoding enc, uint64_t 
     case PIXT_ENC_JPEG:
         return avail > 0;
     case PIXT_ENC_PACKBITS:
-        // Every two input bytes give at most 129 output bytes.
-        return avail >= 4 && Get32LE(data) == need && need <= uint64_t(avail - 4) * 129;
+        // The length alone is stored least significant byte first; every two input bytes
+        // give at most 129 output bytes.
+        return avail >= 4 && Get_U32LE(data) == need && need <= uint64_t(avail - 4) * 129;
     case PIXT_ENC_LZW:
-        return avail >= 4 && Get32BE(data) == need && need <= LZW_Max_Output(avail - 4);
+        return avail >= 4 && Get_U32BE(data) == need && need <= LZW_Max_Output(avail - 4);
     }
     return false;
 }
@@ -83,9 +72,9 @@ const char* Pixt_Encoding_Name(a_pixt_encoding enc) {
 bool Pixt_Read_Header(const uint8_t* item, size_t len, a_kpixt_header& h) {
     h = a_kpixt_header{};
     if (!item || len < PIXT_HEADER_SIZE) return false;
-    h.rowbytes = int16_t(Get16(item));
-    h.width = int16_t(Get16(item + 2));
-    h.height = int16_t(Get16(item + 4));
+    h.rowbytes = int16_t(Get_U16BE(item));
+    h.width = int16_t(Get_U16BE(item + 2));
+    h.height = int16_t(Get_U16BE(item + 4));
     h.flags = item[6];
     h.pixelsize = item[7];
     if (h.width < 1 || h.height < 1) return false;

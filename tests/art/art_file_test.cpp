@@ -1,5 +1,6 @@
 #include "art/art_file.h"
 #include "art/art_subset.h"
+#include "platform/fail.h"
 #include "tests/art/art_image.h"
 
 #include <gtest/gtest.h>
@@ -125,9 +126,13 @@ TEST_F(OP_Files, patch_file_overrides_main_file) {
 TEST_F(OP_Files, locks_at_most_three_items) {
     // catches: a fourth lock overwriting a held block, or an unlock that does not free its slot
     ASSERT_EQ(OP_OpenMemory(Build_Art(Three_Items()), "main"), OPEN_OKAY);
+    a_fail_record fails;
+    fails.Install();
     uint8_t* p[4];
     for (int i = 0; i < 3; ++i) ASSERT_NE(p[i] = OP_Lock({11, 0, 1, 0}), nullptr);
     EXPECT_EQ(p[3] = OP_Lock({11, 0, 2, 0}), nullptr);
+    EXPECT_EQ(fails.internal_errors, 1);
+    Fail_Reset();
     EXPECT_EQ(p[0][0], 1);
     OP_Unlock(p[1]);
     EXPECT_EQ(p[1], nullptr);
