@@ -1,7 +1,9 @@
 #include "app/cli/cli_command.h"
 
 // Each subsystem's commands are declared in its own cli_*.cpp file.
+int Cli_Art(const std::vector<std::string>& args);  // cli_art.cpp
 
 const a_cli_command g_cli_commands[] = {
+    {"art", "FILE list [--class N] [--json] | FILE get A,B,C,D OUT.png | FILE sheet CLASS OUT.png", Cli_Art},
     {nullptr, nullptr, nullptr},
 };
