@@ -40,6 +40,10 @@ struct a_codec_limits {
     int64_t max_pixels;
 };
 
+// The limits the program runs with: rows the 14-bit row length can hold at 8 bits per pixel, and
+// at most 4,095 × 8,190 pixels (128 MB at 32 bits).
+inline constexpr a_codec_limits CODEC_DEFAULT_LIMITS = {16383, 16383, int64_t(4095) * 8190};
+
 // What a reader tells about a picture without decoding it.
 struct a_codec_info {
     int32_t width;

@@ -1,0 +1,58 @@
+#include "imaging/image_file.h"
+
+// Scan_ILBM: the file is read whole (bounded by the largest picture the reader accepts) and
+// decoded by Iff_Decode; the pixels go into a new 8-bit world.
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Largest IFF file read: the largest accepted picture with nine uncompressed planes, plus room
+// for headers and colour maps.
+constexpr int64_t k_max_file_bytes = ILBM_MAX_PIXELS * 9 / 8 + (1 << 20);
+
+struct a_file_closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+int16_t Read_Whole(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::unique_ptr<std::FILE, a_file_closer> f(std::fopen(path.c_str(), "rb"));
+    if (!f) return ILBM_NO_OPEN;
+    if (std::fseek(f.get(), 0, SEEK_END) != 0) return ILBM_NO_HEADER;
+    long size = std::ftell(f.get());
+    if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) return ILBM_NO_HEADER;
+    if (size > k_max_file_bytes) return ILBM_TOO_LARGE;
+    bytes.resize(size_t(size));
+    if (size > 0 && std::fread(bytes.data(), 1, size_t(size), f.get()) != size_t(size))
+        return ILBM_BODY_READ;
+    return ILBM_OK;
+}
+
+}  // namespace
+
+int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::string& path,
+                  const a_iff_progress& progress) {
+    Clear_Scan(scan);
+    format = FMT_ILBM;
+    std::vector<uint8_t> bytes;
+    if (int16_t err = Read_Whole(path, bytes)) return err;
+    auto pic = std::make_unique<a_iff_picture>();
+    if (int16_t err = Iff_Decode(bytes.data(), bytes.size(), *pic, progress)) return err;
+    bytes = {};
+
+    Rect bounds = MakeRect(0, 0, pic->width, pic->height);
+    a_gworld_rec* world = nullptr;
+    if (New_GWorld(bounds, 8, nullptr, world) != noErr) return SCAN_NO_MEMORY;
+    for (int32_t y = 0; y < pic->height; ++y)
+        std::memcpy(PixMap_Row(world->pix, y), pic->pixels.data() + size_t(y) * size_t(pic->width),
+                    size_t(pic->width));
+    for (int i = 0; i < 256; ++i)
+        scan.ctable[i] = Make_Pixel32(pic->ctable[i][2], pic->ctable[i][1], pic->ctable[i][0],
+                                      pic->ctable[i][3]);
+    scan.body.bounds = bounds;
+    scan.body.fore = world;
+    return ILBM_OK;
+}
