@@ -61,6 +61,11 @@ void Pixels_Reset();
 void Pixels_Shutdown();
 const a_8_to_32_mapping& Default_System_Palette();
 
+// A ceiling on the bytes of one pixel allocation (0 = none). Larger requests fail with
+// memFullErr, so that sizes read from files cannot take the machine's memory; the default is
+// none (the 14-bit row length and 16-bit bounds already cap a map near 1 GB).
+void PixMap_Set_Alloc_Limit(int64_t max_bytes);
+
 // Bytes per row by the row rule (not masked; may exceed MAX_ROWBYTES), or −1 for a depth
 // other than 1, 8, 16, 24, 32 or a negative width.
 int32_t Calc_RowBytes(int32_t width, int16_t depth);
