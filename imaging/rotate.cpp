@@ -1,6 +1,8 @@
 #include "imaging/transform.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "imaging/pix_rows.h"
 #include "platform/fail.h"
@@ -29,6 +31,29 @@ uint32_t Outside_Value(int depth) {
   }
 }
 
+// Halving rounds down, so that a map with negative bounds turns like any other (truncation
+// toward zero would shift its left and top halves by one pixel and leave holes). For
+// non-negative bounds this is the plain truncating division.
+int32_t Half_Floor(int32_t x) { return x >= 0 ? x / 2 : -((-x + 1) / 2); }
+
+// Exact quarter turns: the general formula reduces
+// to out(x, y) = in(w − 1 − y, x) for 900 and in(y, h − 1 − x) for 2700. Tiled for the cache.
+template <int Bytes>
+void Quarter_Turn(const PixMap& in, PixMap& out, bool ccw) {
+  const int32_t w = Pix_Width(in), h = Pix_Height(in);
+  const int32_t W = h, H = w;
+  constexpr int32_t kTile = 32;
+  for (int32_t ty = 0; ty < H; ty += kTile)
+    for (int32_t tx = 0; tx < W; tx += kTile)
+      for (int32_t y = ty; y < std::min(ty + kTile, H); ++y) {
+        uint8_t* orow = Pix_Row(out, y) + static_cast<size_t>(tx) * Bytes;
+        for (int32_t x = tx; x < std::min(tx + kTile, W); ++x, orow += Bytes) {
+          int32_t sx = ccw ? w - 1 - y : y, sy = ccw ? x : h - 1 - x;
+          std::memcpy(orow, Pix_Row(in, sy) + static_cast<size_t>(sx) * Bytes, Bytes);
+        }
+      }
+}
+
 }  // namespace
 
 OSErr PixMap_Rotate_Nearest(int32_t angle, PixMap& in, PixMap& out) {
@@ -50,6 +75,13 @@ OSErr PixMap_Rotate_Nearest(int32_t angle, PixMap& in, PixMap& out) {
   const int32_t H = (h * std::abs(c) + w * std::abs(s) + 8192) / 16384;
   OSErr err = New_PixMap(out, MakeRect(0, 0, W, H), depth, in.pmTable);
   if (err != noErr || W <= 0 || H <= 0 || !in.baseAddr) return err;
+  if (angle == 900 || angle == 2700) {
+    const bool ccw = angle == 900;
+    if (depth == 8) Quarter_Turn<1>(in, out, ccw);
+    else if (depth == 16) Quarter_Turn<2>(in, out, ccw);
+    else Quarter_Turn<4>(in, out, ccw);
+    return noErr;
+  }
   // Doubled centres keep half pixels exact.
   const int32_t DH = W, DV = H;
   const int32_t SH = in.bounds.left + in.bounds.right, SV = in.bounds.top + in.bounds.bottom;
@@ -61,8 +93,7 @@ OSErr PixMap_Rotate_Nearest(int32_t angle, PixMap& in, PixMap& out) {
       const int32_t dx = 2 * x + 1 - DH;
       const int32_t u = Unscale_Round(dx * c - dy * s);
       const int32_t v = Unscale_Round(dy * c + dx * s);
-      const int16_t sx = static_cast<int16_t>(static_cast<int16_t>(u + SH) / 2);
-      const int16_t sy = static_cast<int16_t>(static_cast<int16_t>(v + SV) / 2);
+      const int32_t sx = Half_Floor(u + SH), sy = Half_Floor(v + SV);
       uint32_t val = outside;
       if (sx >= in.bounds.left && sx < in.bounds.right && sy >= in.bounds.top && sy < in.bounds.bottom)
         val = Row_Get(Pix_Row(in, sy - in.bounds.top), sx - in.bounds.left, depth);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "imaging/pix_rows.h"
@@ -57,8 +58,8 @@ void Load_Row(const PixMap& src, int row, int lo, int hi, int channels, std::vec
   const uint8_t* p = Pix_Row(src, row);
   int depth = src.pixelSize;
   out.resize(static_cast<size_t>(hi - lo) * channels);
-  if (channels == 1) {
-    for (int x = lo; x < hi; ++x) out[x - lo] = p[x];
+  if (channels == 1 || depth == 32) {  // the row bytes are already the channel bytes
+    std::memcpy(out.data(), p + static_cast<size_t>(lo) * channels, out.size());
     return;
   }
   for (int x = lo; x < hi; ++x) {
@@ -115,7 +116,7 @@ void Bicubic_Blt(const PixMap& src, PixMap& dst, const Rect& src_rect, const Rec
   std::array<std::vector<int32_t>, 4> ring;
   std::array<int, 4> ring_row{-1, -1, -1, -1};
   for (auto& r : ring) r.resize(static_cast<size_t>(n) * channels);
-  std::vector<uint8_t> line;
+  std::vector<uint8_t> line, mixed(static_cast<size_t>(n) * channels);
   const int shift = kWeightBits + kInterBits;
   const int32_t round = 1 << (shift - 1);
   for (int y = wy0; y < wy1; ++y) {
@@ -131,20 +132,21 @@ void Bicubic_Blt(const PixMap& src, PixMap& dst, const Rect& src_rect, const Rec
       }
       rows[k] = ring[slot].data();
     }
+    // Vertical pass over the whole row of channel values at once (vectorisable), then packing.
+    const int m = n * channels;
+    for (int i = 0; i < m; ++i) {
+      int32_t sum = wy[0] * rows[0][i] + wy[1] * rows[1][i] + wy[2] * rows[2][i] + wy[3] * rows[3][i];
+      mixed[i] = Clamp_Byte((sum + round) >> shift);
+    }
     uint8_t* out = Pix_Row(dst, y);
+    if (channels == 1 || dst.pixelSize == 32) {
+      std::memcpy(out + static_cast<size_t>(wx0) * channels, mixed.data(), m);
+      continue;
+    }
     for (int i = 0; i < n; ++i) {
-      int32_t v[4] = {0, 0, 0, 0};
-      for (int c = 0; c < channels; ++c) {
-        int32_t s = 0;
-        for (int k = 0; k < 4; ++k) s += wy[k] * rows[k][i * channels + c];
-        v[c] = Clamp_Byte((s + round) >> shift);
-      }
-      if (channels == 1) {
-        out[wx0 + i] = static_cast<uint8_t>(v[0]);
-      } else {
-        uint32_t color = v[0] | (v[1] << 8) | (v[2] << 16) | (static_cast<uint32_t>(v[3]) << 24);
-        Row_Put(out, wx0 + i, dst.pixelSize, Color_To_Raw(color, dst.pixelSize));
-      }
+      const uint8_t* v = &mixed[static_cast<size_t>(i) * 4];
+      uint32_t color = v[0] | (v[1] << 8) | (v[2] << 16) | (static_cast<uint32_t>(v[3]) << 24);
+      Row_Put(out, wx0 + i, dst.pixelSize, Color_To_Raw(color, dst.pixelSize));
     }
   }
 }

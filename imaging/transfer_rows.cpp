@@ -78,14 +78,21 @@ void Gather(const a_transfer_plan& plan, const uint8_t* srow, int depth, a_row_b
 
 void Apply_Mask(const a_transfer_plan& plan, const uint8_t* mrow, a_mask_kind kind, a_row_buffers& b) {
   const int n = static_cast<int>(plan.cols.size());
-  for (int i = 0; i < n; ++i) {
-    if (!b.amt[i]) continue;
-    int mx = plan.cols[i] + plan.mask_dx;
-    if (kind == MASK_BITS) {
-      if (!((mrow[mx >> 3] >> (7 - (mx & 7))) & 1)) b.amt[i] = 0;
-    } else {
-      b.amt[i] = mrow[mx];
+  const int* cols = plan.cols.data();
+  uint8_t* amt = b.amt.data();
+  if (kind == MASK_COVERAGE) {
+    if (plan.one_to_one) {  // every column readable and consecutive
+      std::memcpy(amt, mrow + cols[0] + plan.mask_dx, n);
+      return;
     }
+    for (int i = 0; i < n; ++i)
+      if (amt[i]) amt[i] = mrow[cols[i] + plan.mask_dx];
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!amt[i]) continue;
+    int mx = cols[i] + plan.mask_dx;
+    if (!((mrow[mx >> 3] >> (7 - (mx & 7))) & 1)) amt[i] = 0;
   }
 }
 
@@ -191,7 +198,7 @@ void Run_Transfer(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, c
       Write_Raw(painted ? srcCopy : ops.mode, drow, plan.win_left, dd, b);
       continue;
     }
-    if (sd != 1)
+    if (sd != 1 && sd != 24 && sd != 32)  // 24- and 32-bit values are already colours
       for (int i = 0; i < n; ++i) b.val[i] = Raw_To_Color(b.val[i], sd, ops.map8);
     Write_Color(drow, plan.win_left, dd, b);
   }

@@ -11,7 +11,7 @@
 namespace {
 
 using Masked_Copy = ImagingTest;
-using Extract_Channel = ImagingTest;
+using Channel_Extract = ImagingTest;
 
 using V = std::vector<uint32_t>;
 Rect R(int left, int top, int right, int bottom) { return MakeRect(left, top, right, bottom); }
@@ -70,7 +70,7 @@ TEST_F(Masked_Copy, coverage_mixes) {
   Dispose_GWorld(world);
 }
 
-TEST_F(Extract_Channel, reports_used_bounds) {
+TEST_F(Channel_Extract, reports_used_bounds) {
   // catches: the wrong byte taken for a channel, or a used rectangle off by one at its exclusive edges
   a_gworld_rec *src = nullptr, *dst = nullptr;
   ASSERT_EQ(New_GWorld(R(10, 10, 14, 13), 32, nullptr, src), noErr);

@@ -39,9 +39,11 @@ TEST_F(Rotate, nearest_places_pixels) {
       {1800, 3, 2, {6, 5, 4, 3, 2, 1}},
       {-900, 2, 3, {4, 1, 5, 2, 6, 3}},
   };
+  // Bounds away from the origin, positive (quarter turns take a direct path) and negative.
+  for (int origin : {5, 0, -4})
   for (int depth : {8, 16, 32})
     for (const Case& c : cases) {
-      a_test_map in(depth, 3, 2, 5, 7);  // bounds not at the origin
+      a_test_map in(depth, 3, 2, origin, origin + 2);
       in.Set({1, 2, 3, 4, 5, 6});
       a_out_map out;
       ASSERT_EQ(PixMap_Rotate(NEAREST, false, c.angle, in.pix, out.pix), noErr);
@@ -71,6 +73,22 @@ TEST_F(Rotate, sizes_background_and_identity) {
     ASSERT_EQ(PixMap_Rotate(NEAREST, false, angle, in.pix, out.pix), noErr);
     EXPECT_EQ(out.pix.baseAddr, pixels) << angle;
     EXPECT_TRUE(Is_Null_PixMap(in.pix)) << angle;
+  }
+}
+
+TEST_F(Rotate, result_does_not_depend_on_bounds_origin) {
+  // catches: truncating halves toward zero for maps with negative bounds, which shifts pixels and leaves holes
+  for (int32_t angle : {450, 300, 1350}) {
+    V results[2];
+    const int origins[2] = {0, -9};
+    for (int k = 0; k < 2; ++k) {
+      a_test_map in(8, 7, 5, origins[k], origins[k] - 3);
+      for (int i = 0; i < 35; ++i) Row_Put(Pix_Row(in.pix, i / 7), i % 7, 8, i + 1);
+      a_out_map out;
+      ASSERT_EQ(PixMap_Rotate(NEAREST, false, angle, in.pix, out.pix), noErr);
+      results[k] = out.All();
+    }
+    EXPECT_EQ(results[0], results[1]) << angle;
   }
 }
 

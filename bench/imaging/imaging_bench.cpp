@@ -1,0 +1,100 @@
+// Speed of the heaviest imaging paths, each as bytes per second of the picture it writes and
+// as a multiple of the time a memcpy of the same bytes takes ("x_memcpy").
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cstring>
+#include <vector>
+
+#include "imaging/masked_copy.h"
+#include "imaging/pix_rows.h"
+#include "imaging/transfer.h"
+#include "imaging/transform.h"
+#include "platform/gworld.h"
+
+namespace {
+
+// Thread CPU time, so that other processes on a shared machine do not skew the ratio.
+double Cpu_Seconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+double Memcpy_Seconds(size_t bytes) {
+  std::vector<uint8_t> a(bytes, 1), b(bytes, 2);
+  double best = 1e9;
+  for (int i = 0; i < 7; ++i) {
+    double t0 = Cpu_Seconds();
+    std::memcpy(b.data(), a.data(), bytes);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+    best = std::min(best, Cpu_Seconds() - t0);
+  }
+  return best;
+}
+
+void Fill_Pattern(PixMap& pix) {
+  for (int y = 0; y < Pix_Height(pix); ++y)
+    for (int x = 0; x < Pix_Width(pix); ++x)
+      Row_Put(Pix_Row(pix, y), x, pix.pixelSize, static_cast<uint32_t>(x * 7 + y * 13) * 0x01010101u);
+}
+
+// Runs body once per iteration and reports bytes per second and the ratio to memcpy.
+template <class F>
+void Measure(benchmark::State& state, size_t bytes, F&& body) {
+  const double copy = Memcpy_Seconds(bytes);
+  double total = 0;
+  for (auto _ : state) {
+    double t0 = Cpu_Seconds();
+    body();
+    total += Cpu_Seconds() - t0;
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["x_memcpy"] = total / static_cast<double>(state.iterations()) / copy;
+}
+
+struct a_bench_map {
+  PixMap pix{};
+  a_bench_map(int depth, int w, int h) { New_PixMap(pix, MakeRect(0, 0, w, h), depth, nullptr); }
+  ~a_bench_map() { Dispose_PixMap(pix); }
+};
+
+void BM_Bicubic_1200_To_2835(benchmark::State& state) {
+  Pixels_Init(nullptr);
+  a_bench_map src(32, 1200, 1200), dst(32, 2835, 2835);
+  Fill_Pattern(src.pix);
+  Measure(state, static_cast<size_t>(2835) * 2835 * 4, [&] {
+    Pix_To_Pix(src.pix, dst.pix, src.pix.bounds, dst.pix.bounds, ditherCopy, nullptr);
+  });
+}
+BENCHMARK(BM_Bicubic_1200_To_2835)->Unit(benchmark::kMillisecond);
+
+void BM_Masked_Blend_1200(benchmark::State& state) {
+  Pixels_Init(nullptr);
+  a_bench_map src(32, 1200, 1200), mask(8, 1200, 1200);
+  a_gworld_rec* world = nullptr;
+  New_GWorld(MakeRect(0, 0, 1200, 1200), 32, nullptr, world);
+  Fill_Pattern(src.pix);
+  Fill_Pattern(mask.pix);  // every coverage value, so most pixels mix
+  const Rect r = src.pix.bounds;
+  Measure(state, static_cast<size_t>(1200) * 1200 * 4,
+          [&] { Pix_To_Port_Deep(src.pix, &mask.pix, world, r, r, r, nullptr); });
+  Dispose_GWorld(world);
+}
+BENCHMARK(BM_Masked_Blend_1200)->Unit(benchmark::kMillisecond);
+
+void BM_Rotate_90_1200(benchmark::State& state) {
+  Pixels_Init(nullptr);
+  a_bench_map src(32, 1200, 1200);
+  Fill_Pattern(src.pix);
+  Measure(state, static_cast<size_t>(1200) * 1200 * 4, [&] {
+    PixMap out{};
+    PixMap_Rotate(NEAREST, false, 900, src.pix, out);
+    Dispose_PixMap(out);
+  });
+}
+BENCHMARK(BM_Rotate_90_1200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
