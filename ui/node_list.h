@@ -132,3 +132,6 @@ void Custom_Inval(int16_t ix);
 // Paints bounds with the background of the node's parent division.
 void Draw_Node_Background(uint16_t nx, const Rect& bounds);
 void Draw_Node_Background_Loc(a_locator loc, const Rect& bounds);
+
+// Paints the nodes of window w whose bounds meet r, parents first (an update of r).
+void Intf_Paint_Rect(a_window_ref w, const Rect& r);

@@ -110,3 +110,10 @@ void Draw_Node_Background_Loc(a_locator loc, const Rect& bounds) {
 void Draw_Node_Background(uint16_t nx, const Rect& bounds) {
     if (Valid_Entry(nx)) Draw_Node_Background_Loc(g_curr[nx].loc, bounds);
 }
+
+void Intf_Paint_Rect(a_window_ref w, const Rect& r) {
+    if (!g_backend) return;
+    Rect meet;
+    for (uint16_t i = 1; i <= MAXNODES && g_curr[i].kind != UNUSED_NODE; ++i)
+        if (g_curr[i].nowner == w && SectRect(g_curr[i].nbounds, r, meet)) Paint_Entry(i);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The road of one user interaction, for the main loop: the state-variable bracket around the
+// interface tree's handling, then the invalid areas painted and shown.
+//   mouse press or hover step:  Road_Mouse(stroke)   -> TRUE when a node took it
+//   keystroke (after the text editor declined it): Road_Key(k) -> TRUE when a control took it
+// The main loop calls Road_Update after every event and idle step (and on exposure).
+
+#include "platform/keys.h"
+
+class a_host_node_backend;
+
+void Road_Init(a_host_node_backend* backend);
+void Road_Reset();
+
+bool Road_Mouse(const a_mousestroke& stroke);
+bool Road_Key(const a_keystroke& k);
+void Road_Update();

@@ -1,0 +1,119 @@
+#include "ui/host_node_backend.h"
+
+#include <algorithm>
+
+#include "platform/host.h"
+
+a_host_node_backend::~a_host_node_backend() {
+    for (auto& [id, world] : buffers_) Dispose_GWorld(world);
+}
+
+Rect a_host_node_backend::Total_Area() {
+    if (!g_host) return Rect{};
+    const Rect b = g_host->Window_Bounds(MAIN_WINDOW);
+    return MakeRect(0, 0, Rect_Width(b), Rect_Height(b));
+}
+
+void a_host_node_backend::Menubar_Config(bool show) {
+    if (hooks_.menubar_config) hooks_.menubar_config(show);
+}
+
+a_node_buffer a_host_node_backend::Buffer_Open(const Rect& bounds) {
+    a_gworld_rec* world = nullptr;
+    // A buffer that cannot be had leaves the node drawing straight into its window.
+    if (EmptyRect(bounds) || New_GWorld(bounds, 32, nullptr, world) != noErr) return NO_BUFFER;
+    buffers_[next_] = world;
+    return next_++;
+}
+
+void a_host_node_backend::Buffer_Close(a_node_buffer buffer) {
+    auto it = buffers_.find(buffer);
+    if (it == buffers_.end()) return;
+    Dispose_GWorld(it->second);
+    buffers_.erase(it);
+}
+
+a_gworld_rec* a_host_node_backend::Buffer_World(a_node_buffer buffer) const {
+    auto it = buffers_.find(buffer);
+    return it == buffers_.end() ? nullptr : it->second;
+}
+
+void a_host_node_backend::Inval(a_window_ref w, const Rect& r) {
+    if (EmptyRect(r)) return;
+    auto [it, fresh] = invalid_.insert({w, r});
+    if (!fresh) UnionRect(it->second, r, it->second);
+}
+
+void a_host_node_backend::Window_Show(a_window_ref w, const Rect& global) {
+    if (hooks_.child_window) hooks_.child_window(w, &global);
+}
+
+void a_host_node_backend::Window_Hide(a_window_ref w) {
+    if (hooks_.child_window) hooks_.child_window(w, nullptr);
+}
+
+void a_host_node_backend::Scroll_Show(a_window_ref w, int16_t hdl, const Rect& r) {
+    if (hooks_.scroll_bar) hooks_.scroll_bar(w, hdl, &r);
+}
+
+void a_host_node_backend::Scroll_Hide(a_window_ref w, int16_t hdl) {
+    if (hooks_.scroll_bar) hooks_.scroll_bar(w, hdl, nullptr);
+}
+
+void a_host_node_backend::Arrow_Cursor() {
+    if (g_host) g_host->Cursor_Set(a_host_cursor{});
+}
+
+// Writes colour c over r of w's back buffer (clipped to it).
+void a_host_node_backend::Fill(a_window_ref w, const Rect& r, a_pixel24 c) {
+    if (!g_host) return;
+    const a_host_buffer b = g_host->Window_Buffer(w);
+    if (!b.base) return;
+    Rect clip;
+    if (!SectRect(r, MakeRect(0, 0, b.width, b.height), clip) || !SectRect(clip, clip_, clip)) return;
+    for (int32_t v = clip.top; v < clip.bottom; ++v) {
+        uint8_t* p = b.base + static_cast<int64_t>(v) * b.rowbytes + clip.left * 4;
+        for (int32_t h = clip.left; h < clip.right; ++h, p += 4) {
+            p[0] = c.b;
+            p[1] = c.g;
+            p[2] = c.r;
+            p[3] = 0xFF;
+        }
+    }
+}
+
+void a_host_node_backend::Paint_Division(const a_node_rec& node) {
+    Paint_Background(node, node.nbounds);
+    if (node.division_decoration == DECORATION_STRIPED_RT)
+        Fill(node.nowner, MakeRect(node.nbounds.left, node.nbounds.bottom - 1, node.nbounds.right, node.nbounds.bottom),
+             a_pixel24{0, 0, 0});
+}
+
+void a_host_node_backend::Draw_Decoration(a_window_ref w, a_decoration decor, const Rect& bounds) {
+    if (decor != DECORATION_NOPAINT && hooks_.decoration) hooks_.decoration(decor, w, bounds);
+}
+
+void a_host_node_backend::Draw_Label(const a_node_rec& node) {
+    if (hooks_.label) hooks_.label(node);
+}
+
+void a_host_node_backend::Paint_Background(const a_node_rec& parent, const Rect& bounds) {
+    if (parent.division_decoration == DECORATION_SOLIDCOLOR) Fill(parent.nowner, bounds, parent.division_color);
+    else Draw_Decoration(parent.nowner, parent.division_decoration, bounds);
+}
+
+void a_host_node_backend::Load_Tool_Pixt() {
+    if (hooks_.load_tool_pixt) hooks_.load_tool_pixt();
+}
+
+void a_host_node_backend::Update() {
+    // Painting may invalidate again; those areas wait for the next update.
+    std::map<a_window_ref, Rect> now;
+    now.swap(invalid_);
+    for (const auto& [w, r] : now) {
+        clip_ = r;
+        Intf_Paint_Rect(w, r);
+        clip_ = MakeRect(-32768, -32768, 32767, 32767);
+        if (g_host) g_host->Window_Flush(w, r);
+    }
+}
