@@ -14,13 +14,14 @@ uint64_t LZW_Max_Output(uint64_t in_bytes) {
     return ramp * (ramp + 1) / 2 + (n - ramp) * LZW_TABLE_SIZE;
 }
 
-// Whether the compressed data after the header could hold `need` expanded bytes.
-bool Data_Fits(const uint8_t* data, size_t avail, a_pixt_encoding enc, uint64_t need) {
-    switch (enc) {
+// Whether the data after the header could hold the expanded pixels.
+bool Data_Fits(const uint8_t* data, size_t avail, const a_kpixt_header& h) {
+    uint64_t need = Pixt_Bits_Len(h);
+    switch (Pixt_Encoding(h.flags)) {
     case PIXT_ENC_NONE:
         return avail >= need;
     case PIXT_ENC_JPEG:
-        return avail > 0;
+        return avail > 0 && Pixt_JPEG_Fits(data, avail, h);
     case PIXT_ENC_PACKBITS:
         // The length alone is stored least significant byte first; every two input bytes
         // give at most 129 output bytes.
@@ -82,7 +83,7 @@ bool Pixt_Read_Header(const uint8_t* item, size_t len, a_kpixt_header& h) {
     a_pixt_encoding enc = Pixt_Encoding(h.flags);
     if (enc == PIXT_ENC_JPEG && h.pixelsize != 32) return false;
     if (h.rowbytes > PIXT_MAX_ROWBYTES || h.rowbytes < int(h.width) * (h.pixelsize / 8)) return false;
-    return Data_Fits(item + PIXT_HEADER_SIZE, len - PIXT_HEADER_SIZE, enc, Pixt_Bits_Len(h));
+    return Data_Fits(item + PIXT_HEADER_SIZE, len - PIXT_HEADER_SIZE, h);
 }
 
 size_t Pixt_Bits_Len(const a_kpixt_header& h) {

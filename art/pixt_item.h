@@ -43,7 +43,8 @@ const char* Pixt_Encoding_Name(a_pixt_encoding enc);  // "none", "packbits", "lz
 // Reads the header of an item of `len` bytes. True only when width and height are at least 1, the
 // depth is 8, 16 or 32 (32 for JPEG), rowbytes holds a row and stays below 16,384, and the item is
 // long enough for its data (plain: rowbytes × height bytes; PackBits and LZW: a stored expanded
-// length equal to rowbytes × height and enough input to produce it).
+// length equal to rowbytes × height and enough input to produce it; JPEG: data the image codec
+// reads as a picture of exactly width × height).
 bool Pixt_Read_Header(const uint8_t* item, size_t len, a_kpixt_header& header);
 
 // Bytes of the expanded pixels: rowbytes × height.
@@ -53,6 +54,10 @@ size_t Pixt_Bits_Len(const a_kpixt_header& header);
 // (Pixt_Bits_Len bytes): rows top to bottom; 16-bit pixels in machine order, 32-bit pixels as
 // blue, green, red, alpha. False when the data is corrupt.
 bool Pixt_Expand(const uint8_t* item, size_t len, const a_kpixt_header& header, uint8_t* bits);
+
+// Whether JPEG data (read through the image codec without decoding it) holds a picture of
+// exactly width × height pixels.
+bool Pixt_JPEG_Fits(const uint8_t* data, size_t len, const a_kpixt_header& header);
 
 // Decodes JPEG data into `bits`: `header.height` rows of `header.rowbytes` bytes, each starting
 // with width pixels blue, green, red, 0. False when the data does not decode to exactly

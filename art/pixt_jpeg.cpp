@@ -3,12 +3,16 @@
 
 #include "platform/image_codec.h"
 
-bool Pixt_Expand_JPEG(const uint8_t* data, size_t len, const a_kpixt_header& h, uint8_t* bits) {
+bool Pixt_JPEG_Fits(const uint8_t* data, size_t len, const a_kpixt_header& h) {
     if (!Codec_Available()) return false;
     a_codec_info info{};
     if (Codec_Probe_Data(data, len, Codec_Code("JPEG"), info) != CODEC_OK) return false;
-    if (!Codec_Code_Equal(info.code, Codec_Code("JPEG"))) return false;
-    if (info.width != h.width || info.height != h.height) return false;
+    return Codec_Code_Equal(info.code, Codec_Code("JPEG")) && info.width == h.width &&
+           info.height == h.height;
+}
+
+bool Pixt_Expand_JPEG(const uint8_t* data, size_t len, const a_kpixt_header& h, uint8_t* bits) {
+    if (!Pixt_JPEG_Fits(data, len, h)) return false;
     a_codec_pixels dst{bits, h.rowbytes, h.width, h.height};
     if (Codec_Decode_Data(data, len, Codec_Code("JPEG"), dst) != CODEC_OK) return false;
     // JPEG has no transparency: the fourth byte is 0 as in every ordinary picture.

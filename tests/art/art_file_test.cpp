@@ -1,5 +1,8 @@
 #include "art/art_file.h"
 #include "art/art_subset.h"
+#include "art/pixt_cache.h"
+#include "platform/image_codec.h"
+#include "platform/pixmap.h"
 #include "platform/fail.h"
 #include "tests/art/art_image.h"
 
@@ -236,4 +239,47 @@ TEST_F(OP_Files, subset_at_map_end_skips_lower_entries) {
     a_subset s;
     Subset_Init(s, {9, 1, WILDCARD, 0});  // search key (9, 1, 0, 0) is above every entry
     EXPECT_EQ(Subset_Count(s), 0);
+}
+
+TEST(Art_Fixtures, decode_every_item) {
+    // catches: a real file (plain, PackBits, LZW and JPEG pictures at 8, 16 and 32 bits, a palette,
+    // a sound) refused, or a picture of it not decoding
+    a_fail_record fails;
+    fails.Install();
+    Pixels_Init(nullptr);
+    Codec_Init(a_codec_limits{4096, 4096, 4096 * 4096});
+    Pixt_Cache_Init(PIXT_START_BUDGET);
+    OP_Init();
+    ASSERT_EQ(OP_OpenFile(std::string(TAMRIN_FIXTURES) + "/art/mixed.ART4"), OPEN_OKAY);
+    a_subset all;
+    Subset_Init(all, {WILDCARD, 0, 0, 0});
+    ASSERT_EQ(Subset_Count(all), 7);
+    int pictures = 0;
+    for (int i = 1; i <= Subset_Count(all); ++i) {
+        a_keyset k;
+        ASSERT_TRUE(Subset_GetKey(all, i, k));
+        if (k.a == 4 || k.a == 6) continue;
+        a_pixt p;
+        EXPECT_TRUE(KPixt_Load(k, p) && Pixt_Lock(p)) << k.a << "." << k.b << "." << k.c;
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 5);
+    // The one-symbol file as a patch: it serves class 11 alone and every other class defers.
+    ASSERT_EQ(OP_OpenFile(std::string(TAMRIN_FIXTURES) + "/art/one_symbol.ART4"), OPEN_OKAY);
+    Subset_Init(all, {11, WILDCARD, 0, 0});
+    EXPECT_EQ(Subset_Count(all), 1);
+    Subset_Init(all, {12, WILDCARD, 0, 0});
+    EXPECT_EQ(Subset_Count(all), 1);
+    EXPECT_EQ(all.filex, 0);
+    a_pixt symbol;
+    ASSERT_TRUE(KPixt_Load({11, 0, 1, 0}, symbol) && Pixt_Lock(symbol));
+    EXPECT_EQ(symbol.pixmap.baseAddr[0], 0x10);  // the example of the format page
+    EXPECT_EQ(symbol.pixmap.baseAddr[1], 0x20);
+    Pixt_Unlock(symbol);
+    EXPECT_EQ(fails.missing_keys, 0);
+    OP_Stop();
+    Pixt_Cache_Shutdown();
+    Codec_Shutdown();
+    Pixels_Shutdown();
+    Fail_Reset();
 }

@@ -131,11 +131,17 @@ TEST(Pixt_Expand, jpeg_data_through_the_image_codec) {
     for (const auto& r : rows) {
         std::vector<uint8_t> item = Build_Pixt(r.rowbytes, r.width, r.height, JP, 32, jpeg);
         a_kpixt_header h;
-        ASSERT_TRUE(Pixt_Read_Header(item.data(), item.size(), h)) << r.what;
+        ASSERT_EQ(Pixt_Read_Header(item.data(), item.size(), h), r.ok) << r.what;
+        if (!r.ok) {
+            // Expanding anyway still answers false without writing outside the rows.
+            std::vector<uint8_t> bits(Pixt_Bits_Len(h) + 8, 0xEE);
+            EXPECT_FALSE(Pixt_Expand_JPEG(jpeg.data(), jpeg.size(), h, bits.data())) << r.what;
+            EXPECT_EQ(bits[Pixt_Bits_Len(h)], 0xEE) << r.what;
+            continue;
+        }
         std::vector<uint8_t> bits(Pixt_Bits_Len(h) + 8, 0xEE);
-        EXPECT_EQ(Pixt_Expand(item.data(), item.size(), h, bits.data()), r.ok) << r.what;
+        EXPECT_TRUE(Pixt_Expand(item.data(), item.size(), h, bits.data())) << r.what;
         EXPECT_EQ(bits[Pixt_Bits_Len(h)], 0xEE) << r.what;
-        if (!r.ok) continue;
         for (int y = 0; y < 3; ++y) {
             const uint8_t* row = bits.data() + y * r.rowbytes;
             EXPECT_GT(row[2], 200) << r.what;       // red at the left
@@ -144,10 +150,12 @@ TEST(Pixt_Expand, jpeg_data_through_the_image_codec) {
             EXPECT_EQ(row[3], 0) << r.what;           // no alpha in JPEG pictures
         }
     }
-    std::vector<uint8_t> damaged = Build_Pixt(20, 5, 3, JP, 32, {0xFF, 0xD8, 0xFF, 0x00, 1, 2});
+    // A JPEG whose header is sound but whose data is cut short: refused at the header or decode.
+    std::vector<uint8_t> cut(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2));
+    std::vector<uint8_t> damaged = Build_Pixt(20, 5, 3, JP, 32, cut);
     a_kpixt_header h;
-    ASSERT_TRUE(Pixt_Read_Header(damaged.data(), damaged.size(), h));
-    std::vector<uint8_t> bits(Pixt_Bits_Len(h));
-    EXPECT_FALSE(Pixt_Expand(damaged.data(), damaged.size(), h, bits.data()));
+    std::vector<uint8_t> bits(20 * 3);
+    EXPECT_FALSE(Pixt_Read_Header(damaged.data(), damaged.size(), h) &&
+                 Pixt_Expand(damaged.data(), damaged.size(), h, bits.data()));
     Codec_Shutdown();
 }
