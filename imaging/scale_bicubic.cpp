@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "imaging/bicubic_kernel.h"
 #include "imaging/pix_rows.h"
 #include "imaging/transfer_plan.h"
 #include "imaging/transfer_rows.h"
@@ -22,13 +23,6 @@ struct a_taps {
   std::vector<std::array<int, 4>> weight; // fixed-point weights, summing to 1 << kWeightBits
 };
 
-double Cubic(double x) {  // Catmull-Rom, a = −0.5
-  x = std::fabs(x);
-  if (x < 1) return (1.5 * x - 2.5) * x * x + 1;
-  if (x < 2) return ((-0.5 * x + 2.5) * x - 4) * x + 2;
-  return 0;
-}
-
 // Taps for dst positions win_lo..win_hi−1 (relative to the rectangle's start); source
 // indexes are clamped to lo..hi−1, the readable part of the source rectangle.
 a_taps Make_Taps(int s_len, int d_len, int s_start, int lo, int hi, int win_lo, int win_hi) {
@@ -42,7 +36,7 @@ a_taps Make_Taps(int s_len, int d_len, int s_start, int lo, int hi, int win_lo, 
     int base = static_cast<int>(std::floor(center)) - 1;
     int sum = 0, big = 0;
     for (int k = 0; k < 4; ++k) {
-      int w = static_cast<int>(std::lround(Cubic(center - (base + k)) * (1 << kWeightBits)));
+      int w = static_cast<int>(std::lround(Cubic_Weight(center - (base + k)) * (1 << kWeightBits)));
       t.weight[i][k] = w;
       t.index[i][k] = std::clamp(s_start + base + k, lo, hi - 1);
       sum += w;
