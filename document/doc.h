@@ -1,0 +1,106 @@
+#pragma once
+// The document: one open project (its template and one content record per unit), the current
+// unit, clones and print flags. Exactly one document record exists, g_doc.
+//
+// The content of a unit (object table, canvas, paint layer pixels) belongs to the content, art
+// and paint modules; the document reaches it only through the hooks installed by Doc_Init, so
+// that it never includes upward and its tests need no interface.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "layouts/template.h"
+#include "platform/types.h"
+
+// The part of a unit that other modules own, opaque here.
+struct a_unit_content;
+
+struct a_doc_unit {
+    bool clonef = true;      // shows its master's content, has none of its own
+    bool printf = true;      // printed
+    uint32_t groupx = 1;     // position in its run of consecutive equal-kind units, from 1
+    Point symmetry_center{}; // unit pixels
+    Point ruler_origin{};
+    Point edit_focus{};
+    bool paintinuse = false; // the paint layer holds painting
+    Rect paintbounds{};      // the pixel canvas (0, 0, height, width)
+    uint32_t excluded_id = 0;
+    Rect render_dirty{}, refresh_dirty{};
+    a_unit_content* content = nullptr;  // made and disposed of by the hooks
+};
+
+// History operations the document names.
+enum a_doc_history_op { DOC_OP_CLONE, DOC_OP_UNCLONE, DOC_OP_TOGGLEPRINT };
+
+// What the document needs of the modules above it. Every member may be empty: a document
+// without hooks has units without content (the command-line tool, tests).
+struct a_doc_hooks {
+    // Default content for an independent unit of this kind (canvas of the kind, empty table).
+    std::function<void(a_doc_unit& up, const a_unit& spec)> new_content;
+    // Disposes of the unit's content and sets up.content to null.
+    std::function<void(a_doc_unit& up)> dispose_content;
+    // A deep copy of src's content (objects, canvas choice, paint layer fitted to dst's
+    // paintbounds) into dst, whose own content has been disposed of.
+    std::function<void(const a_doc_unit& src, a_doc_unit& dst)> copy_content;
+    // Whether the unit's objects or canvas hold anything (the paint layer is checked here).
+    std::function<bool(const a_doc_unit& up)> has_content;
+    // Whether two units' contents are equal by value (objects, canvas, paint layer).
+    std::function<bool(const a_doc_unit& a, const a_doc_unit& b)> equal_content;
+    // Asks text 236 (turn an original into a clone?); true for OK.
+    std::function<bool()> confirm_clone;
+    std::function<void(int n)> sound;                    // sound effect n
+    std::function<void(a_doc_history_op op)> history_record;
+    std::function<void()> history_start;                 // History_Base: start afresh
+    std::function<void()> history_clear;
+    std::function<void(uint32_t ux)> unit_selected;      // focus, canvas sliders, check marks
+    std::function<void()> changed_view;                  // repaint the unit list and the view
+    std::function<void(const std::string& title)> set_title;
+    std::function<int16_t(a_direct_print_kind kind)> current_medium;  // preferences' medium
+};
+
+struct a_doc_rec {
+    std::string doc_path;     // the project file; "Untitled" for a new project
+    a_template doc_template{};
+    bool doc_open = false;
+    bool doc_new = false;     // no file yet
+    bool doc_changed = false; // changed since the last save
+    int16_t doc_mediax = 0;
+    int16_t doc_ncopies = 1;  // 0..999
+    std::unique_ptr<a_doc_unit> doc_units[MAXNUNITS];  // unit ux is doc_units[ux - 1]
+    uint32_t upx = 0;         // current unit, 0 = none
+    a_doc_unit* up = nullptr; // its record
+
+    a_doc_unit& unit(uint32_t ux) { return *doc_units[ux - 1]; }
+    const a_doc_unit& unit(uint32_t ux) const { return *doc_units[ux - 1]; }
+};
+
+extern a_doc_rec g_doc;
+
+// The name of a new project (text 48) and the program's description for the window title.
+inline constexpr const char* UNTITLED_NAME = "Untitled";
+inline constexpr const char* APP_DESCRIPTION = "Tamrin";
+
+void Doc_Init(const a_doc_hooks& hooks);
+void Doc_Reset();     // disposes of any open document; hooks stay
+void Doc_Shutdown();  // disposes of any open document and removes the hooks
+const a_doc_hooks& Doc_Hooks();
+
+// Opens a new project on template (a template Is_Template_Usable refuses is not opened: the
+// answer is false). Disposes of any open document first; current unit 1.
+bool Doc_New(const a_template& t);
+void Doc_Dispose();
+// Window title: "Tamrin", followed by " - " and newname when it is not empty.
+std::string Doc_Name_Changed(const std::string& newname);
+
+// Fresh unit records for doc_template: the first unit of each run of equal kinds independent,
+// the others its clones. Clears doc_changed, copies 1, current unit none; starts the history.
+void New_Doc_Buffers();
+void Dispose_Doc_Buffers();
+void Null_Doc_Unit(uint32_t ux, uint32_t new_groupx);
+void New_Doc_Unit(uint32_t ux);
+void Dispose_Unit_Content(a_doc_unit& up);
+
+// Makes unit newx (1..nunits) current; nothing happens when it already is or is out of range.
+void Select_Doc_Unit(uint32_t newx);
