@@ -41,6 +41,20 @@ struct a_span_painter {
     }
   }
 
+  // Rows t..bo of one span. A solid copy paints the first row and copies it to the others.
+  void Band(int32_t t, int32_t bo, int32_t l, int32_t r) const {
+    if (!(solid && mode == patCopy) || pix->pixelSize < 8) {
+      for (int32_t y = t; y < bo; ++y) Row(y, l, r);
+      return;
+    }
+    Row(t, l, r);
+    int32_t bpp = pix->pixelSize / 8;
+    const uint8_t* first = PixMap_Row(*pix, t) + (l - pix->bounds.left) * bpp;
+    size_t n = size_t(r - l) * size_t(bpp);
+    for (int32_t y = t + 1; y < bo; ++y)
+      std::memcpy(PixMap_Row(*pix, y) + (l - pix->bounds.left) * bpp, first, n);
+  }
+
   void Row1(uint8_t* row, int32_t y, int32_t l, int32_t x0, int32_t n) const {
     for (int32_t i = 0; i < n; ++i) {
       int32_t x = x0 + i;
@@ -81,8 +95,13 @@ struct a_span_painter {
 
   void Row32(uint8_t* p, int32_t y, int32_t l, int32_t n) const {
     if (solid && mode == patCopy) {
-      uint32_t v = fore;
-      for (int32_t i = 0; i < n; ++i) std::memcpy(p + 4 * i, &v, 4);
+      if (n <= 0) return;
+      std::memcpy(p, &fore, 4);
+      for (int32_t filled = 1; filled < n;) {  // doubling copies
+        int32_t k = std::min(filled, n - filled);
+        std::memcpy(p + 4 * filled, p, size_t(k) * 4);
+        filled += k;
+      }
       return;
     }
     for (int32_t i = 0; i < n; ++i) {
@@ -117,7 +136,7 @@ void Draw_Rgn_With(RgnHandle rgn, const Pattern& pat, int16_t mode, uint32_t for
     int32_t t = std::max<int32_t>(top, b.top), bo = std::min<int32_t>(bottom, b.bottom);
     l = std::max<int32_t>(l, b.left);
     r = std::min<int32_t>(r, b.right);
-    if (r <= l) return;
-    for (int32_t y = t; y < bo; ++y) painter.Row(y, l, r);
+    if (r <= l || bo <= t) return;
+    painter.Band(t, bo, l, r);
   });
 }

@@ -35,6 +35,15 @@ void Flip_Cells_Row(uint8_t* row, int32_t width) {
   }
 }
 
+// Repeats the first `filled` bytes of p over all n bytes by doubling copies (memcpy speed).
+void Repeat_Prefix(uint8_t* p, size_t filled, size_t n) {
+  while (filled < n) {
+    size_t k = std::min(filled, n - filled);
+    std::memcpy(p + filled, p, k);
+    filled += k;
+  }
+}
+
 bool Pixel_Nonempty(const a_pix_cursor& c, int16_t depth, int32_t col, int32_t row) {
   if (depth == 1) return c.GetBit(col, row);
   if (depth == 8) return c.Get8(col, row) != 0;
@@ -73,21 +82,23 @@ void PixMap16_Fill(PixMap& pix, uint16_t value) {
     std::memset(p, lo, size_t(n) * 2);
     return;
   }
-  for (int32_t i = 0; i < n; ++i) {
-    p[2 * i] = lo;
-    p[2 * i + 1] = hi;
-  }
+  if (n == 0) return;
+  p[0] = lo;
+  p[1] = hi;
+  Repeat_Prefix(p, 2, size_t(n) * 2);
 }
 
 void PixMap32_Fill(PixMap& pix, a_win_pixel32 value) {
   if (!pix.baseAddr) return;
   int32_t n = PixMap_Len(pix) / 4;
-  uint32_t* p = reinterpret_cast<uint32_t*>(pix.baseAddr);  // calloc memory is 4-aligned
+  uint8_t* p = pix.baseAddr;
   if (value.b == value.g && value.g == value.r && value.r == value.a) {
     std::memset(p, value.b, size_t(n) * 4);
     return;
   }
-  std::fill(p, p + n, value.raw);
+  if (n == 0) return;
+  std::memcpy(p, &value.raw, 4);
+  Repeat_Prefix(p, 4, size_t(n) * 4);
 }
 
 void PixMap8_To_8(PixMap& pix, const a_8_to_8_mapping& map) {

@@ -109,8 +109,10 @@ void Inset_Vertical(a_region& rgn, int32_t dv) {
     bool first = true, gap = false;
     int32_t covered = lo;
     acc.clear();
-    for (const a_rgn_band& b : rgn.bands) {
-      if (b.bottom <= lo || b.top >= hi) continue;
+    auto it = std::upper_bound(rgn.bands.begin(), rgn.bands.end(), lo,
+                               [](int32_t y, const a_rgn_band& b) { return y < b.bottom; });
+    for (; it != rgn.bands.end() && it->top < hi; ++it) {
+      const a_rgn_band& b = *it;
       if (b.top > covered) gap = true;
       covered = std::max(covered, b.bottom);
       const int32_t* xs = rgn.xs.data() + b.first;
