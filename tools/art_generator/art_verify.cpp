@@ -1,0 +1,57 @@
+#include "tools/art_generator/art_verify.h"
+
+#include "art/art_file.h"
+#include "art/pixt_item.h"
+#include "platform/image_codec.h"
+
+#include <cstring>
+#include <memory>
+
+namespace artgen {
+
+namespace {
+
+bool Is_Picture_Class(int16_t a) {
+    return a != 3 && a != 4 && a != 6;
+}
+
+}  // namespace
+
+std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter& expected) {
+    std::vector<std::string> errors;
+    // JPEG pictures decode through the program's image codec.
+    Codec_Init(CODEC_DEFAULT_LIMITS);
+    OP_Init();
+    if (OP_OpenMemory(file, "Tamrin.ART4") != OPEN_OKAY) {
+        errors.push_back("the program's reader refuses the file");
+        Codec_Shutdown();
+        return errors;
+    }
+    for (const auto& [key, bytes] : expected.items()) {
+        const a_keyset k{key.a, key.b, key.c, key.d};
+        uint32_t len = 0;
+        uint8_t* item = OP_Lock(k, &len);
+        if (!item) {
+            errors.push_back("key " + key.text() + " is not found");
+            continue;
+        }
+        if (len != bytes.size() || std::memcmp(item, bytes.data(), len) != 0)
+            errors.push_back("key " + key.text() + " reads back different bytes");
+        if (Is_Picture_Class(key.a)) {
+            a_kpixt_header h;
+            if (!Pixt_Read_Header(item, len, h)) {
+                errors.push_back("picture " + key.text() + " fails the header checks");
+            } else {
+                std::unique_ptr<uint8_t[]> bits(new uint8_t[Pixt_Bits_Len(h)]);
+                if (!Pixt_Expand(item, len, h, bits.get()))
+                    errors.push_back("picture " + key.text() + " does not expand");
+            }
+        }
+        OP_Unlock(item);
+    }
+    OP_Stop();
+    Codec_Shutdown();
+    return errors;
+}
+
+}  // namespace artgen

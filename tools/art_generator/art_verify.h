@@ -1,0 +1,16 @@
+#pragma once
+// Reads a built art file back with the program's own reader: the file must open, every key must
+// be found with exactly the bytes that were stored, and every picture must pass the header
+// checks and expand completely.
+
+#include "tools/art_generator/art_file_writer.h"
+
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// One message per problem; empty when the file is sound.
+std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter& expected);
+
+}  // namespace artgen

@@ -1,0 +1,13 @@
+#pragma once
+// The interface pictures (art class 12), drawn at the rectangles of art/artwork_table.h.
+
+#include <QImage>
+#include <cstdint>
+
+namespace artgen {
+
+// The picture `number` of ARTWORK_PICTURES at its declared size; a null image for a number the
+// table does not list.
+QImage Interface_Picture(int16_t number);
+
+}  // namespace artgen

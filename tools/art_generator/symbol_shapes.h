@@ -1,0 +1,18 @@
+#pragma once
+// Symbols drawn in code: each draws in black on a 100 × 100 box with an antialiased painter;
+// what it covers becomes the symbol's coverage.
+
+#include <QPainter>
+#include <vector>
+
+namespace artgen {
+
+struct SymbolShape {
+    const char* name;
+    const char* theme;
+    void (*draw)(QPainter& p);
+};
+
+const std::vector<SymbolShape>& Symbol_Shapes();
+
+}  // namespace artgen
