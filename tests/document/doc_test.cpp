@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "document/clone.h"
+#include "tests/document/fake_content.h"
+
+namespace {
+
+class Doc : public ::testing::Test {
+protected:
+    void SetUp() override { Doc_Init(world_.Hooks()); }
+    void TearDown() override {
+        Doc_Shutdown();
+        EXPECT_EQ(world_.live_contents, 0);  // every content made was disposed of
+    }
+    a_fake_world world_;
+};
+
+}  // namespace
+
+TEST_F(Doc, new_project_makes_one_original_per_kind_run) {
+    // catches: every unit made independent, groupx miscounted, or a run not broken by a kind change
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_VISITING, UNIT_VISITING, UNIT_VISITING, UNIT_CD,
+                                     UNIT_JEWEL_LID1, UNIT_VISITING})));
+    const bool clones[] = {false, true, true, false, false, false};
+    const uint32_t groups[] = {1, 2, 3, 1, 1, 1};
+    for (uint32_t ux = 1; ux <= 6; ++ux) {
+        EXPECT_EQ(g_doc.unit(ux).clonef, clones[ux - 1]) << ux;
+        EXPECT_EQ(g_doc.unit(ux).groupx, groups[ux - 1]) << ux;
+        EXPECT_TRUE(g_doc.unit(ux).printf) << ux;
+        EXPECT_EQ(g_doc.unit(ux).content != nullptr, !clones[ux - 1]) << ux;
+    }
+    EXPECT_TRUE(g_doc.doc_open);
+    EXPECT_TRUE(g_doc.doc_new);
+    EXPECT_FALSE(g_doc.doc_changed);
+    EXPECT_EQ(g_doc.doc_path, "Untitled");
+    EXPECT_EQ(g_doc.upx, 1u);
+    EXPECT_EQ(g_doc.up, &g_doc.unit(1));
+    EXPECT_EQ(world_.history_starts, 1);
+    // a 50 x 50 mm business card: 640 x 640 pixels, centred points
+    EXPECT_EQ(g_doc.unit(2).paintbounds.right, 640);
+    EXPECT_EQ(g_doc.unit(2).edit_focus.h, 320);
+    EXPECT_EQ(g_doc.unit(4).paintbounds.right, 1200);
+    EXPECT_EQ(Doc_Name_Changed(""), "Tamrin");
+    EXPECT_EQ(Doc_Name_Changed("Untitled"), "Tamrin - Untitled");
+}
+
+TEST_F(Doc, unusable_templates_are_not_opened) {
+    // catches: a template with no units, too many, or a zero-sized unit opening a project
+    a_template none = Template_Of({});
+    a_template flat = Template_Of({UNIT_RECT});
+    flat.units[0].bbox.right = flat.units[0].bbox.left;
+    a_template many = Template_Of({UNIT_RECT});
+    many.nunits = MAXNUNITS + 1;
+    for (const a_template* t : {&none, &flat, &many}) EXPECT_FALSE(Doc_New(*t));
+    EXPECT_FALSE(g_doc.doc_open);
+}
+
+TEST_F(Doc, damaged_clone_flags_are_repaired) {
+    // catches: a file whose unit 1 is a clone, or whose clone has a master of another kind,
+    // ending the program or drawing the wrong content
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD, UNIT_JEWEL_LID1, UNIT_JEWEL_LID1})));
+    Set_Content(1, 7);
+    Dispose_Unit_Content(g_doc.unit(1));
+    g_doc.unit(1).clonef = true;  // as a damaged file might say
+    Dispose_Unit_Content(g_doc.unit(3));
+    g_doc.unit(3).clonef = true;
+    g_doc.unit(4).groupx = 99;
+    g_doc.unit(4).paintbounds = Rect{0, 0, 5, 5};
+    EXPECT_EQ(Find_Clone_Master(2), 1u);  // never unit 0
+    EXPECT_EQ(Repair_Doc_Units(), 2u);
+    EXPECT_FALSE(g_doc.unit(1).clonef);
+    EXPECT_TRUE(g_doc.unit(2).clonef);
+    EXPECT_FALSE(g_doc.unit(3).clonef);
+    EXPECT_EQ(Content(3), 0);
+    EXPECT_EQ(g_doc.unit(4).groupx, 2u);
+    EXPECT_EQ(g_doc.unit(4).paintbounds.right, 1200);
+    EXPECT_EQ(Find_Clone_Master(4), 3u);
+}
+
+TEST_F(Doc, clone_switch) {
+    // catches: the first unit of a run becoming a clone, a changed original discarded without
+    // asking, or a painted unit counted as pristine
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD, UNIT_CD})));
+    Toggle_Clone(1);
+    EXPECT_FALSE(g_doc.unit(1).clonef);
+    EXPECT_EQ(world_.sounds, std::vector<int>{136});
+
+    Set_Content(1, 5);
+    Toggle_Clone(2);  // a clone becomes independent with its master's content
+    EXPECT_FALSE(g_doc.unit(2).clonef);
+    EXPECT_EQ(Content(2), 5);
+
+    Toggle_Clone(2);  // equal to its master: a clone at once
+    EXPECT_TRUE(g_doc.unit(2).clonef);
+    EXPECT_EQ(world_.confirms, 0);
+
+    Toggle_Clone(2);
+    Set_Content(2, 6);
+    Toggle_Clone(2);  // changed: asked, and Cancel keeps it
+    EXPECT_EQ(world_.confirms, 1);
+    EXPECT_FALSE(g_doc.unit(2).clonef);
+    EXPECT_EQ(Content(2), 6);
+
+    Set_Content(2, 5);
+    g_doc.unit(2).paintinuse = true;  // same objects, but painted
+    Toggle_Clone(2);
+    EXPECT_EQ(world_.confirms, 2);
+    EXPECT_FALSE(g_doc.unit(2).clonef);
+    world_.confirm_answer = true;
+    Toggle_Clone(2);
+    EXPECT_TRUE(g_doc.unit(2).clonef);
+    EXPECT_EQ(g_doc.unit(2).content, nullptr);
+}
+
+TEST_F(Doc, print_flags_and_cycling) {
+    // catches: cycling backwards from unit 1 stopping there, or print toggles not reaching the unit
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT, UNIT_RECT, UNIT_CD})));
+    Cycle_Unit_Selected(false);
+    EXPECT_EQ(g_doc.upx, 3u);
+    Cycle_Unit_Selected(true);
+    EXPECT_EQ(g_doc.upx, 1u);
+    Toggle_Print(2);
+    EXPECT_FALSE(g_doc.unit(2).printf);
+    Toggle_Print(2);
+    EXPECT_TRUE(g_doc.unit(2).printf);
+    Jump_To_Unit(2);
+    EXPECT_EQ(g_doc.upx, 2u);
+    EXPECT_EQ(world_.sounds, std::vector<int>{130});
+    Jump_To_Unit(4);  // out of range: nothing
+    EXPECT_EQ(g_doc.upx, 2u);
+}
