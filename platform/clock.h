@@ -20,8 +20,8 @@ int32_t TickCount();
 
 // A clock for tests and scripted sessions: it stands still until advanced.
 struct a_manual_clock {
-  uint64_t now_ms = 0;
-  void Advance(uint64_t ms) { now_ms += ms; }
-  // Installs this clock; it must outlive its installation.
-  void Install();
+    uint64_t now_ms = 0;
+    void Advance(uint64_t ms) { now_ms += ms; }
+    // Installs this clock; it must outlive its installation.
+    void Install();
 };

@@ -3,14 +3,14 @@
 
 #include "platform/pixmap.h"
 
-a_win_pixel32 RGB24_To_RGB32(a_pixel24 c);          // (b, g, r, 0)
-a_pixel24 RGB32_To_RGB24(a_win_pixel32 p);          // drops the fourth byte
-a_win_pixel32 RGB16_To_RGB32(uint16_t p);           // c → c × 8 + c div 4, fourth byte 0
-uint16_t RGB32_To_RGB16(a_win_pixel32 p);           // (r div 8) << 10 | (g div 8) << 5 | b div 8
-RGBColor RGB32_To_RGB48(a_win_pixel32 p);           // each component × 257
-a_win_pixel32 RGB48_To_RGB32(RGBColor c);           // high bytes, fourth byte 0
+a_win_pixel32 RGB24_To_RGB32(a_pixel24 c); // (b, g, r, 0)
+a_pixel24 RGB32_To_RGB24(a_win_pixel32 p); // drops the fourth byte
+a_win_pixel32 RGB16_To_RGB32(uint16_t p);  // c → c × 8 + c div 4, fourth byte 0
+uint16_t RGB32_To_RGB16(a_win_pixel32 p);  // (r div 8) << 10 | (g div 8) << 5 | b div 8
+RGBColor RGB32_To_RGB48(a_win_pixel32 p);  // each component × 257
+a_win_pixel32 RGB48_To_RGB32(RGBColor c);  // high bytes, fourth byte 0
 bool Equal_RGB24(a_pixel24 a, a_pixel24 b);
-a_win_pixel32 Color_To_Pixel32(a_win_color c);      // swaps red and blue, keeps the fourth byte
+a_win_pixel32 Color_To_Pixel32(a_win_color c); // swaps red and blue, keeps the fourth byte
 a_win_color Pixel32_To_Color(a_win_pixel32 p);
 
 // A 256-entry table from a mapping: seed 0, flags 0, size 255, entry i = (i, r, g, b × 257).

@@ -13,14 +13,14 @@
 // Pen modes. The source forms 0..6 are accepted as their pattern forms; the bic forms and
 // every other value are refused (internal error, the mode is unchanged).
 enum : int16_t {
-  patCopy = 8,     // pattern set bits → fore, clear bits → back
-  patOr = 9,       // set bits: destination OR fore
-  patXor = 10,     // set bits: destination XOR fore (fore white inverts)
-  patBic = 11,
-  notPatCopy = 12, // clear bits → fore, set bits → back
-  notPatOr = 13,   // clear bits: destination OR fore
-  notPatXor = 14,  // clear bits: destination XOR fore
-  notPatBic = 15,
+    patCopy = 8, // pattern set bits → fore, clear bits → back
+    patOr = 9,   // set bits: destination OR fore
+    patXor = 10, // set bits: destination XOR fore (fore white inverts)
+    patBic = 11,
+    notPatCopy = 12, // clear bits → fore, set bits → back
+    notPatOr = 13,   // clear bits: destination OR fore
+    notPatXor = 14,  // clear bits: destination XOR fore
+    notPatBic = 15,
 };
 
 extern const Pattern PAT_BLACK;
@@ -32,11 +32,11 @@ extern const Pattern PAT_DKGRAY;
 // The program's colour table for colour numbers 300 + n (entry n of colors, 0-based); the
 // table is the caller's and must outlive its installation. count may be 0.
 struct a_draw_inputs {
-  const a_win_pixel32* colors = nullptr;
-  int32_t ncolors = 0;
+    const a_win_pixel32* colors = nullptr;
+    int32_t ncolors = 0;
 };
 void Draw_Init(const a_draw_inputs& in);
-void Draw_Reset();  // no target, empty port stack, no colour table
+void Draw_Reset(); // no target, empty port stack, no colour table
 void Draw_Shutdown();
 void Draw_Set_Color_Table(const a_win_pixel32* colors, int32_t ncolors);
 
@@ -65,7 +65,7 @@ void PenSize(int32_t width, int32_t height);
 bool PenMode(int32_t mode);
 void PenPat(const Pattern& pat);
 void BackPat(const Pattern& pat);
-void PenNormal();  // pen 1 × 1, patCopy, black pattern
+void PenNormal(); // pen 1 × 1, patCopy, black pattern
 void HidePen();
 void ShowPen();
 Point GetPen();
@@ -77,7 +77,7 @@ void Line(int32_t dh, int32_t dv);
 // Clip of the current target (a copy is kept; nullptr or ClipRect of the bounds clears it).
 void ClipRect(const Rect& r);
 void SetClip(RgnHandle rgn);
-void GetClip(RgnHandle rgn);  // the clip, or the map's bounds when there is none
+void GetClip(RgnHandle rgn); // the clip, or the map's bounds when there is none
 
 // Shapes. Paint uses the pen pattern and mode; Erase fills with the back colour; Invert
 // complements every bit of the pixels (colour channels only at 16, 24 and 32 bits); Fill uses
@@ -114,8 +114,8 @@ void FillRgn(RgnHandle rgn, const Pattern& pat);
 // Polygons: OpenPoly starts recording MoveTo/LineTo points into a new polygon; ClosePoly
 // ends it. The owner disposes of it with KillPoly.
 struct a_poly_rec {
-  std::vector<Point> points;
-  Rect polyBBox = {0, 0, 0, 0};
+    std::vector<Point> points;
+    Rect polyBBox = {0, 0, 0, 0};
 };
 using PolyHandle = a_poly_rec*;
 PolyHandle OpenPoly();
@@ -124,7 +124,7 @@ void KillPoly(PolyHandle poly);
 PolyHandle Poly_From_Points(const Point* pts, int32_t npts);
 void OffsetPoly(PolyHandle poly, int32_t dh, int32_t dv);
 void PolyRgn(RgnHandle rgn, PolyHandle poly);
-void FramePoly(PolyHandle poly);  // lines between consecutive points with the pen
+void FramePoly(PolyHandle poly); // lines between consecutive points with the pen
 void PaintPoly(PolyHandle poly);
 void ErasePoly(PolyHandle poly);
 void InvertPoly(PolyHandle poly);

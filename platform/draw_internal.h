@@ -6,9 +6,9 @@
 // Region accumulation in progress: outline edges (from lines and frames) and whole shapes
 // whose outlines were framed; CloseRgn combines them by the even-odd rule.
 struct a_rgn_recorder {
-  std::vector<Point> edge_from;  // edge k runs from edge_from[k] to edge_to[k]
-  std::vector<Point> edge_to;
-  a_region* shapes = nullptr;   // XOR of framed shapes
+    std::vector<Point> edge_from; // edge k runs from edge_from[k] to edge_to[k]
+    std::vector<Point> edge_to;
+    a_region* shapes = nullptr; // XOR of framed shapes
 };
 
 void Rgn_Recorder_Dispose(a_rgn_recorder* rec);

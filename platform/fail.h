@@ -24,9 +24,9 @@ using a_out_of_memory_hook =
 using a_missing_key_hook = std::function<void(int16_t a, int16_t b, int16_t c, int16_t d)>;
 
 struct a_fail_hooks {
-  a_internal_error_hook internal_error;
-  a_out_of_memory_hook out_of_memory;
-  a_missing_key_hook missing_key;
+    a_internal_error_hook internal_error;
+    a_out_of_memory_hook out_of_memory;
+    a_missing_key_hook missing_key;
 };
 
 // Installs the hooks; an empty member keeps that hook's default.
@@ -40,11 +40,11 @@ void Missing_Key(int16_t a, int16_t b, int16_t c, int16_t d);
 
 // A hook set that records instead of ending the program (tests).
 struct a_fail_record {
-  int internal_errors = 0;
-  int out_of_memory = 0;
-  int missing_keys = 0;
-  std::string last_where;
-  int64_t last_needed = 0;
-  // Installs hooks that count into this record; it must outlive its installation.
-  void Install();
+    int internal_errors = 0;
+    int out_of_memory = 0;
+    int missing_keys = 0;
+    std::string last_where;
+    int64_t last_needed = 0;
+    // Installs hooks that count into this record; it must outlive its installation.
+    void Install();
 };

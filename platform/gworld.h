@@ -11,58 +11,58 @@ struct a_poly_rec;
 struct a_rgn_recorder;
 
 struct Pattern {
-  uint8_t pat[8];  // row k, most significant bit leftmost; a set bit draws the fore colour
+    uint8_t pat[8]; // row k, most significant bit leftmost; a set bit draws the fore colour
 };
 
 // The drawing state of a world.
 struct a_shadow_rec {
-  a_win_color fore_color;   // pen colour (r, g, b, a)
-  a_win_color back_color;   // erase colour
-  uint8_t fore_colorx;      // index of fore_color in an 8-bit world
-  uint8_t back_colorx;
-  uint8_t opacity;          // 0..255, the amount of blend transfers
-  Point pen_loc;
-  Point pen_size;           // width (h) and height (v)
-  int16_t pen_mode;         // one of the pen modes of draw.h
-  int16_t pen_hidden;       // > 0: lines and shapes are not drawn
-  Pattern pen_pat;
-  Pattern back_pat;
-  int16_t text_font;        // text state for the font layer
-  int16_t text_size;
-  int16_t text_face;
-  int16_t text_mode;
-  a_region* clip;           // owned; nullptr = no clip beyond the map's bounds
-  a_rgn_recorder* rgn_rec;  // region accumulation in progress (OpenRgn), owned
-  a_poly_rec* poly_rec;     // polygon accumulation in progress (OpenPoly), not owned
+    a_win_color fore_color; // pen colour (r, g, b, a)
+    a_win_color back_color; // erase colour
+    uint8_t fore_colorx;    // index of fore_color in an 8-bit world
+    uint8_t back_colorx;
+    uint8_t opacity; // 0..255, the amount of blend transfers
+    Point pen_loc;
+    Point pen_size;     // width (h) and height (v)
+    int16_t pen_mode;   // one of the pen modes of draw.h
+    int16_t pen_hidden; // > 0: lines and shapes are not drawn
+    Pattern pen_pat;
+    Pattern back_pat;
+    int16_t text_font; // text state for the font layer
+    int16_t text_size;
+    int16_t text_face;
+    int16_t text_mode;
+    a_region* clip;          // owned; nullptr = no clip beyond the map's bounds
+    a_rgn_recorder* rgn_rec; // region accumulation in progress (OpenRgn), owned
+    a_poly_rec* poly_rec;    // polygon accumulation in progress (OpenPoly), not owned
 };
 
 struct a_gworld_rec {
-  a_shadow_rec shadow;
-  PixMap pix;  // owns the pixel memory
+    a_shadow_rec shadow;
+    PixMap pix; // owns the pixel memory
 };
 
 // The masked world: a 32-bit colour world and an 8-bit coverage world (gray_ctable), both
 // over bounds. A null masked world has empty bounds and nil worlds.
 struct a_masked_gworld {
-  Rect bounds;
-  a_gworld_rec* fore;
-  a_gworld_rec* mask;
+    Rect bounds;
+    a_gworld_rec* fore;
+    a_gworld_rec* mask;
 };
 
 // A window's drawing surface, provided by the host: drawing to a window lands in its back
 // buffer world, which the host shows.
 struct a_window_port {
-  a_gworld_rec* back_buffer;
-  int32_t window_id;
+    a_gworld_rec* back_buffer;
+    int32_t window_id;
 };
 
 enum a_port_stack_kind : int16_t { WINDOW_PORT = 0, GWORLD_PORT = 1 };
 
 // The current drawing target: a window or a world, and the drawing state in use.
 struct a_gstate {
-  a_window_port* hwnd;
-  a_gworld_rec* gworld;
-  a_shadow_rec* shadow;
+    a_window_port* hwnd;
+    a_gworld_rec* gworld;
+    a_shadow_rec* shadow;
 };
 
 inline constexpr int MAX_PORT_STACK = 5;
@@ -94,7 +94,7 @@ int16_t Get_GWorld_PixelSize(a_gworld_rec* world);
 void Set_GWorld_CTable(a_gworld_rec* world, CTabHandle ctab);
 void Lock_GWorld(a_gworld_rec* world);
 void Unlock_GWorld(a_gworld_rec* world);
-bool Is_GWorld_Locked(a_gworld_rec* world);  // always false: pixels never move
+bool Is_GWorld_Locked(a_gworld_rec* world); // always false: pixels never move
 // The colours a display shows for the map's values (the table's entries; the system palette
 // for an 8-bit map without one; white/black for 1-bit; gray ramp for direct maps unused).
 void GWorld_Display_Palette(a_gworld_rec* world, a_8_to_32_mapping& out);

@@ -9,10 +9,8 @@ int32_t Asm32_Fraction(int32_t a, int32_t b, int32_t c);
 
 // outputC + ((inval − inputA) × (outputD − outputC)) div (inputB − inputA);
 // outputD when inputA = inputB.
-int32_t Interpolate(int32_t inval, int32_t inputA, int32_t inputB, int32_t outputC,
-                    int32_t outputD);
-double InterpolateReal(double inval, double inputA, double inputB, double outputC,
-                       double outputD);
+int32_t Interpolate(int32_t inval, int32_t inputA, int32_t inputB, int32_t outputC, int32_t outputD);
+double InterpolateReal(double inval, double inputA, double inputB, double outputC, double outputD);
 
 // Rounds halves away from zero (2.5 → 3, −2.5 → −3). Results beyond 32 bits are clamped.
 int32_t Round(double x);
@@ -32,8 +30,8 @@ int16_t MMT_To_Dots(int16_t mmt, int32_t resolution);
 
 // A 16-bit fraction num ÷ den.
 struct a_reduction {
-  int16_t num;
-  int16_t den;
+    int16_t num;
+    int16_t den;
 };
 
 // The smaller of (dst − indent) ÷ src horizontally (h) and vertically (v), never above 1 ÷ 1.

@@ -8,15 +8,15 @@
 #include "platform/types.h"
 
 struct ColorSpec {
-  int16_t value;  // the index
-  RGBColor rgb;
+    int16_t value; // the index
+    RGBColor rgb;
 };
 
 struct ColorTable {
-  int32_t ctSeed;
-  int16_t ctFlags;
-  int16_t ctSize;  // entries − 1 (255)
-  ColorSpec ctTable[256];
+    int32_t ctSeed;
+    int16_t ctFlags;
+    int16_t ctSize; // entries − 1 (255)
+    ColorSpec ctTable[256];
 };
 
 // Tables are shared records; a map refers to one and never owns it.
@@ -24,26 +24,26 @@ using CTabHandle = const ColorTable*;
 
 inline constexpr uint16_t ROWBYTES_MASK = 0x3FFF;
 inline constexpr int32_t MAX_ROWBYTES = 0x3FFF;
-inline constexpr uint32_t PIXEL_FORMAT_BGRA = 0x42475241;  // 'BGRA'
-inline constexpr uint32_t PIXEL_FORMAT_L555 = 0x4C353535;  // 'L555'
+inline constexpr uint32_t PIXEL_FORMAT_BGRA = 0x42475241; // 'BGRA'
+inline constexpr uint32_t PIXEL_FORMAT_L555 = 0x4C353535; // 'L555'
 
 struct PixMap {
-  uint8_t* baseAddr;      // first byte of the top row; nullptr for a null map
-  uint16_t rowBytes;      // low 14 bits: bytes per row; the top two bits are flags
-  Rect bounds;
-  int16_t pmVersion;
-  int16_t packType;
-  int32_t packSize;
-  int32_t hRes;           // 72 dpi in 16.16 fixed point
-  int32_t vRes;
-  int16_t pixelType;      // 0 indexed (1, 8), 16 direct (16, 24, 32)
-  int16_t pixelSize;      // bits per pixel
-  int16_t cmpCount;
-  int16_t cmpSize;
-  uint32_t planeBytes;    // the pixel format tag ('BGRA', 'L555' or 0)
-  CTabHandle pmTable;
-  int32_t pmReserved;
-  bool pmOwnsPixels;      // baseAddr was allocated here and is freed by Dispose_PixMap
+    uint8_t* baseAddr; // first byte of the top row; nullptr for a null map
+    uint16_t rowBytes; // low 14 bits: bytes per row; the top two bits are flags
+    Rect bounds;
+    int16_t pmVersion;
+    int16_t packType;
+    int32_t packSize;
+    int32_t hRes; // 72 dpi in 16.16 fixed point
+    int32_t vRes;
+    int16_t pixelType; // 0 indexed (1, 8), 16 direct (16, 24, 32)
+    int16_t pixelSize; // bits per pixel
+    int16_t cmpCount;
+    int16_t cmpSize;
+    uint32_t planeBytes; // the pixel format tag ('BGRA', 'L555' or 0)
+    CTabHandle pmTable;
+    int32_t pmReserved;
+    bool pmOwnsPixels; // baseAddr was allocated here and is freed by Dispose_PixMap
 };
 
 // The standard tables and the system palette (the colours of an 8-bit map without a table).
@@ -86,8 +86,8 @@ void Dispose_PixMap(PixMap& pix);
 OSErr PixMap_Resize(PixMap& pix, const Rect& newbounds);
 bool Is_Null_PixMap(const PixMap& pix);
 void Null_PixMap(PixMap& pix);
-int32_t PixMap_RowBytes(const PixMap& pix);  // rowBytes AND 0x3FFF
-int32_t PixMap_Len(const PixMap& pix);       // height × masked row length
+int32_t PixMap_RowBytes(const PixMap& pix); // rowBytes AND 0x3FFF
+int32_t PixMap_Len(const PixMap& pix);      // height × masked row length
 int32_t PixMap_Width(const PixMap& pix);
 int32_t PixMap_Height(const PixMap& pix);
 // First byte of the map row `row` (in map coordinates); nullptr outside the bounds.
@@ -113,5 +113,4 @@ void PixMap_Bounding(const PixMap& pix, const Rect& search, Rect& bounds);
 void PixMap16_To_1(const PixMap& in, PixMap& out);
 void PixMap32_To_1(const PixMap& in, PixMap& out);
 // Copies the fourth byte of every 32-bit pixel into the 8-bit dst_pix (same bounds).
-void Pix32_To_Alpha(const PixMap& src_pix, PixMap& dst_pix, bool& some_transp,
-                    bool& some_opaque);
+void Pix32_To_Alpha(const PixMap& src_pix, PixMap& dst_pix, bool& some_transp, bool& some_opaque);

@@ -3,19 +3,21 @@
 #include "platform/pixel_cursor.h"
 
 void Platform_Init(const a_platform_inputs& in) {
-  Fail_Init(in.hooks);
-  Clock_Init(in.millis);
-  Pixels_Init(in.system_palette);
-  Draw_Init(in.draw);
-  Pix_Cursors_Reset();
+    Fail_Init(in.hooks);
+    Clock_Init(in.millis);
+    Pixels_Init(in.system_palette);
+    Draw_Init(in.draw);
+    Pix_Cursors_Reset();
 }
 
-void Platform_Reset() { Platform_Init(a_platform_inputs{}); }
+void Platform_Reset() {
+    Platform_Init(a_platform_inputs{});
+}
 
 void Platform_Shutdown() {
-  Draw_Shutdown();
-  Pix_Cursors_Reset();
-  Pixels_Shutdown();
-  Clock_Shutdown();
-  Fail_Shutdown();
+    Draw_Shutdown();
+    Pix_Cursors_Reset();
+    Pixels_Shutdown();
+    Clock_Shutdown();
+    Fail_Shutdown();
 }

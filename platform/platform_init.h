@@ -8,10 +8,10 @@
 #include "platform/pixmap.h"
 
 struct a_platform_inputs {
-  a_fail_hooks hooks;                            // empty members: the defaults
-  a_ms_clock millis;                             // empty: the monotonic system clock
-  const a_8_to_32_mapping* system_palette = nullptr;  // nullptr: Default_System_Palette()
-  a_draw_inputs draw;
+    a_fail_hooks hooks;                                // empty members: the defaults
+    a_ms_clock millis;                                 // empty: the monotonic system clock
+    const a_8_to_32_mapping* system_palette = nullptr; // nullptr: Default_System_Palette()
+    a_draw_inputs draw;
 };
 
 void Platform_Init(const a_platform_inputs& in);

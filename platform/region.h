@@ -11,21 +11,21 @@
 #include "platform/types.h"
 
 struct a_rgn_band {
-  int32_t top;     // first row
-  int32_t bottom;  // row after the last
-  uint32_t first;  // index of the band's first span edge in a_region::xs
-  uint32_t count;  // number of span edges (twice the number of spans)
+    int32_t top;    // first row
+    int32_t bottom; // row after the last
+    uint32_t first; // index of the band's first span edge in a_region::xs
+    uint32_t count; // number of span edges (twice the number of spans)
 };
 
 struct a_region {
-  Rect rgnBBox = {0, 0, 0, 0};     // bounds, (0,0,0,0) when empty
-  std::vector<a_rgn_band> bands;   // top to bottom, no two adjacent bands alike
-  std::vector<int32_t> xs;         // span edges: left0, right0, left1, right1, …
+    Rect rgnBBox = {0, 0, 0, 0};   // bounds, (0,0,0,0) when empty
+    std::vector<a_rgn_band> bands; // top to bottom, no two adjacent bands alike
+    std::vector<int32_t> xs;       // span edges: left0, right0, left1, right1, …
 };
 using RgnHandle = a_region*;
 
 RgnHandle NewRgn();
-void DisposeRgn(RgnHandle rgn);  // nullptr allowed
+void DisposeRgn(RgnHandle rgn); // nullptr allowed
 void SetEmptyRgn(RgnHandle rgn);
 void SetRectRgn(RgnHandle rgn, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void RectRgn(RgnHandle rgn, const Rect& r);
@@ -45,7 +45,7 @@ void ArcRgn(RgnHandle rgn, const Rect& r, int32_t startAngle, int32_t arcAngle);
 
 void UnionRgn(RgnHandle a, RgnHandle b, RgnHandle dst);
 void SectRgn(RgnHandle a, RgnHandle b, RgnHandle dst);
-void DiffRgn(RgnHandle a, RgnHandle b, RgnHandle dst);  // a − b
+void DiffRgn(RgnHandle a, RgnHandle b, RgnHandle dst); // a − b
 void XorRgn(RgnHandle a, RgnHandle b, RgnHandle dst);
 void OffsetRgn(RgnHandle rgn, int32_t dh, int32_t dv);
 // Positive dh/dv shrink the region by that many pixels on each side (a pixel stays when all
@@ -53,18 +53,17 @@ void OffsetRgn(RgnHandle rgn, int32_t dh, int32_t dv);
 void InsetRgn(RgnHandle rgn, int32_t dh, int32_t dv);
 
 bool PtInRgn(Point pt, RgnHandle rgn);
-bool RectInRgn(const Rect& r, RgnHandle rgn);  // r meets the region
+bool RectInRgn(const Rect& r, RgnHandle rgn); // r meets the region
 bool EmptyRgn(RgnHandle rgn);
 bool EqualRgn(RgnHandle a, RgnHandle b);
 Rect GetRegionBounds(RgnHandle rgn);
-int32_t Rgn_Span_Count(RgnHandle rgn);  // spans summed over bands (a size measure)
+int32_t Rgn_Span_Count(RgnHandle rgn); // spans summed over bands (a size measure)
 
 // Calls fn(top, bottom, left, right) for every span of every band, top to bottom.
-template <class F>
-void Rgn_For_Each_Span(RgnHandle rgn, F&& fn) {
-  for (const a_rgn_band& b : rgn->bands)
-    for (uint32_t i = 0; i < b.count; i += 2)
-      fn(b.top, b.bottom, rgn->xs[b.first + i], rgn->xs[b.first + i + 1]);
+template <class F> void Rgn_For_Each_Span(RgnHandle rgn, F&& fn) {
+    for (const a_rgn_band& b : rgn->bands)
+        for (uint32_t i = 0; i < b.count; i += 2)
+            fn(b.top, b.bottom, rgn->xs[b.first + i], rgn->xs[b.first + i + 1]);
 }
 
 // The region's pixels as bits of a 1-bit map: out is created over the region's bounds

@@ -13,123 +13,123 @@ namespace {
 // Columns cut off on each side of row k (0 = top) of the ellipse inscribed in a w × h box,
 // sampling pixel centres; −1 when the row holds no pixel. Rows k and h − 1 − k agree.
 int32_t Oval_Row_Inset(int32_t w, int32_t h, int32_t k) {
-  int32_t kk = std::min(k, h - 1 - k);
-  double ry = h / 2.0, rx = w / 2.0;
-  double yc = (kk + 0.5) - ry;
-  double t = 1.0 - (yc * yc) / (ry * ry);
-  if (t <= 0) return -1;
-  double dx = rx * std::sqrt(t);
-  // Pixel x (box-relative) is inside when |x + 0.5 − rx| < dx.
-  int32_t first = int32_t(std::ceil(rx - dx - 0.5 + 1e-9));
-  first = std::max(first, 0);
-  if (2 * first >= w) return -1;
-  return first;
+    int32_t kk = std::min(k, h - 1 - k);
+    double ry = h / 2.0, rx = w / 2.0;
+    double yc = (kk + 0.5) - ry;
+    double t = 1.0 - (yc * yc) / (ry * ry);
+    if (t <= 0) return -1;
+    double dx = rx * std::sqrt(t);
+    // Pixel x (box-relative) is inside when |x + 0.5 − rx| < dx.
+    int32_t first = int32_t(std::ceil(rx - dx - 0.5 + 1e-9));
+    first = std::max(first, 0);
+    if (2 * first >= w) return -1;
+    return first;
 }
 
 void Build_Rounded(RgnHandle rgn, const Rect& r, int32_t ow, int32_t oh) {
-  SetEmptyRgn(rgn);
-  int32_t w = Rect_Width(r), h = Rect_Height(r);
-  if (w <= 0 || h <= 0) return;
-  ow = std::min(ow, w);
-  oh = std::min(oh, h);
-  a_rgn_builder b(*rgn);
-  for (int32_t k = 0; k < h; ++k) {
-    int32_t from_edge = std::min(k, h - 1 - k);
-    int32_t inset = 0;
-    if (ow > 0 && oh > 0 && from_edge < oh / 2 + (oh & 1)) {
-      // The corner row k of the small ellipse: rows of its upper half map to the top
-      // corners, rows of its lower half to the bottom corners.
-      int32_t ck = k < h - 1 - k ? from_edge : oh - 1 - from_edge;
-      inset = Oval_Row_Inset(ow, oh, ck);
-      if (inset < 0) continue;
+    SetEmptyRgn(rgn);
+    int32_t w = Rect_Width(r), h = Rect_Height(r);
+    if (w <= 0 || h <= 0) return;
+    ow = std::min(ow, w);
+    oh = std::min(oh, h);
+    a_rgn_builder b(*rgn);
+    for (int32_t k = 0; k < h; ++k) {
+        int32_t from_edge = std::min(k, h - 1 - k);
+        int32_t inset = 0;
+        if (ow > 0 && oh > 0 && from_edge < oh / 2 + (oh & 1)) {
+            // The corner row k of the small ellipse: rows of its upper half map to the top
+            // corners, rows of its lower half to the bottom corners.
+            int32_t ck = k < h - 1 - k ? from_edge : oh - 1 - from_edge;
+            inset = Oval_Row_Inset(ow, oh, ck);
+            if (inset < 0) continue;
+        }
+        int32_t xs[2] = {r.left + inset, r.right - inset};
+        b.Add_Band(r.top + k, r.top + k + 1, xs, 2);
     }
-    int32_t xs[2] = {r.left + inset, r.right - inset};
-    b.Add_Band(r.top + k, r.top + k + 1, xs, 2);
-  }
-  b.Finish();
+    b.Finish();
 }
-}  // namespace
+} // namespace
 
 void OvalRgn(RgnHandle rgn, const Rect& r) {
-  Build_Rounded(rgn, r, Rect_Width(r), Rect_Height(r));
+    Build_Rounded(rgn, r, Rect_Width(r), Rect_Height(r));
 }
 
 void RoundRectRgn(RgnHandle rgn, const Rect& r, int32_t ovalWidth, int32_t ovalHeight) {
-  Build_Rounded(rgn, r, std::max(ovalWidth, 0), std::max(ovalHeight, 0));
+    Build_Rounded(rgn, r, std::max(ovalWidth, 0), std::max(ovalHeight, 0));
 }
 
 OSErr Edges_To_Rgn(RgnHandle rgn, const Point* from, const Point* to, int32_t nedges) {
-  SetEmptyRgn(rgn);
-  if (nedges <= 0) return noErr;
-  int32_t top = INT32_MAX, bottom = INT32_MIN;
-  for (int32_t i = 0; i < nedges; ++i) {
-    top = std::min({top, int32_t(from[i].v), int32_t(to[i].v)});
-    bottom = std::max({bottom, int32_t(from[i].v), int32_t(to[i].v)});
-  }
-  a_rgn_builder b(*rgn);
-  std::vector<double> cross;
-  std::vector<int32_t> xs;
-  for (int32_t y = top; y < bottom; ++y) {
-    double yc = y + 0.5;
-    cross.clear();
+    SetEmptyRgn(rgn);
+    if (nedges <= 0) return noErr;
+    int32_t top = INT32_MAX, bottom = INT32_MIN;
     for (int32_t i = 0; i < nedges; ++i) {
-      double y0 = from[i].v, y1 = to[i].v;
-      if ((y0 < yc) == (y1 < yc)) continue;  // no crossing (horizontal edges included)
-      double x0 = from[i].h, x1 = to[i].h;
-      cross.push_back(x0 + (yc - y0) * (x1 - x0) / (y1 - y0));
+        top = std::min({top, int32_t(from[i].v), int32_t(to[i].v)});
+        bottom = std::max({bottom, int32_t(from[i].v), int32_t(to[i].v)});
     }
-    std::sort(cross.begin(), cross.end());
-    xs.clear();
-    for (size_t k = 0; k + 1 < cross.size(); k += 2) {
-      // Pixels whose centre x + 0.5 lies in [cross[k], cross[k + 1]).
-      int32_t l = int32_t(std::ceil(cross[k] - 0.5));
-      int32_t r = int32_t(std::ceil(cross[k + 1] - 0.5));
-      if (r > l) xs.insert(xs.end(), {l, r});
+    a_rgn_builder b(*rgn);
+    std::vector<double> cross;
+    std::vector<int32_t> xs;
+    for (int32_t y = top; y < bottom; ++y) {
+        double yc = y + 0.5;
+        cross.clear();
+        for (int32_t i = 0; i < nedges; ++i) {
+            double y0 = from[i].v, y1 = to[i].v;
+            if ((y0 < yc) == (y1 < yc)) continue; // no crossing (horizontal edges included)
+            double x0 = from[i].h, x1 = to[i].h;
+            cross.push_back(x0 + (yc - y0) * (x1 - x0) / (y1 - y0));
+        }
+        std::sort(cross.begin(), cross.end());
+        xs.clear();
+        for (size_t k = 0; k + 1 < cross.size(); k += 2) {
+            // Pixels whose centre x + 0.5 lies in [cross[k], cross[k + 1]).
+            int32_t l = int32_t(std::ceil(cross[k] - 0.5));
+            int32_t r = int32_t(std::ceil(cross[k + 1] - 0.5));
+            if (r > l) xs.insert(xs.end(), {l, r});
+        }
+        b.Add_Band(y, y + 1, xs);
     }
-    b.Add_Band(y, y + 1, xs);
-  }
-  b.Finish();
-  return noErr;
+    b.Finish();
+    return noErr;
 }
 
 OSErr PolygonRgn(RgnHandle rgn, const Point* pts, int32_t npts) {
-  SetEmptyRgn(rgn);
-  if (npts < 3) return noErr;
-  std::vector<Point> to(pts + 1, pts + npts);
-  to.push_back(pts[0]);  // a polygon is closed
-  return Edges_To_Rgn(rgn, pts, to.data(), npts);
+    SetEmptyRgn(rgn);
+    if (npts < 3) return noErr;
+    std::vector<Point> to(pts + 1, pts + npts);
+    to.push_back(pts[0]); // a polygon is closed
+    return Edges_To_Rgn(rgn, pts, to.data(), npts);
 }
 
 void ArcRgn(RgnHandle rgn, const Rect& r, int32_t startAngle, int32_t arcAngle) {
-  OvalRgn(rgn, r);
-  if (arcAngle == 0) {
-    SetEmptyRgn(rgn);
-    return;
-  }
-  if (arcAngle >= 360 || arcAngle <= -360) return;
-  if (arcAngle < 0) {
-    startAngle += arcAngle;
-    arcAngle = -arcAngle;
-  }
-  double start = std::fmod(double(startAngle), 360.0);
-  if (start < 0) start += 360.0;
-  double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
-  double hw = Rect_Width(r) / 2.0, hh = Rect_Height(r) / 2.0;
-  a_region oval = *rgn;
-  a_rgn_builder b(*rgn);
-  std::vector<int32_t> xs;
-  for (const a_rgn_band& band : oval.bands)
-    for (int32_t y = band.top; y < band.bottom; ++y) {
-      xs.clear();
-      for (uint32_t i = 0; i < band.count; i += 2)
-        for (int32_t x = oval.xs[band.first + i]; x < oval.xs[band.first + i + 1]; ++x) {
-          // Angle of the pixel centre against the box: 0 at the top, clockwise.
-          double nx = (x + 0.5 - cx) / hw, ny = (y + 0.5 - cy) / hh;
-          double a = std::atan2(nx, -ny) * 180.0 / M_PI;
-          double rel = std::fmod(a - start + 720.0, 360.0);
-          if (rel < arcAngle) xs.insert(xs.end(), {x, x + 1});
-        }
-      b.Add_Band(y, y + 1, xs);
+    OvalRgn(rgn, r);
+    if (arcAngle == 0) {
+        SetEmptyRgn(rgn);
+        return;
     }
-  b.Finish();
+    if (arcAngle >= 360 || arcAngle <= -360) return;
+    if (arcAngle < 0) {
+        startAngle += arcAngle;
+        arcAngle = -arcAngle;
+    }
+    double start = std::fmod(double(startAngle), 360.0);
+    if (start < 0) start += 360.0;
+    double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    double hw = Rect_Width(r) / 2.0, hh = Rect_Height(r) / 2.0;
+    a_region oval = *rgn;
+    a_rgn_builder b(*rgn);
+    std::vector<int32_t> xs;
+    for (const a_rgn_band& band : oval.bands)
+        for (int32_t y = band.top; y < band.bottom; ++y) {
+            xs.clear();
+            for (uint32_t i = 0; i < band.count; i += 2)
+                for (int32_t x = oval.xs[band.first + i]; x < oval.xs[band.first + i + 1]; ++x) {
+                    // Angle of the pixel centre against the box: 0 at the top, clockwise.
+                    double nx = (x + 0.5 - cx) / hw, ny = (y + 0.5 - cy) / hh;
+                    double a = std::atan2(nx, -ny) * 180.0 / M_PI;
+                    double rel = std::fmod(a - start + 720.0, 360.0);
+                    if (rel < arcAngle) xs.insert(xs.end(), {x, x + 1});
+                }
+            b.Add_Band(y, y + 1, xs);
+        }
+    b.Finish();
 }

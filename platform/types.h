@@ -20,29 +20,29 @@ constexpr OSErr memFullErr = -108; // memory could not be had
 
 // v is the row, h the column; y grows downward.
 struct Point {
-  int16_t v;
-  int16_t h;
+    int16_t v;
+    int16_t h;
 };
 
 // A pixel (row, col) lies inside when top <= row < bottom and left <= col < right.
 struct Rect {
-  int16_t top;
-  int16_t left;
-  int16_t bottom;
-  int16_t right;
+    int16_t top;
+    int16_t left;
+    int16_t bottom;
+    int16_t right;
 };
 
 // Sheet geometry in millimetres.
 struct a_fpoint {
-  float x;
-  float y;
+    float x;
+    float y;
 };
 
 struct a_frect {
-  float left;
-  float top;
-  float right;
-  float bottom;
+    float left;
+    float top;
+    float right;
+    float bottom;
 };
 
 // 8-bit strings: byte 0 holds the length, the characters follow.

@@ -17,129 +17,127 @@ namespace {
 constexpr int32_t kSide = 1200;
 
 struct a_world_fixture {
-  a_gworld_rec* world = nullptr;
-  a_world_fixture() {
-    Platform_Reset();
-    New_GWorld(MakeRect(0, 0, kSide, kSide), 32, nullptr, world);
-    Set_GWorld(world);
-  }
-  ~a_world_fixture() {
-    Dispose_GWorld(world);
-    Platform_Reset();
-  }
+    a_gworld_rec* world = nullptr;
+    a_world_fixture() {
+        Platform_Reset();
+        New_GWorld(MakeRect(0, 0, kSide, kSide), 32, nullptr, world);
+        Set_GWorld(world);
+    }
+    ~a_world_fixture() {
+        Dispose_GWorld(world);
+        Platform_Reset();
+    }
 };
 
 // Times `op` and, interleaved with it (outside the benchmark's own timing), a memset or
 // memcpy of the same number of bytes; "ratio" = wall time of op ÷ wall time of the plain
 // operation, so a loaded machine slows both alike.
-template <class Op>
-void Run_Against_Plain(benchmark::State& state, size_t bytes, bool copy, Op op) {
-  std::vector<uint8_t> a(bytes, 1), b(bytes, 2);
-  using clock = std::chrono::steady_clock;
-  double ours = 0, plain = 0;
-  int i = 0;
-  for (auto _ : state) {
-    auto t0 = clock::now();
-    op();
-    benchmark::ClobberMemory();
-    auto t1 = clock::now();
-    state.PauseTiming();
-    auto t2 = clock::now();
-    if (copy)
-      std::memcpy(b.data(), a.data(), bytes);
-    else
-      std::memset(b.data(), ++i, bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-    auto t3 = clock::now();
-    state.ResumeTiming();
-    ours += std::chrono::duration<double>(t1 - t0).count();
-    plain += std::chrono::duration<double>(t3 - t2).count();
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
-  state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+template <class Op> void Run_Against_Plain(benchmark::State& state, size_t bytes, bool copy, Op op) {
+    std::vector<uint8_t> a(bytes, 1), b(bytes, 2);
+    using clock = std::chrono::steady_clock;
+    double ours = 0, plain = 0;
+    int i = 0;
+    for (auto _ : state) {
+        auto t0 = clock::now();
+        op();
+        benchmark::ClobberMemory();
+        auto t1 = clock::now();
+        state.PauseTiming();
+        auto t2 = clock::now();
+        if (copy)
+            std::memcpy(b.data(), a.data(), bytes);
+        else
+            std::memset(b.data(), ++i, bytes);
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+        auto t3 = clock::now();
+        state.ResumeTiming();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        plain += std::chrono::duration<double>(t3 - t2).count();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
 }
 
 void BM_Fill32_PaintRect(benchmark::State& state) {
-  a_world_fixture f;
-  SetForeColor(200, 100, 50);
-  Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), false,
-                    [&] { PaintRect(f.world->pix.bounds); });
+    a_world_fixture f;
+    SetForeColor(200, 100, 50);
+    Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), false,
+                      [&] { PaintRect(f.world->pix.bounds); });
 }
 BENCHMARK(BM_Fill32_PaintRect)->Unit(benchmark::kMicrosecond);
 
 void BM_Fill32_PixMap32_Fill(benchmark::State& state) {
-  a_world_fixture f;
-  Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), false,
-                    [&] { PixMap32_Fill(f.world->pix, Make_Pixel32(200, 100, 50)); });
+    a_world_fixture f;
+    Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), false,
+                      [&] { PixMap32_Fill(f.world->pix, Make_Pixel32(200, 100, 50)); });
 }
 BENCHMARK(BM_Fill32_PixMap32_Fill)->Unit(benchmark::kMicrosecond);
 
 void BM_Copy32_GWorld(benchmark::State& state) {
-  a_world_fixture f;
-  a_gworld_rec* dst = nullptr;
-  Copy_GWorld(f.world, dst);
-  Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), true,
-                    [&] { Copy_GWorld(f.world, dst); });
-  Dispose_GWorld(dst);
+    a_world_fixture f;
+    a_gworld_rec* dst = nullptr;
+    Copy_GWorld(f.world, dst);
+    Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), true, [&] { Copy_GWorld(f.world, dst); });
+    Dispose_GWorld(dst);
 }
 BENCHMARK(BM_Copy32_GWorld)->Unit(benchmark::kMicrosecond);
 
 // A disc-like label region: outer circle minus hub hole, as the unit shapes build it.
 void BM_Region_DiscMinusHub(benchmark::State& state) {
-  RgnHandle disc = NewRgn(), hub = NewRgn();
-  for (auto _ : state) {
-    OvalRgn(disc, MakeRect(0, 0, kSide, kSide));
-    OvalRgn(hub, MakeRect(450, 450, 750, 750));
-    DiffRgn(disc, hub, disc);
-    benchmark::DoNotOptimize(disc->bands.data());
-  }
-  state.counters["spans"] = double(Rgn_Span_Count(disc));
-  DisposeRgn(disc);
-  DisposeRgn(hub);
+    RgnHandle disc = NewRgn(), hub = NewRgn();
+    for (auto _ : state) {
+        OvalRgn(disc, MakeRect(0, 0, kSide, kSide));
+        OvalRgn(hub, MakeRect(450, 450, 750, 750));
+        DiffRgn(disc, hub, disc);
+        benchmark::DoNotOptimize(disc->bands.data());
+    }
+    state.counters["spans"] = double(Rgn_Span_Count(disc));
+    DisposeRgn(disc);
+    DisposeRgn(hub);
 }
 BENCHMARK(BM_Region_DiscMinusHub)->Unit(benchmark::kMicrosecond);
 
 void BM_Region_SetOps(benchmark::State& state) {
-  RgnHandle a = NewRgn(), b = NewRgn(), out = NewRgn();
-  OvalRgn(a, MakeRect(0, 0, kSide, kSide));
-  RoundRectRgn(b, MakeRect(300, 100, 1100, 1150), 200, 200);
-  for (auto _ : state) {
-    UnionRgn(a, b, out);
-    SectRgn(a, b, out);
-    XorRgn(a, b, out);
-    benchmark::DoNotOptimize(out->xs.data());
-  }
-  DisposeRgn(a);
-  DisposeRgn(b);
-  DisposeRgn(out);
+    RgnHandle a = NewRgn(), b = NewRgn(), out = NewRgn();
+    OvalRgn(a, MakeRect(0, 0, kSide, kSide));
+    RoundRectRgn(b, MakeRect(300, 100, 1100, 1150), 200, 200);
+    for (auto _ : state) {
+        UnionRgn(a, b, out);
+        SectRgn(a, b, out);
+        XorRgn(a, b, out);
+        benchmark::DoNotOptimize(out->xs.data());
+    }
+    DisposeRgn(a);
+    DisposeRgn(b);
+    DisposeRgn(out);
 }
 BENCHMARK(BM_Region_SetOps)->Unit(benchmark::kMicrosecond);
 
 void BM_Region_Inset(benchmark::State& state) {
-  RgnHandle a = NewRgn(), work = NewRgn();
-  OvalRgn(a, MakeRect(0, 0, kSide, kSide));
-  for (auto _ : state) {
-    CopyRgn(a, work);
-    InsetRgn(work, 8, 8);
-    benchmark::DoNotOptimize(work->xs.data());
-  }
-  DisposeRgn(a);
-  DisposeRgn(work);
+    RgnHandle a = NewRgn(), work = NewRgn();
+    OvalRgn(a, MakeRect(0, 0, kSide, kSide));
+    for (auto _ : state) {
+        CopyRgn(a, work);
+        InsetRgn(work, 8, 8);
+        benchmark::DoNotOptimize(work->xs.data());
+    }
+    DisposeRgn(a);
+    DisposeRgn(work);
 }
 BENCHMARK(BM_Region_Inset)->Unit(benchmark::kMicrosecond);
 
 void BM_Region_Paint32(benchmark::State& state) {
-  a_world_fixture f;
-  RgnHandle disc = NewRgn(), hub = NewRgn();
-  OvalRgn(disc, f.world->pix.bounds);
-  OvalRgn(hub, MakeRect(450, 450, 750, 750));
-  DiffRgn(disc, hub, disc);
-  SetForeColor(10, 20, 30);
-  Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), false, [&] { PaintRgn(disc); });
-  DisposeRgn(disc);
-  DisposeRgn(hub);
+    a_world_fixture f;
+    RgnHandle disc = NewRgn(), hub = NewRgn();
+    OvalRgn(disc, f.world->pix.bounds);
+    OvalRgn(hub, MakeRect(450, 450, 750, 750));
+    DiffRgn(disc, hub, disc);
+    SetForeColor(10, 20, 30);
+    Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), false, [&] { PaintRgn(disc); });
+    DisposeRgn(disc);
+    DisposeRgn(hub);
 }
 BENCHMARK(BM_Region_Paint32)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

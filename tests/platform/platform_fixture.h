@@ -7,11 +7,11 @@
 #include "platform/platform_init.h"
 
 class Platform_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Platform_Reset();
-    fails.Install();
-  }
-  void TearDown() override { Platform_Reset(); }
-  a_fail_record fails;
+  protected:
+    void SetUp() override {
+        Platform_Reset();
+        fails.Install();
+    }
+    void TearDown() override { Platform_Reset(); }
+    a_fail_record fails;
 };
