@@ -14,10 +14,10 @@ inline uint32_t Blend_Component(uint32_t s, uint32_t d, uint32_t a) {
 inline uint32_t Blend_Pixel32(uint32_t s, uint32_t d, uint32_t a) {
   if (a >= 255) return s;
   if (a == 0) return d;
-  uint32_t b = Blend_Component(s & 0xFF, d & 0xFF, a);
-  uint32_t g = Blend_Component((s >> 8) & 0xFF, (d >> 8) & 0xFF, a);
-  uint32_t r = Blend_Component((s >> 16) & 0xFF, (d >> 16) & 0xFF, a);
-  return (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
+  // Red and blue share one multiply: each lane's sum stays below 65536, so lanes never carry.
+  const uint32_t rb = (((s & 0xFF00FFu) * a + (d & 0xFF00FFu) * (255 - a)) >> 8) & 0xFF00FFu;
+  const uint32_t g = Blend_Component((s >> 8) & 0xFF, (d >> 8) & 0xFF, a);
+  return (d & 0xFF000000u) | rb | (g << 8);
 }
 
 // A 5-bit component widened to 8 bits: (c × 8) + (c div 4). 16-bit pixels are mixed in this

@@ -1,5 +1,7 @@
 #include "imaging/transfer.h"
 
+#include <algorithm>
+
 #include "imaging/pix_rows.h"
 #include "imaging/scale_bicubic.h"
 #include "imaging/transfer_ops.h"
@@ -9,6 +11,9 @@
 #include "platform/fail.h"
 
 void Set_Blend_Value(int32_t opacity) {
+  // Percentages come from sliders and stored objects; outside 0..100 they are held at the ends
+  // rather than wrapping round in the 8-bit field.
+  opacity = std::clamp(opacity, 0, 100);
   if (a_shadow_rec* shadow = Current_Shadow())
     shadow->opacity = static_cast<uint8_t>(opacity * 255 / 100);
 }
@@ -48,7 +53,11 @@ void Pix_To_Pix(const PixMap& src, PixMap& dst, const Rect& src_rect, const Rect
 
 void Pix_To_Port(const PixMap& src, a_gworld_rec* dst, const Rect& src_rect, const Rect& dst_rect,
                  a_transfer_mode mode, RgnHandle clip) {
-  if (!dst) dst = Current_Target();
+  if (!dst) {
+    // A window shows pictures as they are: no resampling on the way to the screen.
+    if (!Get_GWorld() && mode == ditherCopy) mode = srcCopy;
+    dst = Current_Target();
+  }
   if (dst) Pix_To_Pix(src, dst->pix, src_rect, dst_rect, mode, clip);
 }
 

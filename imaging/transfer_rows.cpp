@@ -159,6 +159,27 @@ bool Plain_Row_Copy(const a_transfer_plan& plan, const PixMap& src, const PixMap
          ops.mask_kind == MASK_NONE && depth == dst.pixelSize && depth >= 8;
 }
 
+// The hot path of rendering: a one-to-one 32-bit copy through a coverage mask, fused in one loop.
+bool Coverage32_Rows(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, const PixMap* mask,
+                     const a_transfer_ops& ops) {
+  if (!plan.one_to_one || ops.mask_kind != MASK_COVERAGE || ops.mode != srcCopy ||
+      src.pixelSize != 32 || dst.pixelSize != 32 || src.baseAddr == dst.baseAddr)
+    return false;
+  const int n = static_cast<int>(plan.cols.size());
+  for (size_t r = 0; r < plan.rows.size(); ++r) {
+    const int sy = plan.rows[r];
+    const uint32_t* s = reinterpret_cast<const uint32_t*>(Pix_Row(src, sy)) + plan.cols[0];
+    const uint8_t* m = Pix_Row(*mask, sy + plan.mask_dy) + plan.cols[0] + plan.mask_dx;
+    uint32_t* d = reinterpret_cast<uint32_t*>(Pix_Row(dst, plan.win_top + static_cast<int>(r))) + plan.win_left;
+    for (int i = 0; i < n; ++i) {
+      const uint32_t a = m[i];
+      if (a == 255) d[i] = s[i];
+      else if (a) d[i] = Blend_Pixel32(s[i], d[i], a);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void Run_Transfer(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, const PixMap* mask,
@@ -178,6 +199,7 @@ void Run_Transfer(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, c
     }
     return;
   }
+  if (Coverage32_Rows(plan, src, dst, mask, ops)) return;
   a_row_buffers b;
   b.val.resize(n);
   b.amt.resize(n);

@@ -54,20 +54,21 @@ TEST_F(Masked_Copy, enlargement_fills_blocks) {
 }
 
 TEST_F(Masked_Copy, coverage_mixes) {
-  // catches: coverage 255 not copying the whole pixel, 0 touching the destination, or mixing overwriting the fourth byte
-  const uint32_t s = Bgra(200, 100, 0, 5), d = Bgra(0, 100, 255, 9);
-  a_test_map src(32, 3, 1), dst(32, 3, 1), mask(8, 3, 1, 0, 0, gray_ctable);
-  src.Set({s, s, s});
-  dst.Set({d, d, d});
-  mask.Set({0, 128, 255});
-  a_gworld_rec* world = nullptr;
-  ASSERT_EQ(New_GWorld(R(0, 0, 3, 1), 32, nullptr, world), noErr);
-  Pix_To_Pix(dst.pix, world->pix, R(0, 0, 3, 1), R(0, 0, 3, 1), srcCopy, nullptr);
-  Pix_To_Port_Deep(src.pix, &mask.pix, world, R(0, 0, 3, 1), R(0, 0, 3, 1), R(0, 0, 3, 1), nullptr);
-  std::vector<uint32_t> row;
-  for (int x = 0; x < 3; ++x) row.push_back(Row_Get(Pix_Row(world->pix, 0), x, 32));
-  EXPECT_EQ(row, (V{d, Bgra(100, 99, 126, 9), s}));
-  Dispose_GWorld(world);
+  // catches: coverage 255 not copying the whole pixel, 0 touching the destination, or mixing overwriting the fourth byte (direct and scaled paths)
+  const uint32_t s = Bgra(200, 100, 0, 5), d = Bgra(0, 100, 255, 9), mix = Bgra(100, 99, 126, 9);
+  for (int scale : {1, 2}) {
+    a_test_map src(32, 3, 1), mask(8, 3, 1, 0, 0, gray_ctable);
+    src.Set({s, s, s});
+    mask.Set({0, 128, 255});
+    a_gworld_rec* world = nullptr;
+    ASSERT_EQ(New_GWorld(R(0, 0, 3 * scale, 1), 32, nullptr, world), noErr);
+    PixMap32_Fill(world->pix, Make_Pixel32(0, 100, 255, 9));
+    Pix_To_Port_Deep(src.pix, &mask.pix, world, R(0, 0, 3, 1), R(0, 0, 3, 1), R(0, 0, 3 * scale, 1), nullptr);
+    V row;
+    for (int x = 0; x < 3 * scale; x += scale) row.push_back(Row_Get(Pix_Row(world->pix, 0), x, 32));
+    EXPECT_EQ(row, (V{d, mix, s})) << "scale " << scale;
+    Dispose_GWorld(world);
+  }
 }
 
 TEST_F(Channel_Extract, reports_used_bounds) {

@@ -109,8 +109,8 @@ TEST_F(Transfer_Blend, arithmetic) {
 }
 
 TEST_F(Transfer_Blend, set_blend_value_truncates) {
-  // catches: rounding the percentage instead of truncating (50 % must give 127)
-  const std::pair<int, int> cases[] = {{50, 127}, {100, 255}, {0, 0}, {1, 2}};
+  // catches: rounding the percentage instead of truncating (50 % must give 127), or out-of-range percentages wrapping
+  const std::pair<int, int> cases[] = {{50, 127}, {100, 255}, {0, 0}, {1, 2}, {150, 255}, {-20, 0}};
   for (auto [percent, opacity] : cases) {
     Set_Blend_Value(percent);
     EXPECT_EQ(Current_Shadow()->opacity, opacity) << percent;
@@ -221,6 +221,30 @@ TEST_F(Transfer_Geometry, rectangles_cut_to_both_maps) {
   Pix_To_Pix(s4.pix, d4.pix, R(2, 0, 6, 1), R(0, 0, 4, 2), transparent, nullptr);
   EXPECT_EQ(d4.All(), (V{3, 4, 0xEE, 0xEE, 3, 4, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE,
                          0xEE, 0xEE, 0xEE, 0xEE}));
+}
+
+TEST_F(Transfer_Geometry, copies_within_one_map_do_not_smear) {
+  // catches: a downward copy inside one map reading rows it has already overwritten
+  for (a_transfer_mode mode : {srcCopy, transparent}) {
+    a_test_map m(8, 2, 4);
+    m.Set({1, 2, 3, 4, 5, 6, 7, 8});
+    Pix_To_Pix(m.pix, m.pix, R(0, 0, 2, 3), R(0, 1, 2, 4), mode, nullptr);
+    EXPECT_EQ(m.All(), (V{1, 2, 1, 2, 3, 4, 5, 6})) << mode;
+  }
+}
+
+TEST_F(Transfer_Geometry, extreme_rectangles_stay_inside) {
+  // catches: overflow or runaway loops on rectangles at the 16-bit limits (crafted crops)
+  a_test_map src(32, 4, 4), dst(32, 4, 4);
+  src.Fill(Bgra(1, 2, 3));
+  const Rect huge = R(-32768, -32768, 32767, 32767);
+  for (a_transfer_mode mode : {srcCopy, transparent, ditherCopy}) {
+    Pix_To_Pix(src.pix, dst.pix, huge, R(0, 0, 4, 4), mode, nullptr);
+    Pix_To_Pix(src.pix, dst.pix, R(0, 0, 4, 4), huge, mode, nullptr);
+    Pix_To_Pix(src.pix, dst.pix, huge, huge, mode, nullptr);
+  }
+  EXPECT_EQ(dst.At(3, 3), Bgra(1, 2, 3));
+  EXPECT_EQ(fails.internal_errors, 0);
 }
 
 TEST_F(Transfer_Geometry, clipped_scaled_copy_keeps_its_place) {
