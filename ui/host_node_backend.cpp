@@ -38,6 +38,30 @@ a_gworld_rec* a_host_node_backend::Buffer_World(a_node_buffer buffer) const {
     return it == buffers_.end() ? nullptr : it->second;
 }
 
+bool a_host_node_backend::Buffer_Push(a_node_buffer buffer) {
+    a_gworld_rec* world = Buffer_World(buffer);
+    return world && Push_GWorld(world);
+}
+
+// The buffer's world covers the node's bounds in window coordinates.
+void a_host_node_backend::Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, const Rect& bounds,
+                                          const Rect& subset) {
+    Pop_GWorld();
+    a_gworld_rec* world = Buffer_World(buffer);
+    if (!world || !g_host || EmptyRect(subset)) return;
+    const PixMap* pm = Get_GWorld_PixMap(world);
+    const a_host_buffer b = g_host->Window_Buffer(w);
+    Rect part;
+    if (!pm || !pm->baseAddr || !b.base || !SectRect(subset, MakeRect(0, 0, b.width, b.height), part)) return;
+    const int32_t src_row = pm->rowBytes & 0x3FFF;
+    for (int32_t v = part.top; v < part.bottom; ++v) {
+        const uint8_t* src = pm->baseAddr + static_cast<int64_t>(v - bounds.top) * src_row + (part.left - bounds.left) * 4;
+        uint8_t* dst = b.base + static_cast<int64_t>(v) * b.rowbytes + part.left * 4;
+        std::copy(src, src + Rect_Width(part) * 4, dst);
+    }
+    g_host->Window_Flush(w, part);
+}
+
 void a_host_node_backend::Inval(a_window_ref w, const Rect& r) {
     if (EmptyRect(r)) return;
     auto [it, fresh] = invalid_.insert({w, r});

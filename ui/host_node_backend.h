@@ -27,6 +27,8 @@ public:
     void Menubar_Config(bool show) override;
     a_node_buffer Buffer_Open(const Rect& bounds) override;
     void Buffer_Close(a_node_buffer buffer) override;
+    bool Buffer_Push(a_node_buffer buffer) override;
+    void Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, const Rect& bounds, const Rect& subset) override;
     void Inval(a_window_ref w, const Rect& r) override;
     void Window_Show(a_window_ref w, const Rect& global) override;
     void Window_Hide(a_window_ref w) override;

@@ -133,5 +133,12 @@ void Custom_Inval(int16_t ix);
 void Draw_Node_Background(uint16_t nx, const Rect& bounds);
 void Draw_Node_Background_Loc(a_locator loc, const Rect& bounds);
 
+// Flicker-free drawing: Node_PushOff makes node nx's offscreen buffer the drawing target
+// (FALSE, nothing pushed, when the node has none: draw into the window instead); the pop
+// copies the buffer (or the part in subset) to the window in one step.
+bool Node_PushOff(uint16_t nx);
+void Node_PopAndUpdate();
+void Node_PopAndUpdate_Subset(const Rect& subset);
+
 // Paints the nodes of window w whose bounds meet r, parents first (an update of r).
 void Intf_Paint_Rect(a_window_ref w, const Rect& r);

@@ -117,3 +117,27 @@ void Intf_Paint_Rect(a_window_ref w, const Rect& r) {
     for (uint16_t i = 1; i <= MAXNODES && g_curr[i].kind != UNUSED_NODE; ++i)
         if (g_curr[i].nowner == w && SectRect(g_curr[i].nbounds, r, meet)) Paint_Entry(i);
 }
+
+namespace {
+uint16_t g_pushed = 0;  // the node whose buffer is the drawing target, 0 none
+}  // namespace
+
+bool Node_PushOff(uint16_t nx) {
+    if (!g_backend || g_pushed || !Valid_Entry(nx) || g_curr[nx].noffarea == NO_BUFFER) return false;
+    if (!g_backend->Buffer_Push(g_curr[nx].noffarea)) return false;
+    g_pushed = nx;
+    return true;
+}
+
+void Node_PopAndUpdate_Subset(const Rect& subset) {
+    if (!g_pushed) return;
+    const a_node_rec& n = g_curr[g_pushed];
+    g_pushed = 0;
+    Rect part;
+    if (!SectRect(subset, n.nbounds, part)) part = Rect{};
+    g_backend->Buffer_Pop_Show(n.noffarea, n.nowner, n.nbounds, part);
+}
+
+void Node_PopAndUpdate() {
+    if (g_pushed) Node_PopAndUpdate_Subset(g_curr[g_pushed].nbounds);
+}

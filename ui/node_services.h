@@ -19,6 +19,10 @@ public:
     // An offscreen buffer the size of bounds; closed exactly once by Buffer_Close.
     virtual a_node_buffer Buffer_Open(const Rect& bounds) = 0;
     virtual void Buffer_Close(a_node_buffer buffer) = 0;
+    // Makes the buffer the drawing target; then pops it and copies the part `subset` of the
+    // node's bounds to window w and shows it.
+    virtual bool Buffer_Push(a_node_buffer buffer) = 0;
+    virtual void Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, const Rect& bounds, const Rect& subset) = 0;
     // Marks r of window w for repainting.
     virtual void Inval(a_window_ref w, const Rect& r) = 0;
     // Child windows: moved to global bounds, sized and shown; or hidden.

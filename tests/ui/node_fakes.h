@@ -35,6 +35,13 @@ public:
         if (!open_buffers.erase(b)) ++double_closes;
         log.push_back("close " + std::to_string(b));
     }
+    bool Buffer_Push(a_node_buffer b) override {
+        log.push_back("push " + std::to_string(b));
+        return true;
+    }
+    void Buffer_Pop_Show(a_node_buffer b, a_window_ref, const Rect&, const Rect& subset) override {
+        log.push_back("pop " + std::to_string(b) + " " + Rect_Str(subset));
+    }
     void Inval(a_window_ref w, const Rect& r) override {
         log.push_back("inval " + std::to_string(w) + " " + Rect_Str(r));
     }

@@ -398,6 +398,19 @@ TEST_F(Nodes, item_invalidation_follows_back_pointers) {
     EXPECT_FALSE(Custom_Get_Info(4, w, r));
 }
 
+TEST_F(Nodes, offscreen_drawing_copies_the_buffer_once) {
+    // catches: a node without a buffer pushed (drawing into nothing), or the copy passing the
+    // node's bounds
+    const uint16_t shot = items.At(ONESHOT_NODE, 5).nodex, slider = items.At(SLIDER_NODE, 2).nodex;
+    EXPECT_FALSE(Node_PushOff(slider));
+    ASSERT_TRUE(Node_PushOff(shot));
+    EXPECT_FALSE(Node_PushOff(shot));  // one at a time
+    Node_PopAndUpdate_Subset(MakeRect(600, 0, 620, 15));
+    Node_PopAndUpdate();  // nothing pushed any more
+    const std::string id = std::to_string(g_curr[shot].noffarea);
+    EXPECT_EQ(backend.log, (std::vector<std::string>{"push " + id, "pop " + id + " 610,10,620,15"}));
+}
+
 // Tooltips: shown once the mouse has rested delay1 ticks in the node, erased on a new target.
 int32_t g_now = 0;
 struct a_recording_annot : a_annot_display {

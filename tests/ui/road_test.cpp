@@ -155,4 +155,24 @@ TEST_F(Event_Road, an_exposed_area_is_painted_again) {
     EXPECT_EQ(Pixel(300, 200), (std::vector<int>{0, 0, 0}));  // outside the exposed area and every node in it
 }
 
+TEST_F(Event_Road, node_buffers_are_worlds_copied_to_the_window) {
+    // catches: a buffer copied with the wrong row length or offset, or past the part asked for
+    const Rect bounds = MakeRect(20, 100, 60, 130);
+    const a_node_buffer buf = backend.Buffer_Open(bounds);
+    ASSERT_NE(buf, NO_BUFFER);
+    ASSERT_TRUE(backend.Buffer_Push(buf));
+    const PixMap* pm = Get_GWorld_PixMap(backend.Buffer_World(buf));
+    for (int v = 0; v < 30; ++v)
+        for (int h = 0; h < 40; ++h) {
+            uint8_t* p = pm->baseAddr + v * (pm->rowBytes & 0x3FFF) + h * 4;
+            p[0] = static_cast<uint8_t>(h), p[1] = static_cast<uint8_t>(v), p[2] = 7;
+        }
+    backend.Buffer_Pop_Show(buf, MAIN_WINDOW, bounds, MakeRect(30, 110, 60, 130));
+    EXPECT_EQ(Pixel(30, 110), (std::vector<int>{7, 10, 10}));
+    EXPECT_EQ(Pixel(59, 129), (std::vector<int>{7, 29, 39}));
+    EXPECT_EQ(Pixel(25, 110), (std::vector<int>{0, 128, 128}));  // left of the part: untouched
+    backend.Buffer_Close(buf);
+    EXPECT_EQ(backend.Buffer_World(buf), nullptr);
+}
+
 }  // namespace
