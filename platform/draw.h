@@ -74,7 +74,7 @@ void Move(int32_t dh, int32_t dv);
 void LineTo(int32_t h, int32_t v);
 void Line(int32_t dh, int32_t dv);
 
-// Clip of the current target (a copy is kept; nullptr or ClipRect of the bounds clears it).
+// Clip of the current target (a copy of the region is kept; SetClip(nullptr) removes it).
 void ClipRect(const Rect& r);
 void SetClip(RgnHandle rgn);
 void GetClip(RgnHandle rgn); // the clip, or the map's bounds when there is none

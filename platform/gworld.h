@@ -95,8 +95,8 @@ void Set_GWorld_CTable(a_gworld_rec* world, CTabHandle ctab);
 void Lock_GWorld(a_gworld_rec* world);
 void Unlock_GWorld(a_gworld_rec* world);
 bool Is_GWorld_Locked(a_gworld_rec* world); // always false: pixels never move
-// The colours a display shows for the map's values (the table's entries; the system palette
-// for an 8-bit map without one; white/black for 1-bit; gray ramp for direct maps unused).
+// The colours a display shows for the values of an indexed map: the table's entries, the
+// system palette for an 8-bit map without one, white (0) and black (1) for a 1-bit map.
 void GWorld_Display_Palette(a_gworld_rec* world, a_8_to_32_mapping& out);
 
 // The current target. Set_GWorld makes a world (or nothing) current and clears the window.

@@ -27,6 +27,13 @@ TEST_F(GWorld_Test, creation_answers_errors_for_sizes_the_row_cannot_hold) {
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
+TEST(Fail_Hooks, default_internal_error_ends_the_program_with_its_text) {
+    // catches: an impossible condition passing silently when the application installed no hook
+    Platform_Reset();
+    EXPECT_DEATH(Internal_Error("Test_Where"), "Internal Error - Program has crashed.");
+    EXPECT_DEATH(Out_Of_Memory("Test_Label", 12345), "Sorry, you have run out of memory.");
+}
+
 TEST_F(GWorld_Test, copy_resize_and_imitate) {
     // catches: Copy_GWorld ignoring a nil source, Resize_GWorld clearing a world of equal bounds
     a_gworld_rec *src = nullptr, *dst = nullptr, *imit = nullptr;

@@ -45,6 +45,24 @@ TEST_F(PixMap_Test, row_bytes_follow_the_row_rule_and_the_14_bit_limit) {
     }
 }
 
+TEST_F(PixMap_Test, empty_bounds_give_a_map_without_pixels) {
+    // catches: whole-map operations or cursors touching memory of a map that has none
+    ASSERT_EQ(New_PixMap(pix, MakeRect(5, 5, 5, 9), 32, nullptr), noErr);
+    EXPECT_TRUE(Is_Null_PixMap(pix));
+    PixMap32_Fill(pix, Make_Pixel32(1, 2, 3));
+    PixMap_Invert(pix);
+    PixMap_FlipX(pix);
+    PixMap_FlipY(pix);
+    a_pix_cursor c;
+    c.Init(pix);
+    c.Put32(5, 5, Make_Pixel32(1, 1, 1));
+    EXPECT_EQ(c.Get32(5, 5).raw, 0u);
+    ASSERT_EQ(PixMap_Resize(pix, MakeRect(0, 0, 2, 2)), noErr);
+    EXPECT_EQ(PixMap_Len(pix), 16);
+    ASSERT_EQ(PixMap_Resize(pix, MakeRect(0, 0, -4, 2)), noErr);
+    EXPECT_TRUE(Is_Null_PixMap(pix));
+}
+
 TEST_F(PixMap_Test, header_fields_by_depth) {
     // catches: a direct-colour map described as indexed, or the format tag missing for the codec
     struct Case {

@@ -1,0 +1,86 @@
+#include <random>
+#include <vector>
+
+#include "platform_fixture.h"
+#include "region_text.h"
+
+namespace {
+
+// A brute-force reference: the pixels of a 48 × 48 grid (offset by −8 so negative coordinates
+// take part) as booleans.
+constexpr int32_t kOrigin = -8, kSize = 48;
+using a_grid = std::vector<bool>;
+
+a_grid Grid_Of(RgnHandle r) {
+    a_grid g(kSize * kSize);
+    for (int32_t y = 0; y < kSize; ++y)
+        for (int32_t x = 0; x < kSize; ++x)
+            g[y * kSize + x] = PtInRgn(Point{int16_t(y + kOrigin), int16_t(x + kOrigin)}, r);
+    return g;
+}
+
+bool At(const a_grid& g, int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < kSize && y < kSize && g[y * kSize + x];
+}
+
+// A region made of a few random rectangles, unions and holes, kept inside the grid's middle.
+void Random_Region(std::mt19937& rng, RgnHandle out) {
+    std::uniform_int_distribution<int32_t> coord(kOrigin + 6, kOrigin + kSize - 6);
+    SetEmptyRgn(out);
+    a_test_rgn part;
+    for (int i = 0; i < 4; ++i) {
+        int32_t a = coord(rng), b = coord(rng), c = coord(rng), d = coord(rng);
+        SetRectRgn(part, std::min(a, b), std::min(c, d), std::max(a, b) + 1, std::max(c, d) + 1);
+        if (i == 3)
+            DiffRgn(out, part, out);
+        else
+            UnionRgn(out, part, out);
+    }
+}
+
+TEST(Region_Model, set_operations_and_inset_match_a_pixel_model) {
+    // catches: band splitting, span merging or erosion errors that only show on irregular shapes
+    std::mt19937 rng(12345);
+    a_test_rgn a, b, out;
+    for (int round = 0; round < 150; ++round) {
+        Random_Region(rng, a);
+        Random_Region(rng, b);
+        a_grid ga = Grid_Of(a), gb = Grid_Of(b);
+        struct Op {
+            void (*f)(RgnHandle, RgnHandle, RgnHandle);
+            bool (*model)(bool, bool);
+        } ops[] = {
+            {UnionRgn, [](bool x, bool y) { return x || y; }},
+            {SectRgn, [](bool x, bool y) { return x && y; }},
+            {DiffRgn, [](bool x, bool y) { return x && !y; }},
+            {XorRgn, [](bool x, bool y) { return x != y; }},
+        };
+        for (const Op& op : ops) {
+            op.f(a, b, out);
+            a_grid g = Grid_Of(out);
+            for (int32_t i = 0; i < kSize * kSize; ++i)
+                ASSERT_EQ(g[i], op.model(ga[i], gb[i])) << "round " << round << " pixel " << i;
+            a_test_rgn canonical; // the same set built another way compares equal
+            UnionRgn(out, canonical, canonical);
+            ASSERT_TRUE(EqualRgn(canonical, out));
+        }
+        int32_t dh = round % 3, dv = (round / 3) % 3;
+        bool grow = round % 2 == 1;
+        CopyRgn(a, out);
+        InsetRgn(out, grow ? -dh : dh, grow ? -dv : dv);
+        a_grid g = Grid_Of(out);
+        for (int32_t y = 0; y < kSize; ++y)
+            for (int32_t x = 0; x < kSize; ++x) {
+                bool all = true, any = false;
+                for (int32_t j = -dv; j <= dv; ++j)
+                    for (int32_t i = -dh; i <= dh; ++i) {
+                        all = all && At(ga, x + i, y + j);
+                        any = any || At(ga, x + i, y + j);
+                    }
+                ASSERT_EQ(g[y * kSize + x], grow ? any : all)
+                    << "round " << round << " inset " << dh << "," << dv << " at " << x << "," << y;
+            }
+    }
+}
+
+} // namespace
