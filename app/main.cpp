@@ -1,7 +1,80 @@
-// Tamrin's entry point. Until the window shell exists it reports what is built.
-#include <cstdio>
+// The program's entry: reads the launcher options, picks the host (the Qt window, or the
+// headless host for tests and scripted sessions) and runs the program on it.
+#include <unistd.h>
 
-int main() {
-    std::puts("Tamrin 0.1: the foundation is being built; the main window comes next.");
-    return 0;
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/launch_options.h"
+#include "app/program.h"
+#include "app/screenshot.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/script.h"
+#include "platform/qt/qt_host.h"
+
+namespace {
+
+// The folder of the running executable (the art database lies beside it).
+std::string Program_Folder() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The user's language as the locale variables name it, in their order of precedence.
+std::string User_Locale() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return v;
+    }
+    return {};
+}
+
+int Run_Headless(const a_launch_options& opt, const a_init_inputs& in) {
+    a_headless_host host(opt.width, opt.height, opt.width, opt.height);
+    host.Set_Echo(true);
+    host.Set_Close_When_Done(true);
+    host.Set_Screenshot_Writer(Write_Screenshot);
+    if (!opt.script.empty()) {
+        std::ifstream f(opt.script, std::ios::binary);
+        if (!f) {
+            std::fprintf(stderr, "tamrin: cannot read the script %s\n", opt.script.c_str());
+            return 2;
+        }
+        std::ostringstream text;
+        text << f.rdbuf();
+        std::vector<a_script_step> steps;
+        std::string error;
+        if (!Script_Parse(text.str(), steps, error)) {
+            std::fprintf(stderr, "tamrin: %s: %s\n", opt.script.c_str(), error.c_str());
+            return 2;
+        }
+        host.Set_Script(std::move(steps));
+    }
+    const int code = Tamrin_Run(host, in, opt.command_line);
+    return code == 0 && host.Script_Failed() ? 3 : code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    a_launch_options opt;
+    std::string error;
+    if (!Parse_Launch_Options(std::vector<std::string>(argv + 1, argv + argc), opt, error)) {
+        std::fprintf(stderr, "tamrin: %s\nusage: tamrin [--headless [--script FILE] [--size WxH]] "
+                             "[FILE | /P FILE | /IF FILE ...]\n", error.c_str());
+        return 2;
+    }
+    a_init_inputs in;
+    in.program_folder = Program_Folder();
+    in.language = User_Locale();
+    if (opt.headless) return Run_Headless(opt, in);
+    std::unique_ptr<a_host> host = Qt_Host_Create(argc, argv);
+    return Tamrin_Run(*host, in, opt.command_line);
 }

@@ -36,10 +36,11 @@ enum a_host_event_kind : uint8_t {
     HOST_EV_MOUSE_DOWN,   // where, button (1 left, 2 right), mods
     HOST_EV_MOUSE_UP,     // where, button, mods
     HOST_EV_MOUSE_MOVED,  // where, mods
-    HOST_EV_KEY,          // a key that types nothing (arrows, Delete, Home, End, page keys, F1..F15,
-                          // Escape, Tab): virtcode, mods
-    HOST_EV_CHAR,         // a character typed: unicode, virtcode of its key, keypad, mods
-                          // (Return gives 13, Backspace 8, Ctrl+Backspace 0x7F)
+    HOST_EV_KEY,          // a key that types nothing (arrows, Delete, Home, End, page keys, F1..F15):
+                          // virtcode, mods
+    HOST_EV_CHAR,         // a character typed: unicode, virtcode of its key, keypad, mods. Return
+                          // gives 13, Backspace 8, Ctrl+Backspace 0x7F, Escape 27, Tab 9, and
+                          // Ctrl+letter its control character (Ctrl+S: 0x13) when no menu takes it
     HOST_EV_MENU,         // a menu command: menu_id (category + item)
     HOST_EV_SCROLL,       // a scroll bar moved: scroll_id, scroll_part, scroll_value
     HOST_EV_ACTIVATE,     // the program became the active application

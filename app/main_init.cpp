@@ -1,0 +1,204 @@
+#include "app/main_init.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/app_alerts.h"
+#include "app/main_loop.h"
+#include "app/main_state.h"
+#include "art/art_file.h"
+#include "art/artwork_table.h"
+#include "platform/host.h"
+#include "ui/interface_rec.h"
+#include "ui/param_text.h"
+#include "ui/statevar.h"
+#include "ui/string_list.h"
+
+namespace {
+
+// Messages of list 400 raised by start-up.
+enum : int16_t {
+    MSG_DISPLAY_TOO_SMALL = 2,
+    MSG_ART_OUT_OF_DATE = 40,
+    MSG_ART_NOT_FOUND = 44,
+    MSG_ART_DAMAGED = 52,
+};
+
+const char* const PATCH_FILE_NAME = "TAMRIN_PATCH.ART4";
+const char* const WINDOW_TITLE = "Tamrin";
+const int16_t MAX_WINDOW = 2000;
+
+std::string Join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// A fatal start-up alert: shown, then the program ends without running anything else.
+bool Fatal(int16_t message) {
+    Message_Alert(message);
+    g_main.fatal = true;
+    return false;
+}
+
+// The language of the interface: the user's, when the program offers it.
+void Init_Language(const a_init_inputs& in) {
+    g_info.os_language = Language_From_Locale(in.language);
+    g_main.language_offset = g_info.os_language;
+    Str_Init(g_builtin_strings, g_builtin_string_count, &g_main.language_offset);
+    if (!Str_Language_Offered(g_main.language_offset)) g_main.language_offset = ENGLISH;
+}
+
+// Opens the art database beside the program, else on a mounted disc. Answers FALSE after a
+// fatal alert. A result other than OPEN_OKAY is a failure (too many open files included).
+bool Open_Art_Database(const a_init_inputs& in) {
+    OP_Init();
+    std::string name;
+    Get_Translated_String(name, STRL_FILES, FILES_ART);
+    Param_Text(name);
+    g_main.art_result = OP_OpenFile(Join(in.program_folder, name));
+    if (g_main.art_result != OPEN_OKAY) {
+        for (const std::string& root : Disc_Mount_Points(in.mounts_file)) {
+            g_main.art_result = OP_OpenFile(Join(root, name));
+            if (g_main.art_result == OPEN_OKAY) break;
+        }
+    }
+    switch (g_main.art_result) {
+    case OPEN_OKAY:
+        break;
+    case OPEN_NOTFOUND:
+        return Fatal(MSG_ART_NOT_FOUND);
+    default:
+        return Fatal(MSG_ART_DAMAGED);
+    }
+    OP_OpenFile(Join(in.program_folder, PATCH_FILE_NAME));  // a missing or bad patch is ignored
+    a_keyset about;
+    about.a = 12;
+    about.b = PIXT_ABOUT;
+    if (!OP_Exists(about)) return Fatal(MSG_ART_OUT_OF_DATE);
+    return true;
+}
+
+// The interface record and the main window.
+bool Static_Init() {
+    Intf_Rec_Init();
+    gs.tool_show = true;
+    gs.curr_phase = NODOC_PHASE;
+    gs.controller = HUMAN;
+    a_host_window_spec spec;
+    spec.kind = HOST_WINDOW_MAIN;
+    spec.title = WINDOW_TITLE;
+    spec.bounds = Calc_Default_WindowPos(g_info.videoavail);
+    Point min = Min_Window_Size(g_info.videoavail);
+    spec.min_width = min.h;
+    spec.min_height = min.v;
+    spec.max_width = MAX_WINDOW;
+    spec.max_height = MAX_WINDOW;
+    return g_host->Window_Open(spec) == MAIN_WINDOW;
+}
+
+void Set_Cursor(a_host_cursor_kind kind) {
+    a_host_cursor c;
+    c.kind = kind;
+    g_host->Cursor_Set(c);
+}
+
+}  // namespace
+
+bool Display_Is_Large_Enough(const Rect& b) {
+    return Rect_Width(b) >= MIN_SCREEN_WIDTH && Rect_Height(b) >= MIN_SCREEN_HEIGHT;
+}
+
+Point Min_Window_Size(const Rect& avail) {
+    const int32_t w = std::min<int32_t>(808, Rect_Width(avail));
+    const int32_t h = std::min<int32_t>(620, Rect_Height(avail));
+    return MakePoint(std::max<int32_t>(w, 1), std::max<int32_t>(h, 1));
+}
+
+Rect Calc_Default_WindowPos(const Rect& avail) {
+    const int32_t aw = Rect_Width(avail), ah = Rect_Height(avail);
+    const int32_t width = std::min<int32_t>(aw, 1024);
+    const int32_t height = std::min<int32_t>(ah, 750);
+    const int32_t left = avail.left + (aw - width) / 2;
+    const int32_t top = avail.top + std::min<int32_t>((ah - height) / 2, 45);
+    return MakeRect(left, top, left + width, top + height);
+}
+
+int16_t Language_From_Locale(const std::string& locale) {
+    static const struct {
+        const char* code;
+        a_language language;
+    } k_languages[] = {
+        {"da", DANISH}, {"de", GERMAN}, {"el", GREEK},   {"es", SPANISH},    {"fi", FINNISH},
+        {"fr", FRENCH}, {"it", ITALIAN}, {"ja", JAPANESE}, {"nl", DUTCH},    {"nb", NORWEGIAN},
+        {"nn", NORWEGIAN}, {"no", NORWEGIAN}, {"pl", POLSKI}, {"pt", PORTUGUESE},
+        {"sv", SWEDISH}, {"tr", TURKISH},
+    };
+    const std::string primary = locale.substr(0, locale.find_first_of("_.@-"));
+    for (const auto& l : k_languages)
+        if (primary == l.code) return l.language;
+    return ENGLISH;
+}
+
+std::vector<std::string> Disc_Mount_Points(const std::string& mounts_file) {
+    std::vector<std::string> roots;
+    std::ifstream in(mounts_file);
+    std::string line;
+    while (roots.size() < 26 && std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string device, mount, type;
+        if (!(fields >> device >> mount >> type)) continue;
+        if (type != "iso9660" && type != "udf") continue;
+        // Blanks and other characters in mount points are written as octal escapes.
+        std::string decoded;
+        for (size_t i = 0; i < mount.size(); ++i) {
+            if (mount[i] == '\\' && i + 3 < mount.size()) {
+                int v = 0;
+                bool ok = true;
+                for (size_t k = 1; k <= 3; ++k) {
+                    char c = mount[i + k];
+                    ok = ok && c >= '0' && c <= '7';
+                    v = v * 8 + (c - '0');
+                }
+                if (ok) {
+                    decoded += static_cast<char>(v);
+                    i += 3;
+                    continue;
+                }
+            }
+            decoded += mount[i];
+        }
+        roots.push_back(decoded);
+    }
+    return roots;
+}
+
+bool Main_Init(const a_init_inputs& in) {
+    g_info.videobounds = g_host->Screen_Bounds();
+    g_info.videoavail = g_host->Screen_Available();
+    g_info.doubleclick = g_host->Double_Click_Ms() / 16;
+    Init_Language(in);
+    if (!Display_Is_Large_Enough(g_info.videobounds)) {
+        Message_Alert(MSG_DISPLAY_TOO_SMALL);
+        return false;
+    }
+    if (!Open_Art_Database(in)) return false;
+    if (!Static_Init()) return false;
+    g_main.mytask = false;
+    App_Activate();
+    Set_Cursor(HOST_CURSOR_WATCH);
+    SV_Init(SV_Gs_Refs(), a_sv_reactions{});
+    SV_Set_Virtual(SV_CONFIG_ALL);
+    SV_Set_Virtual(SV_MENUBAR_CHECKMARKS);
+    SV_Finish();
+    Set_Cursor(HOST_CURSOR_ARROW);
+    g_host->Event_Flush_Input();
+    return true;
+}
+
+void Main_Stop() {
+    SV_Shutdown();
+    if (g_host) g_host->Window_Close(MAIN_WINDOW);
+    Intf_Rec_Shutdown();
+    OP_Stop();
+}

@@ -1,0 +1,213 @@
+#include "app/main_loop.h"
+
+#include <cstdio>
+
+#include "app/app_alerts.h"
+#include "app/command_line.h"
+#include "app/dwell.h"
+#include "app/keystroke.h"
+#include "app/main_state.h"
+#include "platform/clock.h"
+#include "ui/statevar.h"
+
+namespace {
+
+// Menu command ids that are not menu items.
+enum : int16_t {
+    CMD_RETURN_KEY = 32000, CMD_BACKSPACE_KEY = 32001, CMD_MINIMIZE = 32010, CMD_QUIT = 32011
+};
+
+void Menu_Id(int16_t id, uint8_t host_mods) {
+    a_keystroke ks;
+    switch (id) {
+    case CMD_MINIMIZE:
+        g_host->Window_Minimize(MAIN_WINDOW);
+        return;
+    case CMD_QUIT:
+        Do_File_Quit();
+        return;
+    case CMD_RETURN_KEY:
+        ks.virtcode = VKEY_RETURN;
+        ks.unicode = KEYSTROKE_NO_CHAR;
+        Do_Key(ks);
+        return;
+    case CMD_BACKSPACE_KEY:
+        ks.virtcode = VKEY_BACK;
+        ks.charcode = VKEY_BACK;
+        ks.unicode = KEYSTROKE_NO_CHAR;
+        Do_Key(ks);
+        return;
+    default:
+        if (id <= 0) return;
+        Do_Menu_Event(static_cast<int16_t>(id - id % 20), static_cast<int16_t>(id % 20),
+                      (host_mods & HOSTMOD_SHIFT) != 0, (host_mods & HOSTMOD_CTRL) != 0);
+    }
+}
+
+void Repaint(const a_host_event& ev) {
+    if (g_main.just_resized) {
+        g_main.just_resized = false;
+        SV_Set_Virtual(SV_CONFIG_ALL);
+        SV_Finish();
+    }
+    g_host->Window_Flush(ev.window, ev.rect);
+}
+
+void Mouse_Down(const a_host_event& ev) {
+    if (!g_main.mytask) {
+        // A click that activates the program is swallowed.
+        App_Activate();
+        g_host->Window_Activate(MAIN_WINDOW);
+    } else {
+        DoMouseDown(ev.window, ev.mods, ev.where, ev.when_ms);
+    }
+    SV_Finish();
+    g_main.null_flag = false;
+}
+
+void Key_Event(const a_host_event& ev) {
+    if (ev.kind == HOST_EV_KEY) {
+        // With Alt held only the function keys are keys; the rest belongs to the menus.
+        if (!Is_Special_Key(ev.virtcode)) return;
+        if ((ev.mods & HOSTMOD_ALT) && !(ev.virtcode >= VKEY_F1 && ev.virtcode <= VKEY_F15)) return;
+        Do_Key(Special_Key_To_Keystroke(ev.virtcode, ev.mods));
+    } else {
+        if (ev.mods & HOSTMOD_ALT) return;
+        Do_Key(Char_To_Keystroke(ev.unicode, ev.virtcode, ev.keypad, ev.mods));
+    }
+    g_main.null_flag = false;
+}
+
+}  // namespace
+
+void Handle_Host_Event(const a_host_event& ev) {
+    switch (ev.kind) {
+    case HOST_EV_MOUSE_MOVED:
+        if (g_main.mytask) {
+            a_host_mouse m = g_host->Mouse_State();
+            Do_Null_Event(true, ev.window, m.global, ev.where);
+        }
+        break;
+    case HOST_EV_MOUSE_DOWN:
+        Mouse_Down(ev);
+        break;
+    case HOST_EV_KEY:
+    case HOST_EV_CHAR:
+        Key_Event(ev);
+        break;
+    case HOST_EV_MENU:
+        Menu_Id(ev.menu_id, ev.mods);
+        break;
+    case HOST_EV_ACTIVATE:
+        App_Activate();
+        break;
+    case HOST_EV_DEACTIVATE:
+        App_Deactivate();
+        break;
+    case HOST_EV_RESIZED:
+        Just_Changed_Size();
+        break;
+    case HOST_EV_MAXIMIZED:
+        g_main.just_maximized = true;
+        break;
+    case HOST_EV_REPAINT:
+        Repaint(ev);
+        break;
+    case HOST_EV_CLOSE:
+        Do_File_Quit();
+        break;
+    case HOST_EV_HANDOVER:
+        g_host->Window_Activate(MAIN_WINDOW);
+        Do_Shell_Events(ev.args, false);
+        break;
+    default:
+        break;  // mouse releases and scroll bars: nothing of the program listens yet
+    }
+}
+
+void Do_Idle() {
+    if (g_main.mytask) {
+        a_host_mouse m = g_host->Mouse_State();
+        Do_Null_Event(false, m.window, m.global, m.local);
+        g_host->Sleep_Ms(10);
+    } else {
+        g_host->Sleep_Ms(100);
+    }
+}
+
+void Do_Null_Event(bool fixcursor, a_window_ref, Point, Point) {
+    // No project can be open yet, so this is the project screen's idle step.
+    if (fixcursor) {
+        a_host_cursor arrow;
+        arrow.kind = HOST_CURSOR_ARROW;
+        g_host->Cursor_Set(arrow);
+    }
+    SV_Finish();
+}
+
+void DoMouseDown(a_window_ref, uint8_t, Point, uint32_t) {
+    // Presses go to the interface tree once it describes the window; until then no node
+    // takes them.
+    SV_Begin_Interaction();
+    SV_End_Interaction();
+}
+
+void Do_Key(const a_keystroke&) {
+    SV_Begin_Interaction();
+    SV_End_Interaction();
+}
+
+void Do_Menu_Event(int16_t menu_category, int16_t menu_item, bool, bool) {
+    // The command table takes menu commands once it exists; the bracket stays.
+    (void)menu_category;
+    (void)menu_item;
+    SV_Begin_Interaction();
+    SV_End_Interaction();
+}
+
+void Just_Changed_Size() {
+    SV_Set_Virtual(SV_CONFIG_ALL);
+    g_main.just_resized = true;
+}
+
+void App_Activate() { g_main.mytask = true; }
+
+void App_Deactivate() { g_main.mytask = false; }
+
+void Do_File_Quit() { g_main.doneflag = true; }
+
+bool Do_Shell_Events(const std::vector<std::string>& tokens, bool at_start) {
+    const a_shell_request req = Parse_Command_Line(tokens);
+    if (at_start) overrides = req.overrides;
+    for (const a_shell_message& m : req.messages) Plain_Alert(m.text, m.title);
+    switch (req.action) {
+    case SHELL_OPEN:
+        std::fprintf(stderr, "tamrin: cannot open %s: projects cannot be read yet\n", req.file.c_str());
+        break;
+    case SHELL_PRINT:
+    case SHELL_BATCH_PRINT:
+        std::fprintf(stderr, "tamrin: cannot print %s: projects cannot be read yet\n", req.file.c_str());
+        break;
+    default:
+        break;
+    }
+    return at_start && Shell_Request_Ends(req);
+}
+
+void Main_Loop(const std::vector<std::string>& command_line) {
+    if (Do_Shell_Events(command_line, true)) return;
+    g_main.doneflag = false;
+    g_host->Window_Activate(MAIN_WINDOW);
+    for (;;) {
+        if (g_main.doneflag) {
+            g_main.doneflag = false;
+            g_main.quit_posted = true;
+        }
+        if (g_main.quit_posted) break;
+        a_host_event ev;
+        if (g_host->Event_Poll(ev))
+            Handle_Host_Event(ev);
+        else
+            Do_Idle();
+    }
+}

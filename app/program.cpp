@@ -1,0 +1,36 @@
+#include "app/program.h"
+
+#include "app/main_loop.h"
+#include "app/main_state.h"
+#include "art/art_file.h"
+#include "platform/clock.h"
+#include "ui/string_list.h"
+
+int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::string>& command_line) {
+    Host_Init(&host);
+    Clock_Init([&host]() -> uint64_t { return host.Milliseconds(); });
+    Main_State_Init();
+    g_main.normal_quit = false;
+    if (host.Instance_Claim(INSTANCE_NAME, command_line) == INSTANCE_HANDED_OVER) {
+        // The running copy has taken the request and shows it.
+        Clock_Shutdown();
+        Host_Shutdown();
+        return 0;
+    }
+    if (Main_Init(in)) {
+        Main_Loop(command_line);
+        Main_Stop();
+    }
+    const bool fatal = g_main.fatal;
+    if (fatal) {
+        Main_Stop();  // releases what start-up took; nothing is shown or written any more
+    } else {
+        // The preferences are written here (before fonts and drawing go) once they exist.
+        App_Deactivate();
+        g_main.normal_quit = true;
+    }
+    Str_Shutdown();
+    Clock_Shutdown();
+    Host_Shutdown();
+    return fatal ? 1 : 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The program entry on a given host: single running copy, start-up, the loop and the orderly
+// end. Answers the process's exit code: 0 after a normal end, 1 after a fatal alert.
+
+#include <string>
+#include <vector>
+
+#include "app/main_init.h"
+#include "platform/host.h"
+
+int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::string>& command_line);
+
+// The name under which the running copy can be reached by a second start.
+constexpr const char* INSTANCE_NAME = "tamrin";
