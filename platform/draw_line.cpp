@@ -10,19 +10,15 @@ void Line_To_Rgn(RgnHandle rgn, Point a, Point b, Point pen) {
     SetEmptyRgn(rgn);
     int32_t pw = pen.h, ph = pen.v;
     if (pw <= 0 || ph <= 0) return;
-    int32_t top = std::min(a.v, b.v), rows = std::abs(int32_t(b.v) - a.v) + ph;
-    std::vector<int32_t> lo(size_t(rows), INT32_MAX), hi(size_t(rows), INT32_MIN);
-    // Bresenham from a to b, both ends included; each point covers the pen rectangle whose
-    // top-left corner it is. The rows a point covers are consecutive, and so are the points
-    // covering one row, so each row is one span.
+    int32_t top = std::min(a.v, b.v), n = std::abs(int32_t(b.v) - a.v) + 1;
+    // Bresenham from a to b, both ends included: the columns of the line's points per row.
+    std::vector<int32_t> lo(size_t(n), INT32_MAX), hi(size_t(n), INT32_MIN);
     int32_t x = a.h, y = a.v, dx = std::abs(b.h - a.h), dy = -std::abs(b.v - a.v);
     int32_t sx = a.h < b.h ? 1 : -1, sy = a.v < b.v ? 1 : -1, err = dx + dy;
     for (;;) {
-        for (int32_t k = 0; k < ph; ++k) {
-            size_t row = size_t(y - top + k);
-            lo[row] = std::min(lo[row], x);
-            hi[row] = std::max(hi[row], x + pw);
-        }
+        size_t row = size_t(y - top);
+        lo[row] = std::min(lo[row], x);
+        hi[row] = std::max(hi[row], x);
         if (x == b.h && y == b.v) break;
         int32_t e2 = 2 * err;
         if (e2 >= dy) {
@@ -34,10 +30,14 @@ void Line_To_Rgn(RgnHandle rgn, Point a, Point b, Point pen) {
             y += sy;
         }
     }
+    // Each point covers the pen rectangle whose top-left corner it is, so pixel row r is
+    // covered by the points of rows r − ph + 1 .. r. Along a line x is monotonic in y, so the
+    // extremes of that window lie at its two ends and each pixel row is one span.
     a_rgn_builder builder(*rgn);
-    for (int32_t i = 0; i < rows; ++i) {
-        int32_t xs[2] = {lo[size_t(i)], hi[size_t(i)]};
-        builder.Add_Band(top + i, top + i + 1, xs, 2);
+    for (int32_t r = 0; r < n - 1 + ph; ++r) {
+        size_t first = size_t(std::max(0, r - ph + 1)), last = size_t(std::min(n - 1, r));
+        int32_t xs[2] = {std::min(lo[first], lo[last]), std::max(hi[first], hi[last]) + pw};
+        builder.Add_Band(top + r, top + r + 1, xs, 2);
     }
     builder.Finish();
 }

@@ -69,6 +69,37 @@ TEST_F(Draw_Test, frames_lie_inside_and_the_pen_hangs_below_right) {
     EXPECT_EQ(Picture(g), (Rows(6, "........")));
 }
 
+TEST_F(Draw_Test, thick_lines_are_the_pen_placed_at_every_point_of_the_thin_line) {
+    // catches: a wide pen dropping corner pixels on steep or shallow lines, or rows of a tall
+    // pen missing where the line changes column
+    struct Case {
+        Point from, to, pen; // pen: v = height, h = width
+    } cases[] = {
+        {{2, 1}, {9, 20}, {3, 2}},  {{20, 2}, {1, 6}, {1, 5}},  {{5, 18}, {6, 0}, {4, 4}},
+        {{0, 0}, {21, 21}, {2, 7}}, {{10, 3}, {10, 3}, {3, 3}},
+    };
+    for (const Case& k : cases) {
+        a_gworld_rec* thin = Make(32, 32, 8);
+        ForeColor(0);
+        MoveTo(k.from.h, k.from.v);
+        LineTo(k.to.h, k.to.v);
+        a_gworld_rec* thick = Make(32, 32, 8);
+        ForeColor(0);
+        PenSize(k.pen.h, k.pen.v);
+        MoveTo(k.from.h, k.from.v);
+        LineTo(k.to.h, k.to.v);
+        std::vector<std::string> want(32, std::string(32, '.'));
+        std::vector<std::string> pts = Picture(thin);
+        for (int32_t y = 0; y < 32; ++y)
+            for (int32_t x = 0; x < 32; ++x)
+                if (pts[size_t(y)][size_t(x)] == '#')
+                    for (int32_t j = 0; j < k.pen.v; ++j)
+                        for (int32_t i = 0; i < k.pen.h; ++i)
+                            if (y + j < 32 && x + i < 32) want[size_t(y + j)][size_t(x + i)] = '#';
+        EXPECT_EQ(Picture(thick), want) << "pen " << k.pen.h << "x" << k.pen.v;
+    }
+}
+
 TEST_F(Draw_Test, pen_modes_on_pattern_bits) {
     // catches: or/xor modes writing the back colour where the pattern is clear, or the inverted
     // forms not inverting the pattern
