@@ -2,12 +2,14 @@
 
 // Each subsystem's commands are declared in its own cli_*.cpp file.
 int Cli_Art(const std::vector<std::string>& args);  // cli_art.cpp
+int Cli_Image(const std::vector<std::string>& args);  // cli_image.cpp
 
 int Cli_Layouts(const std::vector<std::string>& args);  // cli_layouts.cpp
 int Cli_Layout(const std::vector<std::string>& args);   // cli_layouts.cpp
 
 const a_cli_command g_cli_commands[] = {
     {"art", "FILE list [--class N] [--json] | FILE get A,B,C,D OUT.png | FILE sheet CLASS OUT.png", Cli_Art},
+    {"image", "INPUT OUTPUT [--dpi N]", Cli_Image},
     {"layouts", "[--json]", Cli_Layouts},
     {"layout", "SORT_KEY_OR_LABEL [--json]", Cli_Layout},
     {nullptr, nullptr, nullptr},

@@ -1,0 +1,95 @@
+// tamrin-cli image: import path in, export path out, one-line errors.
+
+#include "image_test_util.h"
+#include "imaging/image_file.h"
+
+#ifdef TAMRIN_CLI
+
+#include <cstdio>
+#include <cstring>
+#include <sys/wait.h>
+
+namespace {
+
+struct a_run {
+    int code;
+    std::string out;
+};
+
+// Runs tamrin-cli with the arguments; standard error is folded into the output.
+a_run Cli(const std::string& args) {
+    a_run r{-1, {}};
+    std::string command = std::string(TAMRIN_CLI) + " image " + args + " 2>&1";
+    if (std::FILE* p = popen(command.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) r.out += buf;
+        int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return r;
+}
+
+}  // namespace
+
+using Cli_Image = Image_Test;
+
+TEST_F(Cli_Image, converts_and_reports_size_and_mask) {
+    // catches: the command skipping the mask derivation, writing another format than the
+    // suffix asks for, or dropping the palette of an 8-bit IFF picture
+    a_run gif = Cli(Fixture("palette.gif") + " " + Scratch("p.tif") + " --dpi 150");
+    EXPECT_EQ(gif.code, 0);
+    EXPECT_EQ(gif.out, "width 5 height 3 mask yes\n");
+    std::vector<uint8_t> tif = Read_File_Bytes(Scratch("p.tif"));
+    ASSERT_GE(tif.size(), 4u);
+    EXPECT_TRUE(tif[0] == 'I' || tif[0] == 'M');
+
+    // A 2 × 1 PBM whose pixels are palette entries 1 (pure green) and 2.
+    const std::vector<uint8_t> pbm = {
+        'F', 'O', 'R', 'M', 0, 0, 0, 56, 'P', 'B', 'M', ' ',               //
+        'B', 'M', 'H', 'D', 0, 0, 0, 20, 0, 2, 0, 1, 0, 0, 0, 0, 8, 0, 0, 0,  //
+        0, 0, 1, 1, 0, 0, 0, 0,                                            //
+        'C', 'M', 'A', 'P', 0, 0, 0, 9, 0, 0, 0, 0, 255, 0, 9, 8, 7, 0,    //
+        'B', 'O', 'D', 'Y', 0, 0, 0, 2, 1, 2};
+    Write_File_Bytes(Scratch("in.lbm"), pbm);
+    a_run iff = Cli(Scratch("in.lbm") + " " + Scratch("out.png"));
+    EXPECT_EQ(iff.code, 0);
+    EXPECT_EQ(iff.out, "width 2 height 1 mask no\n");
+    a_file_format format;
+    a_picture_scan_rec scan;
+    ASSERT_EQ(Scan_Quicktime(format, scan, Scratch("out.png")), 0);
+    const uint8_t* px = PixMap_Row(scan.body.fore->pix, 0);
+    EXPECT_EQ(px[1], 255);  // entry 1: green
+    EXPECT_EQ(px[4 + 0], 7);
+    EXPECT_EQ(px[4 + 2], 9);
+    EXPECT_EQ(0, std::memcmp(scan.codec, "PNGf", 4));
+    Dispose_Scan(scan);
+}
+
+TEST_F(Cli_Image, bad_input_gives_one_line_and_an_exit_code) {
+    // catches: a crash or success on an unreadable input, silent acceptance of bad arguments
+    Write_File_Bytes(Scratch("junk.jpg"), {1, 2, 3});
+    struct a_case {
+        std::string args;
+        int code;
+    };
+    const a_case cases[] = {
+        {Scratch("junk.jpg") + " " + Scratch("o.bmp"), 1},
+        {Scratch("missing.gif") + " " + Scratch("o.bmp"), 1},
+        {Fixture("opaque.png") + " " + Scratch("o.gif"), 2},
+        {Fixture("opaque.png") + " " + Scratch("o.bmp") + " --dpi x", 2},
+        {Fixture("opaque.png"), 2},
+    };
+    for (const a_case& c : cases) {
+        SCOPED_TRACE(c.args);
+        a_run r = Cli(c.args);
+        EXPECT_EQ(r.code, c.code);
+        ASSERT_FALSE(r.out.empty());
+        EXPECT_EQ(r.out.back(), '\n');
+        if (c.code == 1) {
+            EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(Scratch("o.bmp")));
+}
+
+#endif
