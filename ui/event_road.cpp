@@ -1,5 +1,6 @@
 #include "ui/event_road.h"
 
+#include "ui/annot.h"
 #include "ui/host_node_backend.h"
 #include "ui/node_list.h"
 #include "ui/statevar.h"
@@ -28,6 +29,13 @@ bool Road_Key(const a_keystroke& k) {
     SV_End_Interaction();
     Road_Update();
     return taken;
+}
+
+void Road_Hover(bool fixcursor, const a_mousestroke& stroke) {
+    Intf_MouseDown(fixcursor, stroke);
+    Annot_Tick();
+    SV_Finish();
+    Road_Update();
 }
 
 void Road_Update() {

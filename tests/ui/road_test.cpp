@@ -141,6 +141,13 @@ TEST_F(Event_Road, click_and_key_reach_the_test_node_inside_the_bracket) {
     // a press beside the node is not taken
     stroke.lmouse = {10, 10};
     EXPECT_FALSE(Road_Mouse(stroke));
+    // hover steps reach the node without pressing it
+    items.log.clear();
+    stroke.lmouse = {60, 120};
+    stroke.button1 = false;
+    Road_Hover(true, stroke);
+    Road_Hover(true, stroke);
+    EXPECT_EQ(items.log, (std::vector<std::string>{"enter 10/1 hover", "stroke 10/1 hover"}));
 }
 
 TEST_F(Event_Road, an_exposed_area_is_painted_again) {
