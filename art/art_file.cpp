@@ -133,6 +133,17 @@ a_openfile_result OP_OpenFile(const std::string& path) {
     return Add_File(std::move(f));
 }
 
+a_openfile_result OP_Open_First(const std::vector<std::string>& paths) {
+    a_openfile_result result = OPEN_NOTFOUND;
+    bool any_invalid = false;
+    for (const std::string& path : paths) {
+        result = OP_OpenFile(path);
+        if (result == OPEN_OKAY) return OPEN_OKAY;
+        any_invalid = any_invalid || result == OPEN_INVALID;
+    }
+    return any_invalid ? OPEN_INVALID : result;
+}
+
 a_map_place Map_Find1(int filex, const a_keyset& key) {
     const std::vector<a_map_item>& map = g_op.files[filex].map;
     // Lower bound over the 1-based map: the first entry not less than the key.

@@ -63,6 +63,11 @@ void OP_Stop();
 // Opens an art file read-only and checks its header and whole key map. Files opened later are
 // searched first, so a patch file opened after the main file overrides its items.
 a_openfile_result OP_OpenFile(const std::string& path);
+// Opens the first of `paths` that gives OPEN_OKAY (the main file beside the program, then on
+// each mounted disc). Without success the answer is OPEN_INVALID when any candidate was present
+// but invalid (a damaged copy is the thing to report), else the last other result.
+a_openfile_result OP_Open_First(const std::vector<std::string>& paths);
+
 // The same for a file image already in memory (tools and tests); `name` is for messages only.
 a_openfile_result OP_OpenMemory(std::vector<uint8_t> bytes, const std::string& name);
 

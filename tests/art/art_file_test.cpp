@@ -118,6 +118,30 @@ TEST_F(OP_Files, open_results_for_missing_files_and_too_many) {
     EXPECT_EQ(Item_Bytes({11, 0, 1, 0}), Bytes({1, 2, 3}));
 }
 
+TEST_F(OP_Files, open_first_prefers_invalid_over_not_found) {
+    // catches: a damaged main file followed by a drive without the file reported as "not found"
+    std::vector<uint8_t> bad = Build_Art(Three_Items());
+    bad[0] = 'X';
+    std::string damaged = Write_Temp("damaged_main.ART4", bad);
+    std::string good = Write_Temp("good_main.ART4", Build_Art(Three_Items()));
+    std::string absent = testing::TempDir() + "absent.ART4";
+    struct {
+        std::vector<std::string> paths;
+        a_openfile_result want;
+    } rows[] = {
+        {{damaged, absent}, OPEN_INVALID},
+        {{absent, damaged, absent}, OPEN_INVALID},
+        {{absent, absent}, OPEN_NOTFOUND},
+        {{damaged, good, absent}, OPEN_OKAY},
+        {{}, OPEN_NOTFOUND},
+    };
+    for (const auto& r : rows) {
+        OP_Init();
+        EXPECT_EQ(OP_Open_First(r.paths), r.want) << r.paths.size();
+        EXPECT_EQ(g_op.nfiles, r.want == OPEN_OKAY ? 1 : 0) << r.paths.size();
+    }
+}
+
 TEST_F(OP_Files, patch_file_overrides_main_file) {
     // catches: files searched oldest first, or a key missing from the patch not found in the main file
     ASSERT_EQ(OP_OpenMemory(Build_Art(Three_Items()), "main"), OPEN_OKAY);
