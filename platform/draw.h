@@ -4,8 +4,9 @@
 // (region.h) and its spans are painted, so frames, fills and masks cover the same pixels.
 // Frames lie inside their rectangle; a line with pen size (w, h) covers, at each point of the
 // line, the pen rectangle whose top-left corner is that point. Nothing is drawn without a
-// target, while the pen is hidden, or while a region or polygon is being accumulated (lines
-// and frames are recorded instead). Drawing is clipped to the map's bounds and the clip.
+// target or while a region or polygon is being accumulated (lines and frames are recorded
+// instead); lines, frames and paints are not drawn while the pen is hidden (erase, invert and
+// fill still are). Drawing is clipped to the map's bounds and the clip.
 
 #include "platform/gworld.h"
 #include "platform/region.h"

@@ -6,6 +6,7 @@ void Platform_Init(const a_platform_inputs& in) {
     Fail_Init(in.hooks);
     Clock_Init(in.millis);
     Pixels_Init(in.system_palette);
+    PixMap_Set_Alloc_Limit(in.pixel_alloc_limit);
     Draw_Init(in.draw);
     Pix_Cursors_Reset();
 }

@@ -12,6 +12,7 @@ struct a_platform_inputs {
     a_ms_clock millis;                                 // empty: the monotonic system clock
     const a_8_to_32_mapping* system_palette = nullptr; // nullptr: Default_System_Palette()
     a_draw_inputs draw;
+    int64_t pixel_alloc_limit = 0; // PixMap_Set_Alloc_Limit (0: none)
 };
 
 void Platform_Init(const a_platform_inputs& in);
