@@ -26,13 +26,23 @@ function(tamrin_test name)
     TAMRIN_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TAMRIN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set(home ${PROJECT_BINARY_DIR}/test-home)
-  file(MAKE_DIRECTORY ${home})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES
-      LABELS "${A_LABELS}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run")
+  file(MAKE_DIRECTORY ${home} ${home}/run)
+  file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  # The variables are set by running each test through `env` (the target's test launcher):
+  # a list-valued ENVIRONMENT property does not survive gtest_discover_tests in CMake 3.25.
+  # Tests labelled "display" run on the X display that scripts/test provides.
+  set(qpa offscreen)
+  if("display" IN_LIST A_LABELS)
+    set(qpa xcb)
+  endif()
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;QT_QPA_PLATFORM=${qpa};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run")
+  if(A_LABELS)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+      PROPERTIES LABELS "${A_LABELS}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  endif()
 endfunction()
 
 # tamrin_fuzz(NAME SOURCE file DEPS target...)
