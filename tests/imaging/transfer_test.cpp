@@ -191,6 +191,14 @@ TEST_F(Transfer_Scale, nearest_and_half_quarter_paths) {
   }
 }
 
+TEST_F(Transfer_Scale, sixteen_to_thirty_two_halves_like_sixteen_bit) {
+  // catches: a scaled 16 → 32 copy skipping the 16-bit half path it is built on (it must read odd columns)
+  a_test_map src(16, 4, 4), dst(32, 2, 2);
+  src.Set({0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3});
+  Pix_To_Pix(src.pix, dst.pix, R(0, 0, 4, 4), R(0, 0, 2, 2), srcCopy, nullptr);
+  EXPECT_EQ(dst.Row(0), (V{Bgra(0, 0, 8), Bgra(0, 0, 24)}));  // blue 1 and 3 widened
+}
+
 TEST_F(Transfer_Scale, one_bit_steps_on_strict_excess) {
   // catches: the 1-bit scaler advancing when the error equals the destination size
   a_test_map src(1, 2, 1), dst(1, 4, 1);
