@@ -12,6 +12,7 @@
 #include "ui/message.h"
 #include "ui/param_text.h"
 #include "ui/progress.h"
+#include "ui/prompt.h"
 #include "ui/string_list.h"
 
 namespace {
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override {
         Progress_Reset();
+        Prompt_Reset();
         Msg_Reset();
         Str_Reset();
         Host_Reset();
@@ -215,6 +217,38 @@ TEST_F(Alerts, progress_bar_fills_forward_only) {
     EXPECT_FALSE(host->Window_Is_Open(w));
     Progress_Tick(2, 3);
     EXPECT_FALSE(Progress_Open());
+}
+
+TEST_F(Alerts, prompt_sits_inside_the_document_area) {
+    // catches: a prompt sized without its text, passing the area's right edge, or left behind
+    // when the next one is shown
+    a_host_window_spec main;
+    main.bounds = MakeRect(0, 0, 1000, 700);
+    ASSERT_EQ(host->Window_Open(main), MAIN_WINDOW);
+    Prompt_Show(50);
+    EXPECT_FALSE(Prompt_Visible());  // nothing to measure the text with
+    std::string drawn;
+    Prompt_Init({[](const std::string& t) { return static_cast<int32_t>(t.size() * 7); },
+                 [] { return MakeRect(100, 80, 516, 600); },
+                 [&drawn](a_gworld_rec*, const Rect&, const std::string& t) { drawn = t; }});
+    Prompt_Show(50);  // "Choose one..." is 13 characters: 91 + 36 pixels wide
+    ASSERT_TRUE(Prompt_Visible());
+    EXPECT_EQ(drawn, "Choose one...");
+    Rect r = Prompt_Bounds();
+    EXPECT_EQ((std::vector<int>{r.left, r.top, r.right, r.bottom}), (std::vector<int>{104, 84, 231, 120}));
+    const a_window_ref first = MAIN_WINDOW + 1;
+    ASSERT_TRUE(host->Window_Is_Open(first));
+    const a_host_buffer b = host->Window_Buffer(first);
+    const uint8_t* inside = b.base + 18 * b.rowbytes + 20 * 4;
+    EXPECT_EQ((std::vector<int>{inside[2], inside[1], inside[0]}), (std::vector<int>{214, 232, 255}));
+    Prompt_Show(32);  // 54 characters: 378 + 36 pixels, more than the area holds right of 104
+    EXPECT_FALSE(host->Window_Is_Open(first));
+    r = Prompt_Bounds();
+    EXPECT_EQ((std::vector<int>{r.left, r.right}), (std::vector<int>{102, 516}));
+    Prompt_Show(384);  // wider than the whole area: it starts at the area's left edge
+    EXPECT_EQ(Prompt_Bounds().left, 100);
+    Prompt_Hide();
+    EXPECT_FALSE(Prompt_Visible());
 }
 
 }  // namespace
