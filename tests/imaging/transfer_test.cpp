@@ -285,6 +285,30 @@ TEST_F(Transfer_Table, combinations_outside_the_table) {
   EXPECT_EQ(t32.At(0, 0), Bgra(9, 9, 9));
 }
 
+TEST_F(Transfer_Table, every_combination_stays_inside_its_rectangle) {
+  // catches: any depth pair or mode writing outside the destination rectangle (bit neighbours included) or reading outside the source
+  const a_transfer_mode modes[] = {srcCopy, srcOr, srcXor, srcBic, notSrcCopy, notSrcOr,
+                                   notSrcXor, notSrcBic, blend, transparent, ditherCopy, ALPHA};
+  const Rect dst_rects[] = {R(2, 1, 6, 5), R(1, 1, 7, 4), R(3, 2, 5, 3)};  // same size, larger, smaller
+  for (int sd : {1, 8, 16, 24, 32})
+    for (int dd : {1, 8, 16, 24, 32})
+      for (a_transfer_mode mode : modes)
+        for (const Rect& dr : dst_rects) {
+          a_test_map src(sd, 4, 4), dst(dd, 9, 6);
+          for (int i = 0; i < 16; ++i) Row_Put(Pix_Row(src.pix, i / 4), i % 4, sd, 0x5A3C96u * (i + 1));
+          for (int i = 0; i < 54; ++i) Row_Put(Pix_Row(dst.pix, i / 9), i % 9, dd, 0x3355AAu * (i + 3));
+          const V before = dst.All();
+          Pix_To_Pix(src.pix, dst.pix, R(-1, -1, 3, 3), dr, mode, nullptr);
+          const V after = dst.All();
+          for (int i = 0; i < 54; ++i) {
+            int x = i % 9, y = i / 9;
+            bool inside = x >= dr.left && x < dr.right && y >= dr.top && y < dr.bottom;
+            if (inside) continue;
+            ASSERT_EQ(after[i], before[i]) << sd << " → " << dd << " mode " << mode << " at " << x << "," << y;
+          }
+        }
+}
+
 TEST_F(Transfer_Scale, dither_copy_resamples_only_when_scaled) {
   // catches: ditherCopy resampling a same-size copy (it must be an exact srcCopy)
   a_test_map src(32, 3, 1), dst(32, 3, 1);
