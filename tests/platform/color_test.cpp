@@ -3,9 +3,9 @@
 
 namespace {
 
-using Color_Test = Platform_Test;
+using Colour_Convert = Platform_Test;
 
-TEST_F(Color_Test, depth_conversions_exact_values) {
+TEST_F(Colour_Convert, depth_conversions_exact_values) {
     // catches: 5-bit components widened by a shift only (0x7FFF would not come back as white)
     struct Case {
         uint16_t p16;
@@ -31,7 +31,7 @@ TEST_F(Color_Test, depth_conversions_exact_values) {
     EXPECT_EQ(RGB48_To_RGB32(RGBColor{0x12FF, 0x3400, 0xFFFF}).raw, 0x0012'34FFu);
 }
 
-TEST_F(Color_Test, hsv_exact_values_and_round_trip_of_primaries_and_grays) {
+TEST_F(Colour_Convert, hsv_exact_values_and_round_trip_of_primaries_and_grays) {
     // catches: hue sectors mixed up, a gray given a hue, or division rounding instead of truncating
     struct Case {
         uint8_t r, g, b;
@@ -61,7 +61,7 @@ TEST_F(Color_Test, hsv_exact_values_and_round_trip_of_primaries_and_grays) {
     }
 }
 
-TEST_F(Color_Test, hue_of_360_or_more_wraps) {
+TEST_F(Colour_Convert, hue_of_360_or_more_wraps) {
     // catches: a hue ≥ 360 indexing past the six sectors (undefined colour)
     a_win_pixel32 a = Make_Pixel32(0, 0, 0), b = Make_Pixel32(0, 0, 0);
     HSV_To_RGB(a_hsv_color{360, 255, 255}, a);
@@ -72,7 +72,7 @@ TEST_F(Color_Test, hue_of_360_or_more_wraps) {
     EXPECT_EQ(a.r, 0);
 }
 
-TEST_F(Color_Test, tables_and_nearest_index) {
+TEST_F(Colour_Convert, tables_and_nearest_index) {
     // catches: gray_ctable running the wrong way (masks would display inverted)
     a_8_to_32_mapping m;
     CTabHandle_To_Map(gray_ctable, m);

@@ -8,7 +8,7 @@
 
 namespace {
 
-class Draw_Test : public Platform_Test {
+class Drawing : public Platform_Test {
   protected:
     a_gworld_rec* Make(int32_t w, int32_t h, int16_t depth, CTabHandle t = nullptr) {
         a_gworld_rec* g = nullptr;
@@ -40,7 +40,7 @@ class Draw_Test : public Platform_Test {
 
 using Rows = std::vector<std::string>;
 
-TEST_F(Draw_Test, frames_lie_inside_and_the_pen_hangs_below_right) {
+TEST_F(Drawing, frames_lie_inside_and_the_pen_hangs_below_right) {
     // catches: frames drawn centred on the rectangle's edge, or a line pen centred on the line
     a_gworld_rec* g = Make(8, 6, 8);
     ForeColor(0); // index 255
@@ -69,7 +69,7 @@ TEST_F(Draw_Test, frames_lie_inside_and_the_pen_hangs_below_right) {
     EXPECT_EQ(Picture(g), (Rows(6, "........")));
 }
 
-TEST_F(Draw_Test, thick_lines_are_the_pen_placed_at_every_point_of_the_thin_line) {
+TEST_F(Drawing, thick_lines_are_the_pen_placed_at_every_point_of_the_thin_line) {
     // catches: a wide pen dropping corner pixels on steep or shallow lines, or rows of a tall
     // pen missing where the line changes column
     struct Case {
@@ -100,7 +100,7 @@ TEST_F(Draw_Test, thick_lines_are_the_pen_placed_at_every_point_of_the_thin_line
     }
 }
 
-TEST_F(Draw_Test, pen_modes_on_pattern_bits) {
+TEST_F(Drawing, pen_modes_on_pattern_bits) {
     // catches: or/xor modes writing the back colour where the pattern is clear, or the inverted
     // forms not inverting the pattern
     const uint32_t dst = 0x00F0F0F0, fore = 0x00FF330F, back = 0x00FFFFFF; // b, g, r, 0
@@ -134,7 +134,7 @@ TEST_F(Draw_Test, pen_modes_on_pattern_bits) {
     EXPECT_EQ(Current_Shadow()->pen_mode, patXor); // a refused mode changes nothing
 }
 
-TEST_F(Draw_Test, colour_numbers_and_coverage_indexes) {
+TEST_F(Drawing, colour_numbers_and_coverage_indexes) {
     // catches: colour 0/1 swapped in coverage masks, 300 + n reading the wrong entry, or an
     // opacity mapped to the wrong index
     const a_win_pixel32 table[] = {Make_Pixel32(1, 2, 3), Make_Pixel32(10, 20, 30)};
@@ -174,7 +174,7 @@ TEST_F(Draw_Test, colour_numbers_and_coverage_indexes) {
     EXPECT_EQ(bits->pix.baseAddr[1], 0x80);
 }
 
-TEST_F(Draw_Test, clipping_erasing_and_inverting) {
+TEST_F(Drawing, clipping_erasing_and_inverting) {
     // catches: drawing outside the map or the clip, erase ignoring the back colour, or invert
     // flipping the fourth byte of 32-bit pixels
     a_gworld_rec* g = Make(6, 4, 8);
@@ -200,7 +200,7 @@ TEST_F(Draw_Test, clipping_erasing_and_inverting) {
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
-TEST_F(Draw_Test, shapes_and_polygons_cover_their_regions) {
+TEST_F(Drawing, shapes_and_polygons_cover_their_regions) {
     // catches: painted shapes and their regions disagreeing (mask and colour would not match), or a
     // polygon frame closing itself
     a_gworld_rec* g = Make(20, 20, 8);

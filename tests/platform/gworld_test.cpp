@@ -4,9 +4,9 @@
 
 namespace {
 
-using GWorld_Test = Platform_Test;
+using Offscreen_World = Platform_Test;
 
-TEST_F(GWorld_Test, creation_answers_errors_for_sizes_the_row_cannot_hold) {
+TEST_F(Offscreen_World, creation_answers_errors_for_sizes_the_row_cannot_hold) {
     // catches: New_GWorld handing back a world whose masked row length wrapped around
     a_gworld_rec* w = reinterpret_cast<a_gworld_rec*>(1);
     EXPECT_EQ(New_GWorld(MakeRect(0, 0, 4096, 10), 32, nullptr, w), paramErr);
@@ -34,7 +34,7 @@ TEST(Fail_Hooks, default_internal_error_ends_the_program_with_its_text) {
     EXPECT_DEATH(Out_Of_Memory("Test_Label", 12345), "Sorry, you have run out of memory.");
 }
 
-TEST_F(GWorld_Test, copy_resize_and_imitate) {
+TEST_F(Offscreen_World, copy_resize_and_imitate) {
     // catches: Copy_GWorld ignoring a nil source, Resize_GWorld clearing a world of equal bounds
     a_gworld_rec *src = nullptr, *dst = nullptr, *imit = nullptr;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 4, 3), 8, gray_ctable, src), noErr);
@@ -66,7 +66,7 @@ TEST_F(GWorld_Test, copy_resize_and_imitate) {
     Dispose_GWorld(deep); // nil is allowed
 }
 
-TEST_F(GWorld_Test, port_stack_holds_five_and_refuses_more) {
+TEST_F(Offscreen_World, port_stack_holds_five_and_refuses_more) {
     // catches: a sixth push or a pop at depth 0 writing outside the five-entry stack
     a_gworld_rec* w[6] = {};
     for (auto& x : w)
@@ -89,7 +89,7 @@ TEST_F(GWorld_Test, port_stack_holds_five_and_refuses_more) {
         Dispose_GWorld(x);
 }
 
-TEST_F(GWorld_Test, windows_and_worlds_nest_and_disposal_detaches) {
+TEST_F(Offscreen_World, windows_and_worlds_nest_and_disposal_detaches) {
     // catches: a pop of the wrong kind accepted, or a disposed world left as the drawing target
     a_gworld_rec *back = nullptr, *off = nullptr;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 8, 8), 32, nullptr, back), noErr);
@@ -111,7 +111,7 @@ TEST_F(GWorld_Test, windows_and_worlds_nest_and_disposal_detaches) {
     Dispose_GWorld(back);
 }
 
-TEST_F(GWorld_Test, masked_world_pairs_colour_and_coverage) {
+TEST_F(Offscreen_World, masked_world_pairs_colour_and_coverage) {
     // catches: the mask made 32-bit or without the coverage table, or a null world left half set
     a_masked_gworld mw;
     ASSERT_EQ(New_MW("test", MakeRect(-3, -4, 7, 6), mw), noErr);

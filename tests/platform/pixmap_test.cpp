@@ -6,7 +6,7 @@
 
 namespace {
 
-class PixMap_Test : public Platform_Test {
+class Pixel_Map : public Platform_Test {
   protected:
     void TearDown() override {
         Dispose_PixMap(pix);
@@ -18,7 +18,7 @@ class PixMap_Test : public Platform_Test {
     PixMap other{};
 };
 
-TEST_F(PixMap_Test, row_bytes_follow_the_row_rule_and_the_14_bit_limit) {
+TEST_F(Pixel_Map, row_bytes_follow_the_row_rule_and_the_14_bit_limit) {
     // catches: rows not padded to 32 bits, or a row too long for 14 bits accepted (rows then overlap)
     struct Case {
         int32_t width;
@@ -45,7 +45,7 @@ TEST_F(PixMap_Test, row_bytes_follow_the_row_rule_and_the_14_bit_limit) {
     }
 }
 
-TEST_F(PixMap_Test, empty_bounds_give_a_map_without_pixels) {
+TEST_F(Pixel_Map, empty_bounds_give_a_map_without_pixels) {
     // catches: whole-map operations or cursors touching memory of a map that has none
     ASSERT_EQ(New_PixMap(pix, MakeRect(5, 5, 5, 9), 32, nullptr), noErr);
     EXPECT_TRUE(Is_Null_PixMap(pix));
@@ -63,7 +63,7 @@ TEST_F(PixMap_Test, empty_bounds_give_a_map_without_pixels) {
     EXPECT_TRUE(Is_Null_PixMap(pix));
 }
 
-TEST_F(PixMap_Test, header_fields_by_depth) {
+TEST_F(Pixel_Map, header_fields_by_depth) {
     // catches: a direct-colour map described as indexed, or the format tag missing for the codec
     struct Case {
         int16_t depth, type, count, size;
@@ -88,7 +88,7 @@ TEST_F(PixMap_Test, header_fields_by_depth) {
     }
 }
 
-TEST_F(PixMap_Test, offset_bounds_address_the_first_pixel) {
+TEST_F(Pixel_Map, offset_bounds_address_the_first_pixel) {
     // catches: addressing that ignores bounds.topLeft (writes land one row or column off)
     ASSERT_EQ(New_PixMap(pix, MakeRect(-20, -10, -16, -7), 8, nullptr), noErr);
     a_pix_cursor c;
@@ -105,7 +105,7 @@ TEST_F(PixMap_Test, offset_bounds_address_the_first_pixel) {
     EXPECT_EQ(nonzero, 2);
 }
 
-TEST_F(PixMap_Test, creation_failures_are_results_not_crashes) {
+TEST_F(Pixel_Map, creation_failures_are_results_not_crashes) {
     // catches: a failed allocation ending the program or leaving a half-built map
     PixMap_Set_Alloc_Limit(1000);
     EXPECT_EQ(New_PixMap(pix, MakeRect(0, 0, 100, 100), 8, nullptr), memFullErr);
@@ -118,7 +118,7 @@ TEST_F(PixMap_Test, creation_failures_are_results_not_crashes) {
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
-TEST_F(PixMap_Test, whole_map_operations_cover_alignment_bytes) {
+TEST_F(Pixel_Map, whole_map_operations_cover_alignment_bytes) {
     // catches: fills, inverts or remaps that stop at the last pixel and leave row padding stale
     ASSERT_EQ(New_PixMap(pix, MakeRect(0, 0, 3, 2), 8, nullptr), noErr); // rowBytes 4
     PixMap8_Fill(pix, 0x11);
@@ -148,7 +148,7 @@ TEST_F(PixMap_Test, whole_map_operations_cover_alignment_bytes) {
         EXPECT_EQ(other.baseAddr[i], 0);
 }
 
-TEST_F(PixMap_Test, flips_mirror_pixels_not_bytes) {
+TEST_F(Pixel_Map, flips_mirror_pixels_not_bytes) {
     // catches: FlipX of a 1-bit map reversing whole bytes (padding bits move into the picture)
     ASSERT_EQ(New_PixMap(pix, MakeRect(0, 0, 10, 2), 1, nullptr), noErr);
     a_pix_cursor c;
@@ -174,7 +174,7 @@ TEST_F(PixMap_Test, flips_mirror_pixels_not_bytes) {
     EXPECT_EQ(d.Get32(0, 0).raw, Make_Pixel32(9, 9, 9, 9).raw);
 }
 
-TEST_F(PixMap_Test, bounding_box_of_non_empty_pixels) {
+TEST_F(Pixel_Map, bounding_box_of_non_empty_pixels) {
     // catches: an off-by-one at the exclusive right/bottom, or white 16-bit pixels counted as ink
     ASSERT_EQ(New_PixMap(pix, MakeRect(-5, -5, 15, 15), 8, nullptr), noErr);
     Rect b;
@@ -196,7 +196,7 @@ TEST_F(PixMap_Test, bounding_box_of_non_empty_pixels) {
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
-TEST_F(PixMap_Test, conversion_to_one_bit_and_alpha_extraction) {
+TEST_F(Pixel_Map, conversion_to_one_bit_and_alpha_extraction) {
     // catches: near-white pixels treated as white, or the alpha flags reporting the wrong way round
     ASSERT_EQ(New_PixMap(pix, MakeRect(0, 0, 3, 1), 32, nullptr), noErr);
     a_pix_cursor c;
@@ -221,7 +221,7 @@ TEST_F(PixMap_Test, conversion_to_one_bit_and_alpha_extraction) {
     Dispose_PixMap(alpha);
 }
 
-TEST_F(PixMap_Test, copy_refuses_a_destination_that_holds_pixels) {
+TEST_F(Pixel_Map, copy_refuses_a_destination_that_holds_pixels) {
     // catches: PixMap_Copy leaking or overwriting a destination that already owns memory
     ASSERT_EQ(New_PixMap(pix, MakeRect(2, 3, 7, 5), 16, nullptr), noErr);
     PixMap16_Fill(pix, 0x1234);
@@ -233,7 +233,7 @@ TEST_F(PixMap_Test, copy_refuses_a_destination_that_holds_pixels) {
     EXPECT_EQ(other.baseAddr, before);
 }
 
-TEST_F(PixMap_Test, cursors_per_depth_and_generic_conversions) {
+TEST_F(Pixel_Map, cursors_per_depth_and_generic_conversions) {
     // catches: 16-bit components widened by a plain shift, or a 24-bit cursor moving 4 bytes
     ASSERT_EQ(New_PixMap(pix, MakeRect(0, 0, 2, 1), 24, nullptr), noErr);
     a_pix_cursor c;

@@ -4,9 +4,9 @@
 
 namespace {
 
-using Region_Test = Platform_Test;
+using Region_Ops = Platform_Test;
 
-TEST_F(Region_Test, set_operations_give_exact_spans) {
+TEST_F(Region_Ops, set_operations_give_exact_spans) {
     // catches: a wrong boolean per band, bands split at the wrong row, or touching spans not merged
     a_test_rgn a(0, 0, 10, 10), b(5, 5, 15, 15), hole(3, 3, 6, 6), right(10, 0, 20, 10);
     struct Case {
@@ -37,7 +37,7 @@ TEST_F(Region_Test, set_operations_give_exact_spans) {
     EXPECT_TRUE(EqualRgn(same, a));
 }
 
-TEST_F(Region_Test, point_tests_on_rectangles_and_polygons) {
+TEST_F(Region_Ops, point_tests_on_rectangles_and_polygons) {
     // catches: inclusive right/bottom edges, or a polygon filled by non-zero winding instead of
     // even-odd, or sampled at pixel corners (the rectangle polygon would grow by one pixel)
     a_test_rgn holed(0, 0, 10, 10), hole(3, 3, 6, 6);
@@ -70,7 +70,7 @@ TEST_F(Region_Test, point_tests_on_rectangles_and_polygons) {
     EXPECT_FALSE(RectInRgn(MakeRect(3, 3, 6, 6), holed)); // only the hole
 }
 
-TEST_F(Region_Test, offset_and_inset_shrink_and_grow) {
+TEST_F(Region_Ops, offset_and_inset_shrink_and_grow) {
     // catches: inset shrinking one side only, erosion keeping pixels the pen cannot cover, or
     // growth that leaves a filled-over hole open
     a_test_rgn l_shape(0, 0, 10, 4), leg(0, 0, 4, 10);
@@ -93,7 +93,7 @@ TEST_F(Region_Test, offset_and_inset_shrink_and_grow) {
     EXPECT_EQ(Rgn_Text(bar), "3-7:2-8");
 }
 
-TEST_F(Region_Test, curves_stay_inside_their_rectangle_and_are_symmetric) {
+TEST_F(Region_Ops, curves_stay_inside_their_rectangle_and_are_symmetric) {
     // catches: ovals or rounded corners spilling outside the rectangle, or lopsided rasterisation
     Rect r = MakeRect(10, 20, 41, 37); // odd width, odd height
     a_test_rgn oval, box, outside;
@@ -124,7 +124,7 @@ TEST_F(Region_Test, curves_stay_inside_their_rectangle_and_are_symmetric) {
     EXPECT_FALSE(PtInRgn(Point{5, 5}, arc));
 }
 
-TEST_F(Region_Test, accumulation_and_bit_map_round_trip) {
+TEST_F(Region_Ops, accumulation_and_bit_map_round_trip) {
     // catches: recorded lines drawn into the world, a closed path not enclosing its polygon, or
     // nested frames not combining by even-odd
     a_gworld_rec* w = nullptr;

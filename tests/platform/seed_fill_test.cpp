@@ -5,7 +5,7 @@
 
 namespace {
 
-class Seed_Fill_Test : public Platform_Test {
+class Seed_Fill : public Platform_Test {
   protected:
     void Make(const Rect& r, int16_t depth) {
         ASSERT_EQ(New_GWorld(r, depth, nullptr, world), noErr);
@@ -29,7 +29,7 @@ class Seed_Fill_Test : public Platform_Test {
     PixMap mask{};
 };
 
-TEST_F(Seed_Fill_Test, single_colour_map_fills_everything) {
+TEST_F(Seed_Fill, single_colour_map_fills_everything) {
     // catches: bounds of the filled area off by one, or map coordinates confused with offsets
     Make(MakeRect(-3, 5, 17, 12), 16);
     PixMap16_Fill(world->pix, 0x1234);
@@ -39,7 +39,7 @@ TEST_F(Seed_Fill_Test, single_colour_map_fills_everything) {
     EXPECT_EQ(Count_Filled(), 20 * 7);
 }
 
-TEST_F(Seed_Fill_Test, island_and_ignored_fourth_byte) {
+TEST_F(Seed_Fill, island_and_ignored_fourth_byte) {
     // catches: diagonal leaks out of a one-pixel island, or the alpha byte splitting a 32-bit area
     Make(MakeRect(0, 0, 5, 5), 32);
     a_pix_cursor c;
@@ -57,7 +57,7 @@ TEST_F(Seed_Fill_Test, island_and_ignored_fourth_byte) {
     EXPECT_EQ(Count_Filled(), 24);
 }
 
-TEST_F(Seed_Fill_Test, fragmented_area_is_filled_completely) {
+TEST_F(Seed_Fill, fragmented_area_is_filled_completely) {
     // catches: a fixed 20,000-entry stack that overwrites its top entry and drops whole teeth
     // of a comb-shaped area (bucket fill leaves holes)
     const int32_t w = 16380, h = 41;
@@ -78,7 +78,7 @@ TEST_F(Seed_Fill_Test, fragmented_area_is_filled_completely) {
     EXPECT_TRUE(EqualRect(bbox, world->pix.bounds));
 }
 
-TEST_F(Seed_Fill_Test, bad_arguments_are_refused) {
+TEST_F(Seed_Fill, bad_arguments_are_refused) {
     // catches: a seed outside the map read out of bounds, or an unsupported depth filled anyway
     Make(MakeRect(0, 0, 4, 4), 8);
     Rect bbox;
