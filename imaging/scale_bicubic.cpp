@@ -11,6 +11,7 @@
 #include "imaging/pix_rows.h"
 #include "imaging/transfer_plan.h"
 #include "imaging/transfer_rows.h"
+#include "platform/color.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ a_taps Make_Taps(int s_len, int d_len, int s_start, int lo, int hi, int win_lo, 
 }
 
 // Loads the readable columns lo..hi−1 of a source row as channel bytes.
-void Load_Row(const PixMap& src, int row, int lo, int hi, int channels, std::vector<uint8_t>& out) {
+void Load_Row(const PixMap& src, int row, int lo, int hi, int channels, const uint32_t* map8,
+              std::vector<uint8_t>& out) {
   const uint8_t* p = Pix_Row(src, row);
   int depth = src.pixelSize;
   out.resize(static_cast<size_t>(hi - lo) * channels);
@@ -57,7 +59,7 @@ void Load_Row(const PixMap& src, int row, int lo, int hi, int channels, std::vec
     return;
   }
   for (int x = lo; x < hi; ++x) {
-    uint32_t c = depth == 32 ? Row_Get(p, x, 32) : Raw_To_Color(Row_Get(p, x, depth), depth, nullptr);
+    uint32_t c = Raw_To_Color(Row_Get(p, x, depth), depth, map8);
     uint8_t* o = &out[static_cast<size_t>(x - lo) * 4];
     o[0] = c & 0xFF; o[1] = (c >> 8) & 0xFF; o[2] = (c >> 16) & 0xFF; o[3] = c >> 24;
   }
@@ -81,6 +83,52 @@ void Filter_Row(const std::vector<uint8_t>& line, int lo, int channels, const a_
 
 uint8_t Clamp_Byte(int32_t v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
+// Horizontally filtered source rows, four kept at a time (keyed by source row).
+struct a_row_ring {
+  const PixMap* src;
+  const a_taps* tx;
+  int lo, hi, channels;
+  const uint32_t* map8;
+  std::array<std::vector<int32_t>, 4> rows;
+  std::array<int, 4> row_of{-1, -1, -1, -1};
+  std::vector<uint8_t> line;
+
+  const int32_t* Get(int sy) {
+    const int slot = ((sy % 4) + 4) % 4;
+    if (row_of[slot] != sy) {
+      Load_Row(*src, sy, lo, hi, channels, map8, line);
+      rows[slot].resize(tx->index.size() * channels);
+      Filter_Row(line, lo, channels, *tx, rows[slot].data());
+      row_of[slot] = sy;
+    }
+    return rows[slot].data();
+  }
+};
+
+// Vertical pass over a whole row of channel values (vectorisable), rounded to bytes.
+void Mix_Rows(const std::array<const int32_t*, 4>& rows, const std::array<int, 4>& w, int m,
+              uint8_t* out) {
+  const int shift = kWeightBits + kInterBits;
+  const int32_t round = 1 << (shift - 1);
+  for (int i = 0; i < m; ++i) {
+    int32_t sum = w[0] * rows[0][i] + w[1] * rows[1][i] + w[2] * rows[2][i] + w[3] * rows[3][i];
+    out[i] = Clamp_Byte((sum + round) >> shift);
+  }
+}
+
+void Store_Row(const std::vector<uint8_t>& mixed, int n, int channels, PixMap& dst, int y, int x0) {
+  uint8_t* out = Pix_Row(dst, y);
+  if (channels == 1 || dst.pixelSize == 32) {
+    std::memcpy(out + static_cast<size_t>(x0) * channels, mixed.data(), static_cast<size_t>(n) * channels);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const uint8_t* v = &mixed[static_cast<size_t>(i) * 4];
+    uint32_t color = v[0] | (v[1] << 8) | (v[2] << 16) | (static_cast<uint32_t>(v[3]) << 24);
+    Row_Put(out, x0 + i, dst.pixelSize, Color_To_Raw(color, dst.pixelSize));
+  }
+}
+
 }  // namespace
 
 void Bicubic_Blt(const PixMap& src, PixMap& dst, const Rect& src_rect, const Rect& dst_rect) {
@@ -103,44 +151,18 @@ void Bicubic_Blt(const PixMap& src, PixMap& dst, const Rect& src_rect, const Rec
   if (rx1 <= rx0 || ry1 <= ry0 || wx1 <= wx0 || wy1 <= wy0) return;
 
   const int channels = src.pixelSize == 8 && dst.pixelSize == 8 ? 1 : 4;
-  a_taps tx = Make_Taps(sw, dw, sl, rx0, rx1, wx0 - dl, wx1 - dl);
-  a_taps ty = Make_Taps(sh, dh, st, ry0, ry1, wy0 - dt, wy1 - dt);
+  const a_taps tx = Make_Taps(sw, dw, sl, rx0, rx1, wx0 - dl, wx1 - dl);
+  const a_taps ty = Make_Taps(sh, dh, st, ry0, ry1, wy0 - dt, wy1 - dt);
+  a_8_to_32_mapping colors;  // an 8-bit source shows its table's colours, as in srcCopy
+  const bool mapped = src.pixelSize == 8 && channels == 4;
+  if (mapped) CTabHandle_To_Map(src.pmTable, colors);
+  a_row_ring ring{&src, &tx, rx0, rx1, channels, mapped ? &colors.c[0].raw : nullptr, {}, {-1, -1, -1, -1}, {}};
   const int n = wx1 - wx0;
-  // A ring of four filtered rows, keyed by source row.
-  std::array<std::vector<int32_t>, 4> ring;
-  std::array<int, 4> ring_row{-1, -1, -1, -1};
-  for (auto& r : ring) r.resize(static_cast<size_t>(n) * channels);
-  std::vector<uint8_t> line, mixed(static_cast<size_t>(n) * channels);
-  const int shift = kWeightBits + kInterBits;
-  const int32_t round = 1 << (shift - 1);
+  std::vector<uint8_t> mixed(static_cast<size_t>(n) * channels);
   for (int y = wy0; y < wy1; ++y) {
     const auto& iy = ty.index[y - wy0];
-    const auto& wy = ty.weight[y - wy0];
-    std::array<const int32_t*, 4> rows{};
-    for (int k = 0; k < 4; ++k) {
-      int sy = iy[k], slot = ((sy % 4) + 4) % 4;
-      if (ring_row[slot] != sy) {
-        Load_Row(src, sy, rx0, rx1, channels, line);
-        Filter_Row(line, rx0, channels, tx, ring[slot].data());
-        ring_row[slot] = sy;
-      }
-      rows[k] = ring[slot].data();
-    }
-    // Vertical pass over the whole row of channel values at once (vectorisable), then packing.
-    const int m = n * channels;
-    for (int i = 0; i < m; ++i) {
-      int32_t sum = wy[0] * rows[0][i] + wy[1] * rows[1][i] + wy[2] * rows[2][i] + wy[3] * rows[3][i];
-      mixed[i] = Clamp_Byte((sum + round) >> shift);
-    }
-    uint8_t* out = Pix_Row(dst, y);
-    if (channels == 1 || dst.pixelSize == 32) {
-      std::memcpy(out + static_cast<size_t>(wx0) * channels, mixed.data(), m);
-      continue;
-    }
-    for (int i = 0; i < n; ++i) {
-      const uint8_t* v = &mixed[static_cast<size_t>(i) * 4];
-      uint32_t color = v[0] | (v[1] << 8) | (v[2] << 16) | (static_cast<uint32_t>(v[3]) << 24);
-      Row_Put(out, wx0 + i, dst.pixelSize, Color_To_Raw(color, dst.pixelSize));
-    }
+    const std::array<const int32_t*, 4> rows{ring.Get(iy[0]), ring.Get(iy[1]), ring.Get(iy[2]), ring.Get(iy[3])};
+    Mix_Rows(rows, ty.weight[y - wy0], n * channels, mixed.data());
+    Store_Row(mixed, n, channels, dst, y, wx0);
   }
 }

@@ -47,3 +47,11 @@ TEST_F(Bicubic, follows_a_ramp) {
   EXPECT_GT(row.back(), 245u);
   EXPECT_EQ(dst.Row(0), row);
 }
+
+TEST_F(Bicubic, eight_bit_source_shows_its_table_colours) {
+  // catches: resampling an indexed picture into colour as raw index values instead of its table's colours
+  a_test_map src(8, 3, 3, 0, 0, gray_ctable), dst(32, 7, 7);
+  src.Fill(10);  // gray_ctable shows index 10 as grey 245
+  Pix_To_Pix(src.pix, dst.pix, R(0, 0, 3, 3), R(0, 0, 7, 7), ditherCopy, nullptr);
+  for (uint32_t v : dst.All()) ASSERT_EQ(v, Bgra(245, 245, 245));
+}
