@@ -61,7 +61,7 @@ void Build_All(ArtBuild& b) {
         void (*add)(ArtBuild&);
     } stages[] = {{"interface", Add_Interface_Art}, {"sounds", Add_Sounds},
                   {"canvases", Add_Canvases}, {"gradients", Add_Gradients},
-                  {"stamps", Add_Stamps}, {"patterns", Add_Patterns},
+                  {"borders", Add_Borders}, {"stamps", Add_Stamps}, {"patterns", Add_Patterns},
                   {"symbols", Add_Symbols}};
     for (const auto& s : stages) {
         const auto t0 = std::chrono::steady_clock::now();
