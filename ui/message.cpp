@@ -1,5 +1,6 @@
 #include "ui/message.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -117,7 +118,11 @@ void Memory_Constraint() {
 
 a_fail_hooks Msg_Fail_Hooks() {
     a_fail_hooks hooks;
-    hooks.internal_error = [](const char*) { InternalError(); };
+    // The place goes to standard error so that a run in CI names the broken procedure.
+    hooks.internal_error = [](const char* where) {
+        std::fprintf(stderr, "internal error: %s\n", where ? where : "?");
+        InternalError();
+    };
     hooks.out_of_memory = [](const char*, int64_t needed, int64_t, int64_t) { OutOfMemory(needed); };
     // Art items reach this hook only as pictures: kind "PIXT".
     hooks.missing_key = [](int16_t a, int16_t b, int16_t c, int16_t d) { MissingKey(0x50495854u, a, b, c, d); };

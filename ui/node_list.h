@@ -96,6 +96,9 @@ void Node_Add_Window(a_locator locator, const Rect& bounds, a_window_ref window,
 void Node_Add_Division(a_locator locator, const Rect& bounds, a_decoration decor, a_pixel24 color);
 void Node_Add_Custom(a_locator locator, const Rect& bounds, bool needoff, int16_t ix);
 void Node_Add_ScrollBar(a_locator locator, const Rect& bar_bounds, int32_t bar_priority, int16_t bar_hdl);
+// A kept label is compared by text number, size and bounds only: its owner invalidates it
+// (Node_Inval) after changing its colours, justification, opacity or alias, or a dynamic text.
+// Likewise a kept division is compared by bounds and decoration, not by colour.
 void Node_Add_Label(a_locator locator, const Rect& bbox, a_pixel24 fore, a_pixel24 back, int16_t bopacity,
                     int16_t strx, uint8_t just, int16_t size, int16_t alias);
 void Node_Add_Decoration(a_locator locator, const Rect& bbox, a_decoration decoration);
