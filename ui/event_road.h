@@ -4,6 +4,15 @@
 //   mouse press or hover step:  Road_Mouse(stroke)   -> TRUE when a node took it
 //   keystroke (after the text editor declined it): Road_Key(k) -> TRUE when a control took it
 // The main loop calls Road_Update after every event and idle step (and on exposure).
+//
+// Start-up wiring (after the host, the strings and gs):
+//   static a_host_node_backend backend(hooks);   // hooks of menus, scroll bars, labels...
+//   Node_Init(&backend, control_items_or_null);   // before the first SV_Finish
+//   Road_Init(&backend);
+//   Annot_Init(tooltip_display_or_null, TickCount);
+//   Fail_Init(Msg_Fail_Hooks());  Msg_Init(inputs);
+// A press nobody takes (Road_Mouse FALSE) plays the click-on-nothing sound; a repaint event
+// of the host is backend.Expose(w, r) followed by Road_Update.
 
 #include "platform/keys.h"
 
