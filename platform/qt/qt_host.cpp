@@ -103,6 +103,7 @@ a_window_ref a_qt_host::Window_Open(const a_host_window_spec& spec) {
     win.canvas->buffer = QImage(width, height, QImage::Format_RGB32);
     win.canvas->buffer.fill(Qt::white);
     win.canvas->resize(width, height);
+    win.top->resize(win.top->sizeHint());
     win.top->move(spec.bounds.left, spec.bounds.top);
     win.top->show();
     if (spec.kind == HOST_WINDOW_MAIN) win.canvas->setFocus();

@@ -27,6 +27,7 @@ public:
     a_buffer_widget(a_qt_host* host, a_window_ref ref, QWidget* parent);
     QImage buffer;  // RGB32: bytes blue, green, red, 0xFF in memory
     a_window_ref ref;
+    QSize sizeHint() const override { return buffer.size(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
