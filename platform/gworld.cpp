@@ -26,6 +26,23 @@ OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gwo
     return noErr;
 }
 
+OSErr New_GWorld_Attached(const Rect& bounds, int16_t depth, CTabHandle colortab, uint8_t* base,
+                          int32_t rowbytes, a_gworld_rec*& gworld) {
+    gworld = nullptr;
+    if (Calc_RowBytes(0, depth) < 0 || !base) return paramErr;
+    auto* w = new (std::nothrow) a_gworld_rec{};
+    if (!w) return memFullErr;
+    New_Empty_PixMap(w->pix, depth, colortab);
+    OSErr err = PixMap_Attach(w->pix, base, rowbytes, bounds);
+    if (err != noErr) {
+        delete w;
+        return err;
+    }
+    Shadow_Defaults(w->shadow, depth);
+    gworld = w;
+    return noErr;
+}
+
 void New_GWorldF(const char* label, const Rect& bounds, int16_t pixelsize, CTabHandle colortab,
                  a_gworld_rec*& gworld) {
     OSErr err = New_GWorld(bounds, pixelsize, colortab, gworld);

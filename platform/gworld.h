@@ -75,6 +75,12 @@ OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gwo
 // internal-error hook (bad size) with label, and gworld is nullptr if the hook returns.
 void New_GWorldF(const char* label, const Rect& bounds, int16_t pixelsize, CTabHandle colortab,
                  a_gworld_rec*& gworld);
+// A world over pixels the caller owns and keeps alive (a host window's back buffer, rows
+// rowbytes apart): drawing lands in that memory, and Dispose_GWorld leaves it alone (a resize
+// gives the world pixels of its own). paramErr for a depth, or a rowbytes below the row rule
+// or above 16,383.
+OSErr New_GWorld_Attached(const Rect& bounds, int16_t depth, CTabHandle colortab, uint8_t* base,
+                          int32_t rowbytes, a_gworld_rec*& gworld);
 // Releases the world and sets the pointer to nullptr (nullptr allowed). A world that is the
 // current target or on the stack is detached from it first.
 void Dispose_GWorld(a_gworld_rec*& gworld);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/gworld.h"
 #include "platform/pixel_cursor.h"
 #include "platform_fixture.h"
@@ -109,6 +111,24 @@ TEST_F(Offscreen_World, windows_and_worlds_nest_and_disposal_detaches) {
     EXPECT_EQ(Current_Target(), nullptr);
     EXPECT_EQ(Current_Shadow(), nullptr);
     Dispose_GWorld(back);
+}
+
+TEST_F(Offscreen_World, attached_world_draws_into_the_callers_memory) {
+    // catches: drawing into a copy instead of the host's buffer, or disposal freeing memory the
+    // world does not own
+    std::vector<uint8_t> buffer(3 * 20, 0xAA); // 3 rows of 20 bytes: 4 pixels and padding
+    a_gworld_rec* w = nullptr;
+    EXPECT_EQ(New_GWorld_Attached(MakeRect(0, 0, 4, 3), 32, nullptr, buffer.data(), 12, w), paramErr);
+    ASSERT_EQ(New_GWorld_Attached(MakeRect(0, 0, 4, 3), 32, nullptr, buffer.data(), 20, w), noErr);
+    Set_GWorld(w);
+    SetForeColor(1, 2, 3);
+    PaintRect(MakeRect(1, 1, 3, 2));
+    EXPECT_EQ(buffer[20 + 4], 3); // row 1, column 1: blue first
+    EXPECT_EQ(buffer[20 + 6], 1);
+    EXPECT_EQ(buffer[20 + 12], 0xAA); // column 3 untouched
+    EXPECT_EQ(buffer[20 + 16], 0xAA); // row padding untouched
+    Dispose_GWorld(w);
+    EXPECT_EQ(buffer[20 + 4], 3);
 }
 
 TEST_F(Offscreen_World, masked_world_pairs_colour_and_coverage) {
