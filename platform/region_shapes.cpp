@@ -58,37 +58,63 @@ void RoundRectRgn(RgnHandle rgn, const Rect& r, int32_t ovalWidth, int32_t ovalH
     Build_Rounded(rgn, r, std::max(ovalWidth, 0), std::max(ovalHeight, 0));
 }
 
+namespace {
+// An edge from (x0, y0) down to (x0 + dx, y0 + dy), dy > 0; it crosses the centres of rows
+// y0 .. y0 + dy − 1.
+struct a_scan_edge {
+    int64_t x0, y0, dx, dy;
+    int32_t ymax() const { return int32_t(y0 + dy); }
+    // The first column whose pixel centre lies at or right of the crossing at row y's centre:
+    // ceil(x − 0.5) with x = x0 + (y + 0.5 − y0) × dx ÷ dy, in exact integer arithmetic (a
+    // centre lying exactly on the edge must not depend on rounding).
+    int32_t Column(int32_t y) const {
+        int64_t n = 2 * x0 * dy + (2 * (y - y0) + 1) * dx - dy, d = 2 * dy;
+        return int32_t(n / d + ((n % d) > 0 ? 1 : 0));
+    }
+};
+} // namespace
+
+// Scan conversion with an active edge list: each row looks only at the edges crossing it, and
+// pairs its crossings by the even-odd rule; a pair covers the pixels whose centres lie in
+// [first crossing, second crossing).
 OSErr Edges_To_Rgn(RgnHandle rgn, const Point* from, const Point* to, int32_t nedges) {
     SetEmptyRgn(rgn);
-    if (nedges <= 0) return noErr;
-    int32_t top = INT32_MAX, bottom = INT32_MIN;
-    for (int32_t i = 0; i < nedges; ++i) {
-        top = std::min({top, int32_t(from[i].v), int32_t(to[i].v)});
-        bottom = std::max({bottom, int32_t(from[i].v), int32_t(to[i].v)});
-    }
-    a_rgn_builder b(*rgn);
-    std::vector<double> cross;
-    std::vector<int32_t> xs;
-    for (int32_t y = top; y < bottom; ++y) {
-        double yc = y + 0.5;
-        cross.clear();
+    std::vector<a_scan_edge> edges;
+    try {
         for (int32_t i = 0; i < nedges; ++i) {
-            double y0 = from[i].v, y1 = to[i].v;
-            if ((y0 < yc) == (y1 < yc)) continue; // no crossing (horizontal edges included)
-            double x0 = from[i].h, x1 = to[i].h;
-            cross.push_back(x0 + (yc - y0) * (x1 - x0) / (y1 - y0));
+            Point a = from[i], b = to[i];
+            if (a.v == b.v) continue; // horizontal edges cross no row centre
+            if (a.v > b.v) std::swap(a, b);
+            edges.push_back({a.h, a.v, int64_t(b.h) - a.h, int64_t(b.v) - a.v});
         }
-        std::sort(cross.begin(), cross.end());
-        xs.clear();
-        for (size_t k = 0; k + 1 < cross.size(); k += 2) {
-            // Pixels whose centre x + 0.5 lies in [cross[k], cross[k + 1]).
-            int32_t l = int32_t(std::ceil(cross[k] - 0.5));
-            int32_t r = int32_t(std::ceil(cross[k + 1] - 0.5));
-            if (r > l) xs.insert(xs.end(), {l, r});
+        std::sort(edges.begin(), edges.end(),
+                  [](const a_scan_edge& a, const a_scan_edge& b) { return a.y0 < b.y0; });
+        a_rgn_builder b(*rgn);
+        std::vector<const a_scan_edge*> active;
+        std::vector<int32_t> cols, xs;
+        size_t next = 0;
+        int32_t y = edges.empty() ? 0 : int32_t(edges[0].y0);
+        while (next < edges.size() || !active.empty()) {
+            if (active.empty()) y = std::max(y, int32_t(edges[next].y0)); // skip empty rows
+            while (next < edges.size() && edges[next].y0 <= y)
+                active.push_back(&edges[next++]);
+            std::erase_if(active, [y](const a_scan_edge* e) { return e->ymax() <= y; });
+            if (active.empty()) continue;
+            cols.clear();
+            for (const a_scan_edge* e : active)
+                cols.push_back(e->Column(y));
+            std::sort(cols.begin(), cols.end());
+            xs.clear();
+            for (size_t k = 0; k + 1 < cols.size(); k += 2)
+                if (cols[k + 1] > cols[k]) xs.insert(xs.end(), {cols[k], cols[k + 1]});
+            b.Add_Band(y, y + 1, xs);
+            ++y;
         }
-        b.Add_Band(y, y + 1, xs);
+        b.Finish();
+    } catch (const std::bad_alloc&) {
+        SetEmptyRgn(rgn);
+        return memFullErr;
     }
-    b.Finish();
     return noErr;
 }
 

@@ -83,4 +83,34 @@ TEST(Region_Model, set_operations_and_inset_match_a_pixel_model) {
     }
 }
 
+// Even-odd test of the point (x, y) against a closed polygon by casting a ray to the right.
+bool Inside_Polygon(const std::vector<Point>& pts, double x, double y) {
+    bool in = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        double xi = pts[i].h, yi = pts[i].v, xj = pts[j].h, yj = pts[j].v;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+}
+
+TEST(Region_Model, polygons_match_an_even_odd_test_at_pixel_centres) {
+    // catches: edges dropped or counted twice at shared vertices, or a row's crossings paired
+    // wrongly in self-intersecting polygons
+    std::mt19937 rng(777);
+    std::uniform_int_distribution<int32_t> coord(kOrigin, kOrigin + kSize - 1);
+    std::uniform_int_distribution<int32_t> count(3, 12);
+    a_test_rgn poly;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Point> pts(size_t(count(rng)));
+        for (Point& p : pts)
+            p = Point{int16_t(coord(rng)), int16_t(coord(rng))};
+        ASSERT_EQ(PolygonRgn(poly, pts.data(), int32_t(pts.size())), noErr);
+        a_grid g = Grid_Of(poly);
+        for (int32_t y = 0; y < kSize; ++y)
+            for (int32_t x = 0; x < kSize; ++x)
+                ASSERT_EQ(g[y * kSize + x], Inside_Polygon(pts, x + kOrigin + 0.5, y + kOrigin + 0.5))
+                    << "round " << round << " at " << x + kOrigin << "," << y + kOrigin;
+    }
+}
+
 } // namespace
