@@ -42,15 +42,18 @@ template <int Bytes>
 void Quarter_Turn(const PixMap& in, PixMap& out, bool ccw) {
   const int32_t w = Pix_Width(in), h = Pix_Height(in);
   const int32_t W = h, H = w;
+  const intptr_t stride = Pix_Row_Bytes(in);
   constexpr int32_t kTile = 32;
   for (int32_t ty = 0; ty < H; ty += kTile)
     for (int32_t tx = 0; tx < W; tx += kTile)
       for (int32_t y = ty; y < std::min(ty + kTile, H); ++y) {
-        uint8_t* orow = Pix_Row(out, y) + static_cast<size_t>(tx) * Bytes;
-        for (int32_t x = tx; x < std::min(tx + kTile, W); ++x, orow += Bytes) {
-          int32_t sx = ccw ? w - 1 - y : y, sy = ccw ? x : h - 1 - x;
-          std::memcpy(orow, Pix_Row(in, sy) + static_cast<size_t>(sx) * Bytes, Bytes);
-        }
+        uint8_t* o = Pix_Row(out, y) + static_cast<size_t>(tx) * Bytes;
+        // Along an output row the source walks down (900) or up (2700) one column.
+        const int32_t sx = ccw ? w - 1 - y : y;
+        const uint8_t* s = Pix_Row(in, ccw ? tx : h - 1 - tx) + static_cast<size_t>(sx) * Bytes;
+        const intptr_t step = ccw ? stride : -stride;
+        const int32_t n = std::min(tx + kTile, W) - tx;
+        for (int32_t i = 0; i < n; ++i, o += Bytes) std::memcpy(o, s + i * step, Bytes);
       }
 }
 
