@@ -59,6 +59,7 @@ void Map_Unit_Content(const a_doc_unit& src, a_doc_unit& dst) {
     dst.edit_focus = src.edit_focus;
     dst.paintinuse = src.paintinuse;
     if (Doc_Hooks().copy_content) Doc_Hooks().copy_content(src, dst);
+    Copy_Paint_Layer(src, dst);
 }
 
 void Copy_Unit_Content(uint32_t srcx, uint32_t dstx) {

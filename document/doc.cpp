@@ -50,6 +50,7 @@ void Dispose_Unit_Content(a_doc_unit& up) {
     if (up.content && hooks.dispose_content) hooks.dispose_content(up);
     up.content = nullptr;
     up.paintinuse = false;
+    Dispose_Static_Layers(up);
 }
 
 void Dispose_Doc_Buffers() {
@@ -81,6 +82,8 @@ void New_Doc_Unit(uint32_t ux) {
     u.clonef = false;
     u.printf = true;
     if (hooks.new_content) hooks.new_content(u, g_doc.doc_template.unit(ux));
+    u.layers[TOTAL_LAYER].targ_seq = 1;
+    u.layers[MINUS_LAYER].targ_seq = 1;
 }
 
 void New_Doc_Buffers() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "document/static_layer.h"
 #include "layouts/template.h"
 #include "platform/types.h"
 
@@ -28,6 +29,7 @@ struct a_doc_unit {
     Rect paintbounds{};      // the pixel canvas (0, 0, height, width)
     uint32_t excluded_id = 0;
     Rect render_dirty{}, refresh_dirty{};
+    a_cached_gworld layers[NSTATICLAYERS];  // owned; see static_layer.h
     a_unit_content* content = nullptr;  // made and disposed of by the hooks
 };
 
@@ -41,10 +43,10 @@ struct a_doc_hooks {
     std::function<void(a_doc_unit& up, const a_unit& spec)> new_content;
     // Disposes of the unit's content and sets up.content to null.
     std::function<void(a_doc_unit& up)> dispose_content;
-    // A deep copy of src's content (objects, canvas choice, paint layer fitted to dst's
-    // paintbounds) into dst, whose own content has been disposed of.
+    // A deep copy of src's content (objects, canvas choice) into dst, whose own content has
+    // been disposed of. The paint layer is copied by the document itself.
     std::function<void(const a_doc_unit& src, a_doc_unit& dst)> copy_content;
-    // Whether the unit's objects or canvas hold anything (the paint layer is checked here).
+    // Whether the unit's objects or canvas hold anything (painting is checked by the document).
     std::function<bool(const a_doc_unit& up)> has_content;
     // Whether two units' contents are equal by value (objects, canvas, paint layer).
     std::function<bool(const a_doc_unit& a, const a_doc_unit& b)> equal_content;
@@ -58,6 +60,11 @@ struct a_doc_hooks {
     std::function<void()> changed_view;                  // repaint the unit list and the view
     std::function<void(const std::string& title)> set_title;
     std::function<int16_t(a_direct_print_kind kind)> current_medium;  // preferences' medium
+    // The document view: its focus (unit pixels), setting the edit focus, and moving the mouse
+    // pointer to the view's centre.
+    std::function<Point()> view_focus;
+    std::function<void(Point focus)> set_edit_focus;
+    std::function<void()> center_pointer;
 };
 
 struct a_doc_rec {
@@ -104,3 +111,8 @@ void Dispose_Unit_Content(a_doc_unit& up);
 
 // Makes unit newx (1..nunits) current; nothing happens when it already is or is out of range.
 void Select_Doc_Unit(uint32_t newx);
+
+// Moves the edit focus by (deltax, deltay) unit pixels from the view's focus; nothing for (0, 0).
+void Doc_Scroll(int32_t deltax, int32_t deltay);
+// Centres the view on targ (sound 172) and moves the pointer to the view's centre.
+void Doc_Center(Point targ);

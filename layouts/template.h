@@ -35,12 +35,13 @@ enum a_expand_result {
     EXPAND_BAD_GROUPS,     // nunits of the record is 0 or above 6
     EXPAND_BAD_COUNT,      // a group with no columns or no rows
     EXPAND_TOO_MANY_UNITS, // more than MAXNUNITS units
-    EXPAND_BAD_SIZE        // a unit of zero, negative or non-finite width or height
+    EXPAND_BAD_SIZE,       // a unit of zero, negative or non-finite width or height
+    EXPAND_BAD_KIND        // a group whose kind is empty or unknown
 };
 
 // Expands a catalog record into its units: groups in order, each column by column (row by row
 // with UNIT_SHORTODD), inches converted. A record that would give more than MAXNUNITS units, a
-// group without units, or a unit without a positive size is refused before anything is
+// group without units or of no known kind, or a unit without a positive size is refused before anything is
 // written: xtemplate then holds the record's label, flags and paper with nunits = 0.
 a_expand_result Expand_Template(const a_ctemplate& ctemplate, a_template& xtemplate);
 

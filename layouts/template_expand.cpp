@@ -64,6 +64,7 @@ a_expand_result Check_Record(const a_ctemplate& c) {
         total += n;
         if (total > MAXNUNITS) return EXPAND_TOO_MANY_UNITS;
         if (!Positive(u.bboxwidth) || !Positive(u.bboxheight)) return EXPAND_BAD_SIZE;
+        if (u.kind == UNIT_EMPTY || u.kind >= NUNITKINDS) return EXPAND_BAD_KIND;
     }
     return EXPAND_OK;
 }

@@ -116,6 +116,7 @@ const char* Expand_Failure(a_expand_result r) {
     case EXPAND_BAD_COUNT: return "a unit group has no columns or no rows";
     case EXPAND_TOO_MANY_UNITS: return "it has more than 250 units";
     case EXPAND_BAD_SIZE: return "a unit has no positive size";
+    case EXPAND_BAD_KIND: return "a unit group has no known kind";
     default: return "";
     }
 }

@@ -170,6 +170,8 @@ TEST(Template_Expand, refuses_bad_records_without_writing_units) {
         {"zero width", Record("K", "x", 0, {Group(UNIT_RECT, 1, 1, 0, 0, 0, 10, 0, 0)}), EXPAND_BAD_SIZE},
         {"negative height", Record("K", "x", 0, {Group(UNIT_RECT, 1, 1, 0, 0, 10, -1, 0, 0)}), EXPAND_BAD_SIZE},
         {"not a number", Record("K", "x", 0, {Group(UNIT_RECT, 1, 1, 0, 0, nan, 10, 0, 0)}), EXPAND_BAD_SIZE},
+        {"empty kind", Record("K", "x", 0, {Group(UNIT_EMPTY, 1, 1, 0, 0, 10, 10, 0, 0)}), EXPAND_BAD_KIND},
+        {"unknown kind", Record("K", "x", 0, {Group(NUNITKINDS, 1, 1, 0, 0, 10, 10, 0, 0)}), EXPAND_BAD_KIND},
     };
     for (const a_case& c : cases) {
         SCOPED_TRACE(c.name);
