@@ -76,6 +76,27 @@ TEST_F(Rotate, sizes_background_and_identity) {
   }
 }
 
+TEST_F(Rotate, bilinear_colour_keeps_its_colour) {
+  // catches: the edge-keeping divisor applied to the fourth byte, or colour channels dimmed at the edges
+  for (int depth : {16, 32}) {
+    const uint32_t colour = depth == 16 ? 0x1234u : Bgra(10, 20, 30, 255);
+    a_test_map in(depth, 12, 9);
+    in.Fill(colour);
+    a_out_map out;
+    ASSERT_EQ(PixMap_Rotate(BILINEAR, false, 200, in.pix, out.pix), noErr);
+    EXPECT_EQ(out.At(Pix_Width(out.pix) / 2, Pix_Height(out.pix) / 2), colour);
+    int faded = 0;
+    for (uint32_t v : out.All()) {
+      if (v == 0) continue;
+      ASSERT_EQ(v & 0xFFFFFF, colour & 0xFFFFFF) << depth;
+      faded += depth == 32 && (v >> 24) < 255;
+    }
+    if (depth == 32) {
+      EXPECT_GT(faded, 0) << "the fourth byte always divides by 1024²";
+    }
+  }
+}
+
 TEST_F(Rotate, result_does_not_depend_on_bounds_origin) {
   // catches: truncating halves toward zero for maps with negative bounds, which shifts pixels and leaves holes
   for (int32_t angle : {450, 300, 1350}) {
