@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -21,6 +22,36 @@ a_grid Grid_Of(RgnHandle r) {
 
 bool At(const a_grid& g, int32_t x, int32_t y) {
     return x >= 0 && y >= 0 && x < kSize && y < kSize && g[y * kSize + x];
+}
+
+// The stored form is canonical: bands top to bottom without overlap, spans sorted with gaps
+// between them, no empty band, no two touching bands alike, and bounds that fit the spans.
+::testing::AssertionResult Canonical(RgnHandle r) {
+    int32_t l = INT32_MAX, t = INT32_MAX, rt = INT32_MIN, b = INT32_MIN;
+    for (size_t i = 0; i < r->bands.size(); ++i) {
+        const a_rgn_band& band = r->bands[i];
+        if (band.bottom <= band.top || band.count == 0 || band.count % 2)
+            return ::testing::AssertionFailure() << "bad band " << i;
+        for (uint32_t k = 0; k + 1 < band.count; ++k)
+            if (r->xs[band.first + k] >= r->xs[band.first + k + 1])
+                return ::testing::AssertionFailure() << "spans not separated in band " << i;
+        if (i > 0) {
+            const a_rgn_band& prev = r->bands[i - 1];
+            if (prev.bottom > band.top) return ::testing::AssertionFailure() << "overlap " << i;
+            bool same = prev.count == band.count &&
+                        std::equal(r->xs.begin() + prev.first, r->xs.begin() + prev.first + prev.count,
+                                   r->xs.begin() + band.first);
+            if (same && prev.bottom == band.top)
+                return ::testing::AssertionFailure() << "bands " << i - 1 << " and " << i << " not merged";
+        }
+        l = std::min(l, r->xs[band.first]);
+        rt = std::max(rt, r->xs[band.first + band.count - 1]);
+        t = std::min(t, band.top);
+        b = std::max(b, band.bottom);
+    }
+    Rect want = r->bands.empty() ? Rect{0, 0, 0, 0} : MakeRect(l, t, rt, b);
+    if (!EqualRect(GetRegionBounds(r), want)) return ::testing::AssertionFailure() << "bounds";
+    return ::testing::AssertionSuccess();
 }
 
 // A region made of a few random rectangles, unions and holes, kept inside the grid's middle.
@@ -57,6 +88,7 @@ TEST(Region_Model, set_operations_and_inset_match_a_pixel_model) {
         };
         for (const Op& op : ops) {
             op.f(a, b, out);
+            ASSERT_TRUE(Canonical(out)) << "round " << round;
             a_grid g = Grid_Of(out);
             for (int32_t i = 0; i < kSize * kSize; ++i)
                 ASSERT_EQ(g[i], op.model(ga[i], gb[i])) << "round " << round << " pixel " << i;
@@ -68,6 +100,7 @@ TEST(Region_Model, set_operations_and_inset_match_a_pixel_model) {
         bool grow = round % 2 == 1;
         CopyRgn(a, out);
         InsetRgn(out, grow ? -dh : dh, grow ? -dv : dv);
+        ASSERT_TRUE(Canonical(out)) << "inset, round " << round;
         a_grid g = Grid_Of(out);
         for (int32_t y = 0; y < kSize; ++y)
             for (int32_t x = 0; x < kSize; ++x) {
@@ -105,6 +138,7 @@ TEST(Region_Model, polygons_match_an_even_odd_test_at_pixel_centres) {
         for (Point& p : pts)
             p = Point{int16_t(coord(rng)), int16_t(coord(rng))};
         ASSERT_EQ(PolygonRgn(poly, pts.data(), int32_t(pts.size())), noErr);
+        ASSERT_TRUE(Canonical(poly)) << "round " << round;
         a_grid g = Grid_Of(poly);
         for (int32_t y = 0; y < kSize; ++y)
             for (int32_t x = 0; x < kSize; ++x)
