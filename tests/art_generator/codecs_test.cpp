@@ -75,8 +75,9 @@ TEST(ArtGen_LZW, round_trips_through_width_changes_and_clears) {
         EXPECT_EQ(out, c.in) << c.what;
         EXPECT_EQ(stats.clears > 0, c.expect_clear) << c.what;
         EXPECT_EQ(stats.max_width == 12, c.expect_width12) << c.what;
-        if (c.expect_kwkwk)
+        if (c.expect_kwkwk) {
             EXPECT_GT(stats.kwkwk, 0) << c.what;
+        }
     }
 }
 

@@ -60,16 +60,21 @@ QImage Dawn(int w, int h) {
 
 QImage Aurora(int w, int h) {
     return Per_Pixel(w, h, [](double u, double v) {
-        const QRgb top = qRgb(0x07, 0x14, 0x2B), bottom = qRgb(0x0B, 0x3B, 0x4F);
+        const QRgb top = qRgb(0x04, 0x0B, 0x1F), bottom = qRgb(0x0A, 0x2E, 0x3F);
         QRgb c = Mix_Rgb(top, bottom, v + 0.5);
-        for (int k = 0; k < 3; ++k) {
-            const double y0 = -0.15 + 0.12 * k + 0.08 * std::sin(u * (3.1 + k) + k * 1.7);
-            const double d = (v - y0) / (0.09 + 0.03 * k);
-            const double curtain = std::exp(-d * d) * (0.6 + 0.4 * std::sin(u * 23 + k * 2.1));
-            const QRgb tint = k == 1 ? qRgb(0xB4, 0x7C, 0xF2) : qRgb(0x4F, 0xF0, 0xB5);
-            c = Mix_Rgb(c, tint, curtain * (k == 1 ? 0.45 : 0.6));
+        // Curtains: a wavy lower edge with light streaming upward in fine vertical rays.
+        for (int k = 0; k < 2; ++k) {
+            const double edge = 0.12 - 0.2 * k + 0.1 * std::sin(u * (2.4 + k) + k * 2.0) +
+                                0.05 * std::sin(u * 6.1 + 1.3 * k);
+            const double d = v - edge;
+            const double glow = d > 0 ? std::exp(-d * d / 0.0015) : std::exp(-d * d / 0.05);
+            const double rays = 0.55 + 0.45 * Fbm(u * 28 + 5 * k, 0.5 * v, 3, 71 + uint32_t(k));
+            const QRgb tint = k ? qRgb(0x9F, 0x7B, 0xF0) : qRgb(0x5C, 0xF2, 0xB0);
+            c = Mix_Rgb(c, tint, glow * rays * (k ? 0.55 : 0.8));
         }
-        return c;
+        // A few faint stars above the curtains.
+        const double star = Value_Noise(u * 220, v * 220, 7);
+        return star > 0.985 && v < 0.1 ? Mix_Rgb(c, qRgb(255, 255, 255), (star - 0.985) * 50) : c;
     });
 }
 
@@ -108,24 +113,28 @@ QImage Paper(int w, int h) {
 
 QImage Wood(int w, int h) {
     return Per_Pixel(w, h, [](double u, double v) {
-        const double warp = Fbm(u * 2.2, v * 0.5, 4, 31) * 0.9;
-        const double ring = std::fmod(std::abs((v + 0.9) * 9 + warp * 6 + u * 0.6), 1.0);
-        const double band = std::pow(std::sin(ring * M_PI), 0.6);
-        const double grain = Fbm(u * 140, v * 6, 2, 41);
-        const QRgb light = qRgb(0xD9, 0xA8, 0x6C), dark = qRgb(0x9C, 0x62, 0x33);
-        QRgb c = Mix_Rgb(dark, light, band * 0.85 + 0.15 * grain);
-        return Mix_Rgb(c, qRgb(0x7A, 0x48, 0x22), (grain - 0.55) * 0.8);
+        // Growth rings seen along the plank: long grain lines bent by a slow warp.
+        const double warp = Fbm(u * 0.9, v * 2.2, 4, 31);
+        const double t = v * 14 + warp * 4.0 + 0.6 * std::sin(u * 1.7);
+        const double ring = t - std::floor(t);
+        const double late = std::pow(std::max(0.0, std::sin(ring * M_PI)), 5.0);
+        const double fibre = Fbm(u * 3, v * 160, 2, 41);
+        QRgb c = Mix_Rgb(qRgb(0xE2, 0xB5, 0x7E), qRgb(0xC9, 0x93, 0x5A), fibre);
+        c = Mix_Rgb(c, qRgb(0x8E, 0x55, 0x2B), late * 0.75);
+        return Mix_Rgb(c, qRgb(0xA6, 0x6B, 0x3A), Fbm(u * 2, v * 2, 3, 43) * 0.35);
     });
 }
 
 QImage Marble(int w, int h) {
     return Per_Pixel(w, h, [](double u, double v) {
-        const double t = Fbm(u * 3, v * 3, 6, 53);
-        const double vein = std::abs(std::sin((u * 2.5 + v * 1.2 + t * 5.5) * M_PI));
-        const double fine = std::abs(std::sin((u * 7 - v * 3 + t * 9) * M_PI));
-        QRgb c = Mix_Rgb(qRgb(0xF7, 0xF6, 0xF3), qRgb(0xE4, 0xE3, 0xE0), t);
-        c = Mix_Rgb(qRgb(0x8E, 0x95, 0x9E), c, std::pow(vein, 0.22));
-        return Mix_Rgb(qRgb(0xB7, 0xBC, 0xC2), c, std::pow(fine, 0.12) * 0.6 + 0.4);
+        // Veins follow a diagonal, bent by turbulence; a cloudy body lies under them.
+        const double t = Fbm(u * 2.2, v * 2.2, 6, 53);
+        const double body = Fbm(u * 1.5 + 9, v * 1.5, 4, 59);
+        const double vein = std::abs(std::sin((u * 1.6 + v * 1.1 + t * 2.6) * M_PI * 1.5));
+        const double fine = std::abs(std::sin((u * 4.5 - v * 2.0 + t * 4.0) * M_PI));
+        QRgb c = Mix_Rgb(qRgb(0xFA, 0xF9, 0xF6), qRgb(0xE3, 0xE1, 0xDC), body);
+        c = Mix_Rgb(qRgb(0x7D, 0x84, 0x8E), c, std::min(1.0, vein * 9.0));
+        return Mix_Rgb(qRgb(0xBC, 0xC1, 0xC7), c, std::min(1.0, fine * 14.0) * 0.5 + 0.5);
     });
 }
 
