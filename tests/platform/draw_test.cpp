@@ -200,6 +200,28 @@ TEST_F(Drawing, clipping_erasing_and_inverting) {
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
+TEST_F(Drawing, invert_flips_the_value_bits_of_every_depth) {
+    // catches: invert touching bit 15 of 16-bit pixels, the fourth byte of 32-bit pixels, a
+    // 24-bit pixel's neighbour, or a 1-bit map's neighbouring bits
+    struct Case {
+        int16_t depth;
+        std::vector<uint8_t> before, after; // the first bytes of row 0; one pixel is inverted
+    } cases[] = {
+        {1, {0x80}, {0x00}},
+        {8, {0x0F, 0x11}, {0xF0, 0x11}},
+        {16, {0x00, 0x7C, 0x11, 0x11}, {0xFF, 0x03, 0x11, 0x11}},
+        {24, {1, 2, 3, 9}, {254, 253, 252, 9}},
+        {32, {1, 2, 3, 77, 9}, {254, 253, 252, 77, 9}},
+    };
+    for (const Case& k : cases) {
+        a_gworld_rec* g = Make(3, 1, k.depth);
+        std::copy(k.before.begin(), k.before.end(), g->pix.baseAddr);
+        InvertRect(MakeRect(0, 0, 1, 1));
+        std::vector<uint8_t> got(g->pix.baseAddr, g->pix.baseAddr + k.after.size());
+        EXPECT_EQ(got, k.after) << "depth " << k.depth;
+    }
+}
+
 TEST_F(Drawing, shapes_and_polygons_cover_their_regions) {
     // catches: painted shapes and their regions disagreeing (mask and colour would not match), or a
     // polygon frame closing itself
