@@ -29,7 +29,8 @@ OSErr PixMap_BendY(int32_t val, PixMap& in, PixMap& out);
 int32_t Calc_Parabola(int32_t tot_x, int32_t tot_y, int32_t x);
 
 // In place. 32 and 16 bits: 50 unchanged, 0 black, 100 white. 8 bits: 100 unchanged, through
-// the system palette's nearest colours.
+// the system palette's nearest colours. A 16-bit 0x7FFF (transparent white) is darkened like any
+// white and turns grey: callers that need transparency keep it in a separate mask.
 void PixMap_Darkness(PixMap& pix, int32_t val);
 void Calc_Darkness_Map(int32_t factor, a_8_to_8_mapping& map);
 // In place hue rotation by shift degrees; depths 16 and 32 (the fourth byte is kept).
