@@ -11,6 +11,8 @@
 //   Road_Init(&backend);
 //   Annot_Init(tooltip_display_or_null, TickCount);
 //   Fail_Init(Msg_Fail_Hooks());  Msg_Init(inputs);
+//   a_sv_reactions r; SV_Framework_Reactions(r, &g_doc.doc_open); /* + other modules */
+//   SV_Init(refs, r);
 // A press nobody takes (Road_Mouse FALSE) plays the click-on-nothing sound; a repaint event
 // of the host is backend.Expose(w, r) followed by Road_Update.
 
