@@ -169,3 +169,18 @@ TEST_F(Pixt_Cache, no_purge_and_unload_leave_the_list) {
     EXPECT_FALSE(a.dropped);
     EXPECT_EQ(First_Pixel(a), 11);
 }
+
+TEST_F(Pixt_Cache, use_stamps_wrap_to_one_without_changing_the_order) {
+    // catches: eviction by smallest stamp, which drops the freshest picture once stamps wrap
+    Open({Picture(1, 11), Picture(2, 22), Picture(3, 33)});
+    Pixt_Set_Budget(200);
+    g_discard.nextref = UINT32_MAX;
+    a_pixt p[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(KPixt_Load({11, 0, int16_t(i + 1), 0}, p[i]));
+        Pixt_Purge(p[i]);
+    }
+    EXPECT_EQ(p[1].ref, 1u);  // the stamp after 4,294,967,295
+    EXPECT_TRUE(p[0].dropped);
+    EXPECT_FALSE(p[1].dropped || p[2].dropped);
+}
