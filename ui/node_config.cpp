@@ -54,6 +54,10 @@ uint16_t New_Entry(a_locator locator, const Rect& bounds, a_node_kind kind) {
         Internal_Error("Node_Add: no configuration open");
         return 0;
     }
+    if (locator == NO_LOCATOR) {
+        Internal_Error("Node_Add: the unused locator");
+        return 0;
+    }
     uint16_t nx = 0;
     for (uint16_t i = 1; i < MAXNODES && !nx; ++i)
         if (g_next[i].kind == UNUSED_NODE) nx = i;

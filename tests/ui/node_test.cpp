@@ -238,12 +238,14 @@ TEST_F(Nodes, configuration_errors_are_internal_errors) {
     Node_Add_Window(WIN, total, MAIN_WINDOW, g);
     Node_Add_Division(DOC, total, DECORATION_NOPAINT, GREY);
     Node_Add_Division(DOC, total, DECORATION_NOPAINT, GREY);
-    Node_EndConfig();
+    Node_Add_Division(NO_LOCATOR, total, DECORATION_NOPAINT, GREY);  // would sort as unused
     EXPECT_EQ(fails.internal_errors, 2);
+    Node_EndConfig();
+    EXPECT_EQ(fails.internal_errors, 3);
     EXPECT_EQ(g_curr[2].loc, DOC);
     EXPECT_EQ(g_curr[3].kind, UNUSED_NODE);
     Node_EndConfig();
-    EXPECT_EQ(fails.internal_errors, 3);
+    EXPECT_EQ(fails.internal_errors, 4);
 }
 
 TEST(Node_Locators, parents_and_branches_follow_the_bytes) {
