@@ -84,8 +84,11 @@ int16_t Iff_Decode(const uint8_t* data, size_t len, a_iff_picture& pic,
         if (clen > len - pos) return Is_Type(head, "BODY") ? ILBM_BODY_READ : ILBM_BAD_CHUNK;
         const uint8_t* body = data + pos;
         if (Is_Type(head, "BMHD")) {
-            if (int16_t err = Read_Bmhd(body, clen, pic)) return err;
-            have_bmhd = true;
+            // Once the body is decoded its size is fixed: a later header is ignored.
+            if (!have_body) {
+                if (int16_t err = Read_Bmhd(body, clen, pic)) return err;
+                have_bmhd = true;
+            }
         } else if (Is_Type(head, "CMAP")) {
             Read_Cmap(body, clen, pic);
         } else if (Is_Type(head, "BODY")) {

@@ -58,6 +58,14 @@ bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic,
     const int32_t planes = pic.bmhd.planes;
     const bool mask_plane = pic.bmhd.masking == 1;
 
+    // The body must hold at least what its rows need (a packed row takes at least 2 bytes per
+    // 128), so that a small file cannot make us allocate a large picture for nothing.
+    const int64_t stored_rows = int64_t(h) * (pic.pbm ? 1 : planes + (mask_plane ? 1 : 0));
+    const int32_t stored_bytes = pic.pbm ? chunky_bytes : plane_bytes;
+    const int64_t least = packed ? stored_rows * 2 * ((stored_bytes + 127) / 128)
+                                 : stored_rows * stored_bytes;
+    if (int64_t(len) < least) return false;
+
     pic.pixels.assign(size_t(w) * size_t(h), 0);
     std::vector<uint8_t> row(size_t(pic.pbm ? chunky_bytes : plane_bytes));
     size_t pos = 0;

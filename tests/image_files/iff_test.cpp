@@ -179,6 +179,19 @@ TEST_F(Iff, damaged_files_give_their_codes) {
     }
 }
 
+TEST_F(Iff, a_header_after_the_body_changes_nothing) {
+    // catches: a second BMHD changing the picture's size after its pixels were decoded, so
+    // that width × height no longer matches the pixels (reads past them)
+    std::vector<uint8_t> file = Form("PBM ", {{"BMHD", Bmhd(3, 2, 8)},
+                                              {"BODY", {1, 2, 3, 0, 4, 5, 6, 0}},
+                                              {"BMHD", Bmhd(300, 200, 8)}});
+    a_iff_picture pic;
+    ASSERT_EQ(Iff_Decode(file.data(), file.size(), pic), ILBM_OK);
+    EXPECT_EQ(pic.width, 3);
+    EXPECT_EQ(pic.height, 2);
+    EXPECT_EQ(pic.pixels.size(), 6u);
+}
+
 TEST_F(Iff, long_colour_maps_keep_256_entries) {
     // catches: a colour map of more than 256 entries written past the end of the palette
     std::vector<uint8_t> file = Form("PBM ", {{"BMHD", Bmhd(1, 1, 8)},
