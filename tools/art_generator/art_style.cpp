@@ -6,7 +6,7 @@
 namespace artgen {
 
 namespace {
-QString g_sans, g_sans_bold, g_serif, g_serif_bold;
+QString g_sans, g_sans_bold;
 }
 
 bool Fonts_Init() {
@@ -18,20 +18,11 @@ bool Fonts_Init() {
         family = QFontDatabase::applicationFontFamilies(id).value(0);
         return !family.isEmpty();
     };
-    return load("DejaVuSans.ttf", g_sans) && load("DejaVuSans-Bold.ttf", g_sans_bold) &&
-           load("DejaVuSerif.ttf", g_serif) && load("DejaVuSerif-Bold.ttf", g_serif_bold);
+    return load("DejaVuSans.ttf", g_sans) && load("DejaVuSans-Bold.ttf", g_sans_bold);
 }
 
 QFont Ui_Font(double px, bool bold) {
     QFont f(g_sans);
-    f.setPixelSize(int(px));
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-QFont Serif_Font(double px, bool bold) {
-    QFont f(g_serif);
     f.setPixelSize(int(px));
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);

@@ -24,11 +24,11 @@ inline const QColor line{0xBC, 0xC5, 0xCF};
 
 enum class Look { Plain, Hilite, Dim };
 
-// Registers the fonts the art uses (DejaVu, read from its files so no substitute can creep in).
+// Registers the fonts the art uses (DejaVu Sans, read from its files so that no substitute can
+// creep in).
 // False when a font file cannot be loaded.
 bool Fonts_Init();
 QFont Ui_Font(double pixel_size, bool bold = false);
-QFont Serif_Font(double pixel_size, bool bold = false);
 
 // A transparent ARGB image of the given size.
 QImage Blank(int w, int h);
