@@ -49,6 +49,15 @@ struct a_frect {
 using Str255 = unsigned char[256];
 using Str63 = unsigned char[64];
 
+// UTF-16 strings: a_shortustr holds up to 127 code units and a terminating zero; uStr255 a
+// count (0..256) and the code units.
+using a_shortustr = char16_t[128];
+struct uStr255 {
+    int16_t count;
+    char16_t s[256];
+};
+using a_uStr255l = uStr255;
+
 // Rectangle and point helpers. Arguments are ints so that sums can be formed before they are
 // narrowed; results are stored in the 16-bit fields (values outside -32768..32767 are clamped).
 int16_t Clamp16(int32_t v);
