@@ -10,22 +10,21 @@
 #include "platform/fail.h"
 
 namespace {
-// Map-relative access to the source value (32-bit: the first three bytes) and the mask bits.
-struct a_fill_view {
+// Map-relative access to the source value (32-bit: the first three bytes) and the mask bits,
+// for one depth D known at compile time (the inner loops run per pixel).
+template <int D> struct a_fill_view {
     const PixMap* src;
     PixMap* mask;
-    int32_t w, h, src_rb, mask_rb, depth;
+    int32_t w, h, src_rb, mask_rb;
 
     uint32_t Value(int32_t x, int32_t y) const {
         const uint8_t* p = src->baseAddr + y * src_rb;
-        switch (depth) {
-        case 8:
+        if constexpr (D == 8)
             return p[x];
-        case 16:
+        else if constexpr (D == 16)
             return uint32_t(p[2 * x] | (p[2 * x + 1] << 8));
-        default:
+        else
             return uint32_t(p[4 * x] | (p[4 * x + 1] << 8) | (p[4 * x + 2] << 16));
-        }
     }
     bool Filled(int32_t x, int32_t y) const {
         return (mask->baseAddr[y * mask_rb + (x >> 3)] >> (7 - (x & 7))) & 1;
@@ -39,7 +38,7 @@ struct a_fill_point {
     int32_t x, y;
 };
 
-OSErr Fill_Area(const a_fill_view& v, int32_t sx, int32_t sy, Rect& bbox) {
+template <int D> OSErr Fill_Area(const a_fill_view<D>& v, int32_t sx, int32_t sy, Rect& bbox) {
     const uint32_t seed = v.Value(sx, sy);
     auto match = [&](int32_t x, int32_t y) { return v.Value(x, y) == seed && !v.Filled(x, y); };
     int32_t minx = sx, maxx = sx, miny = sy, maxy = sy;
@@ -84,33 +83,33 @@ OSErr Fill_Area(const a_fill_view& v, int32_t sx, int32_t sy, Rect& bbox) {
     return err;
 }
 
+template <int D>
 OSErr Seed_Fill_Depth(const PixMap& src, PixMap& mask, int32_t seedH, int32_t seedV, Rect& bbox,
-                      int16_t depth, const char* who) {
+                      const char* who) {
     bbox = Rect{0, 0, 0, 0};
-    if (src.pixelSize != depth || mask.pixelSize != 1 || !EqualRect(src.bounds, mask.bounds) ||
-        !src.baseAddr || !mask.baseAddr) {
+    if (src.pixelSize != D || mask.pixelSize != 1 || !EqualRect(src.bounds, mask.bounds) || !src.baseAddr ||
+        !mask.baseAddr) {
         Internal_Error(who);
         return paramErr;
     }
     if (!PtInRect(MakePoint(seedH, seedV), src.bounds) || seedH != int16_t(seedH) || seedV != int16_t(seedV))
         return paramErr;
-    a_fill_view v{
-        &src, &mask, PixMap_Width(src), PixMap_Height(src), PixMap_RowBytes(src), PixMap_RowBytes(mask),
-        depth};
+    a_fill_view<D> v{
+        &src, &mask, PixMap_Width(src), PixMap_Height(src), PixMap_RowBytes(src), PixMap_RowBytes(mask)};
     return Fill_Area(v, seedH - src.bounds.left, seedV - src.bounds.top, bbox);
 }
 } // namespace
 
 OSErr PixMap8_SeedFill(const PixMap& src, PixMap& mask, int32_t seedH, int32_t seedV, Rect& bbox) {
-    return Seed_Fill_Depth(src, mask, seedH, seedV, bbox, 8, "PixMap8_SeedFill");
+    return Seed_Fill_Depth<8>(src, mask, seedH, seedV, bbox, "PixMap8_SeedFill");
 }
 
 OSErr PixMap16_SeedFill(const PixMap& src, PixMap& mask, int32_t seedH, int32_t seedV, Rect& bbox) {
-    return Seed_Fill_Depth(src, mask, seedH, seedV, bbox, 16, "PixMap16_SeedFill");
+    return Seed_Fill_Depth<16>(src, mask, seedH, seedV, bbox, "PixMap16_SeedFill");
 }
 
 OSErr PixMap32_SeedFill(const PixMap& src, PixMap& mask, int32_t seedH, int32_t seedV, Rect& bbox) {
-    return Seed_Fill_Depth(src, mask, seedH, seedV, bbox, 32, "PixMap32_SeedFill");
+    return Seed_Fill_Depth<32>(src, mask, seedH, seedV, bbox, "PixMap32_SeedFill");
 }
 
 OSErr SeedFill(a_gworld_rec* src, PixMap& mask, int32_t seedH, int32_t seedV, Rect& bbox) {

@@ -11,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/platform_init.h"
 #include "platform/region.h"
+#include "platform/seed_fill.h"
 
 namespace {
 
@@ -139,5 +140,21 @@ void BM_Region_Paint32(benchmark::State& state) {
     DisposeRgn(hub);
 }
 BENCHMARK(BM_Region_Paint32)->Unit(benchmark::kMicrosecond);
+
+// Bucket fill of a whole 1200 × 1200 32-bit world of one colour (the worst case of the span walk).
+void BM_SeedFill32(benchmark::State& state) {
+    a_world_fixture f;
+    PixMap mask{};
+    New_PixMap(mask, f.world->pix.bounds, 1, nullptr);
+    Rect bbox;
+    for (auto _ : state) {
+        PixMap_Zero(mask);
+        SeedFill(f.world, mask, 600, 600, bbox);
+        benchmark::DoNotOptimize(mask.baseAddr);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kSide * kSide);
+    Dispose_PixMap(mask);
+}
+BENCHMARK(BM_SeedFill32)->Unit(benchmark::kMillisecond);
 
 } // namespace
