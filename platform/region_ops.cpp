@@ -155,6 +155,10 @@ void XorRgn(RgnHandle a, RgnHandle b, RgnHandle dst) {
 }
 
 void InsetRgn(RgnHandle rgn, int32_t dh, int32_t dv) {
+    // Beyond ±65536 every region (16-bit coordinates) is emptied or covered alike; the clamp
+    // keeps the arithmetic on band edges inside 32 bits.
+    dh = std::clamp(dh, -65536, 65536);
+    dv = std::clamp(dv, -65536, 65536);
     Inset_Horizontal(*rgn, dh);
     Inset_Vertical(*rgn, dv);
 }
