@@ -229,7 +229,7 @@ TEST(ArtGen_Artwork, every_rectangle_lies_in_its_picture) {
 
 TEST(ArtGen_File, same_bytes_every_run) {
     // catches: output that depends on time, hash order or unseeded randomness
-    const std::string again = std::string(TAMRIN_BINARY_DIR) + "/test-home/Tamrin-again.ART4";
+    const std::string again = std::string(TAMRIN_BINARY_DIR) + "/art-generator-rerun.ART4";
     const std::string cmd = std::string(TAMRIN_ART_GENERATOR) + " --out " + again;
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const indep::Bytes a = Read_All(TAMRIN_ART_FILE), b = Read_All(again);

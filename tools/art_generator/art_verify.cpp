@@ -1,6 +1,7 @@
 #include "tools/art_generator/art_verify.h"
 
 #include "art/art_file.h"
+#include "art/art_subset.h"
 #include "art/pixt_item.h"
 #include "platform/image_codec.h"
 
@@ -13,6 +14,29 @@ namespace {
 
 bool Is_Picture_Class(int16_t a) {
     return a != 3 && a != 4 && a != 6;
+}
+
+// The bars enumerate groups: each canvas family must start with its white canvas, and every
+// class the bars count must have items.
+void Verify_Groups(std::vector<std::string>& errors) {
+    for (int16_t fam = 0; fam <= 6; ++fam) {
+        a_subset sub;
+        Subset_Init(sub, a_keyset{2, fam, WILDCARD, 0});
+        a_keyset first;
+        if (Subset_Count(sub) < 9 || !Subset_GetKey(sub, 1, first) || first.c != 1 || first.d != 1)
+            errors.push_back("canvas family " + std::to_string(fam) +
+                             " does not start with its white canvas or has too few canvases");
+    }
+    const struct {
+        int16_t cls;
+        int least;
+    } groups[] = {{7, 20}, {8, 80}, {10, 40}, {11, 200}};
+    for (const auto& g : groups) {
+        a_subset sub;
+        Subset_Init(sub, g.cls == 7 ? a_keyset{7, 0, 0, WILDCARD} : a_keyset{g.cls, 0, WILDCARD, 0});
+        if (Subset_Count(sub) < g.least)
+            errors.push_back("art class " + std::to_string(g.cls) + " has too few items");
+    }
 }
 
 }  // namespace
@@ -49,6 +73,7 @@ std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter&
         }
         OP_Unlock(item);
     }
+    Verify_Groups(errors);
     OP_Stop();
     Codec_Shutdown();
     return errors;
