@@ -105,6 +105,10 @@ void New_Doc_Buffers() {
     if (hooks.history_start) hooks.history_start();
 }
 
+a_direct_print_kind Calc_Direct_Print_Kind() {
+    return g_doc.doc_open ? Calc_Direct_Print_KindT(g_doc.doc_template) : NOT_DIRECT;
+}
+
 void Select_Doc_Unit(uint32_t newx) {
     if (newx == g_doc.upx || newx < 1 || newx > g_doc.doc_template.nunits) return;
     g_doc.upx = newx;

@@ -109,6 +109,9 @@ void Null_Doc_Unit(uint32_t ux, uint32_t new_groupx);
 void New_Doc_Unit(uint32_t ux);
 void Dispose_Unit_Content(a_doc_unit& up);
 
+// The direct-print kind of the open project's layout.
+a_direct_print_kind Calc_Direct_Print_Kind();
+
 // Makes unit newx (1..nunits) current; nothing happens when it already is or is out of range.
 void Select_Doc_Unit(uint32_t newx);
 

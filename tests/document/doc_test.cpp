@@ -5,7 +5,7 @@
 
 namespace {
 
-class Doc : public ::testing::Test {
+class Doc_Units : public ::testing::Test {
 protected:
     void SetUp() override { Doc_Init(world_.Hooks()); }
     void TearDown() override {
@@ -17,7 +17,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Doc, new_project_makes_one_original_per_kind_run) {
+TEST_F(Doc_Units, new_project_makes_one_original_per_kind_run) {
     // catches: every unit made independent, groupx miscounted, or a run not broken by a kind change
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_VISITING, UNIT_VISITING, UNIT_VISITING, UNIT_CD,
                                      UNIT_JEWEL_LID1, UNIT_VISITING})));
@@ -44,7 +44,7 @@ TEST_F(Doc, new_project_makes_one_original_per_kind_run) {
     EXPECT_EQ(Doc_Name_Changed("Untitled"), "Tamrin - Untitled");
 }
 
-TEST_F(Doc, unusable_templates_are_not_opened) {
+TEST_F(Doc_Units, unusable_templates_are_not_opened) {
     // catches: a template with no units, too many, or a zero-sized unit opening a project
     a_template none = Template_Of({});
     a_template flat = Template_Of({UNIT_RECT});
@@ -55,7 +55,7 @@ TEST_F(Doc, unusable_templates_are_not_opened) {
     EXPECT_FALSE(g_doc.doc_open);
 }
 
-TEST_F(Doc, damaged_clone_flags_are_repaired) {
+TEST_F(Doc_Units, damaged_clone_flags_are_repaired) {
     // catches: a file whose unit 1 is a clone, or whose clone has a master of another kind,
     // ending the program or drawing the wrong content
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD, UNIT_JEWEL_LID1, UNIT_JEWEL_LID1})));
@@ -77,7 +77,7 @@ TEST_F(Doc, damaged_clone_flags_are_repaired) {
     EXPECT_EQ(Find_Clone_Master(4), 3u);
 }
 
-TEST_F(Doc, clone_switch) {
+TEST_F(Doc_Units, clone_switch) {
     // catches: the first unit of a run becoming a clone, a changed original discarded without
     // asking, or a painted unit counted as pristine
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD, UNIT_CD})));
@@ -112,7 +112,7 @@ TEST_F(Doc, clone_switch) {
     EXPECT_EQ(g_doc.unit(2).content, nullptr);
 }
 
-TEST_F(Doc, print_flags_and_cycling) {
+TEST_F(Doc_Units, print_flags_and_cycling) {
     // catches: cycling backwards from unit 1 stopping there, or print toggles not reaching the unit
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT, UNIT_RECT, UNIT_CD})));
     Cycle_Unit_Selected(false);

@@ -6,7 +6,7 @@
 
 namespace {
 
-class Switch : public ::testing::Test {
+class Layout_Switch : public ::testing::Test {
 protected:
     void SetUp() override { Doc_Init(world_.Hooks()); }
     void TearDown() override {
@@ -41,7 +41,7 @@ std::vector<int> Kinds(const a_template_mapping& map) {
 
 }  // namespace
 
-TEST_F(Switch, same_kinds_map_exactly_without_a_dialog) {
+TEST_F(Layout_Switch, same_kinds_map_exactly_without_a_dialog) {
     // catches: a dialog for an exact switch, or content landing on the wrong unit
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_JEWEL_LID1})));
     Set_Content(1, 11);
@@ -58,7 +58,7 @@ TEST_F(Switch, same_kinds_map_exactly_without_a_dialog) {
     EXPECT_EQ(g_doc.upx, 1u);
 }
 
-TEST_F(Switch, a_source_left_over_asks) {
+TEST_F(Layout_Switch, a_source_left_over_asks) {
     // catches: a decorated unit silently dropped when the new layout has no room for it
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD})));
     Set_Content(1, 1);
@@ -73,7 +73,7 @@ TEST_F(Switch, a_source_left_over_asks) {
     EXPECT_EQ(Content(1), 2);
 }
 
-TEST_F(Switch, painted_units_are_sources) {
+TEST_F(Layout_Switch, painted_units_are_sources) {
     // catches: a unit whose only content is painting counted as empty and dropped
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_RECT})));
     g_doc.unit(2).paintinuse = true;
@@ -86,7 +86,7 @@ TEST_F(Switch, painted_units_are_sources) {
     EXPECT_FALSE(exact);
 }
 
-TEST_F(Switch, mapping_makes_clones_behind_copies) {
+TEST_F(Layout_Switch, mapping_makes_clones_behind_copies) {
     // catches: a run of new units of one kind copying the same content several times instead
     // of cloning, or clones reaching across a unit of another kind
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_JEWEL_LID1})));
@@ -106,7 +106,7 @@ TEST_F(Switch, mapping_makes_clones_behind_copies) {
     EXPECT_TRUE(exact);
 }
 
-TEST_F(Switch, dialog_choices_become_copies_and_clones) {
+TEST_F(Layout_Switch, dialog_choices_become_copies_and_clones) {
     // catches: a unit just made a clone still counted as a copy for the next unit
     const a_template t = Template_Of({UNIT_CD, UNIT_CD, UNIT_CD, UNIT_RECT, UNIT_RECT});
     const a_template_mapping map = Remap_From_Choices(t, {3, 3, 3, 3, 0});

@@ -10,7 +10,7 @@
 
 namespace {
 
-class Layers : public ::testing::Test {
+class Static_Layer : public ::testing::Test {
 protected:
     void SetUp() override {
         Pixels_Init(nullptr);
@@ -46,7 +46,7 @@ void Paint_Dot(uint32_t ux, int row, int col) {
 
 }  // namespace
 
-TEST_F(Layers, created_white_over_the_canvas_and_removed) {
+TEST_F(Static_Layer, created_white_over_the_canvas_and_removed) {
     // catches: a layer of the wrong size, not erased to white, or left behind after removal
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT})));  // 50 x 50 mm: 640 x 640 pixels
     a_doc_unit& u = g_doc.unit(1);
@@ -66,7 +66,7 @@ TEST_F(Layers, created_white_over_the_canvas_and_removed) {
     EXPECT_EQ(l.mask, nullptr);
 }
 
-TEST_F(Layers, unclone_copies_the_painting_deeply) {
+TEST_F(Static_Layer, unclone_copies_the_painting_deeply) {
     // catches: a clone made independent sharing its master's paint pixels
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT, UNIT_RECT})));
     Paint_Dot(1, 10, 20);
@@ -82,7 +82,7 @@ TEST_F(Layers, unclone_copies_the_painting_deeply) {
     EXPECT_EQ(Pixel32(copy.world, 10, 20)[2], 255);
 }
 
-TEST_F(Layers, remap_fits_the_painting_to_the_new_canvas) {
+TEST_F(Static_Layer, remap_fits_the_painting_to_the_new_canvas) {
     // catches: painting copied by reference into a unit whose old owner is then disposed of,
     // or kept at the old canvas size
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT})));  // 640 x 640
@@ -105,7 +105,7 @@ TEST_F(Layers, remap_fits_the_painting_to_the_new_canvas) {
     EXPECT_EQ(*Pixel8(l.mask, 5, 5), 0);
 }
 
-TEST_F(Layers, scroll_and_centre_go_through_the_view) {
+TEST_F(Static_Layer, scroll_and_centre_go_through_the_view) {
     // catches: a zero scroll moving the focus, or a scroll not starting from the view's focus
     std::vector<Point> set;
     a_doc_hooks h = world_.Hooks();
