@@ -81,7 +81,7 @@ int Ask_YesNoCancel(int16_t dlog_id, int16_t prompt_str, int16_t yes_strx, int16
 }
 
 int Confirm_Msg(int16_t dlog_id, int16_t prompt_str, int16_t yes_strx, int16_t can_strx, int16_t no_strx) {
-    Param_Text(Doc_Name());
+    Param_Set(0, Doc_Name());
     return Ask_YesNoCancel(dlog_id, prompt_str, yes_strx, can_strx, no_strx);
 }
 

@@ -24,6 +24,12 @@ void Param_Text(const std::string& p0, const std::string& p1, const std::string&
     }
 }
 
+void Param_Set(int n, const std::string& text) {
+    if (n < 0 || n > 3) return;
+    gparam_strings[n] = text;
+    Cut_Utf8(gparam_strings[n], MAX_STR255);
+}
+
 void Param_Reset() {
     for (auto& p : gparam_strings) p.clear();
 }

@@ -6,6 +6,8 @@
 // Sets the four parameters; they stay until the next call. Each is cut to 255 bytes.
 void Param_Text(const std::string& p0, const std::string& p1 = {}, const std::string& p2 = {},
                 const std::string& p3 = {});
+// Sets parameter n (0..3) alone; the others keep their texts.
+void Param_Set(int n, const std::string& text);
 void Param_Reset();
 
 // Replaces "^0".."^3" in msg by the parameters, scanning once from the left (a parameter's own

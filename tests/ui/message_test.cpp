@@ -112,7 +112,11 @@ TEST_F(Alerts, save_questions_have_three_buttons_and_their_keys) {
         EXPECT_EQ(a.ctrl_letter, 'D');
     }
     host->Push_Answer("Cancel");
+    Param_Text("a", "b");
     EXPECT_EQ(Confirm_Msg(DLOG_SAVE_QUESTION, 1, 34, 105, 33), 1);
+    std::string rest = "^0 ^1";  // only the first parameter is the project's name
+    Do_Param_Text(rest);
+    EXPECT_EQ(rest, "Letter.CD4 b");
     EXPECT_EQ(Confirm_Msg(DLOG_SAVE_QUESTION, 1, 34, 105, 33), 0);  // no answer: the default
 }
 
