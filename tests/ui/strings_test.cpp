@@ -143,9 +143,13 @@ TEST(Strings_Builtin, english_texts_are_exact) {
         {1100, 19, "Greek.pdf"},
     };
     for (const auto& c : cases) EXPECT_EQ(Get_Raw_String(c.list, c.index), c.text) << c.list << "." << c.index;
-    // English is offered, no other language has texts yet.
+    // English is offered; an offered language names all 67 unit kinds
     EXPECT_TRUE(Str_Language_Offered(ENGLISH));
-    for (int16_t l = 1; l < NLANGUAGES; ++l) EXPECT_FALSE(Str_Language_Offered(l)) << l;
+    for (int16_t l = 0; l < NLANGUAGES; ++l) {
+        if (!Str_Language_Offered(l)) continue;
+        for (int16_t k = 1; k <= 67; ++k) EXPECT_FALSE(Get_Raw_String(600 + l, k).empty()) << l << " " << k;
+        EXPECT_TRUE(Get_Raw_String(600 + l, 68).empty()) << l;
+    }
     // the table is sorted, so that lookups find every entry
     for (size_t i = 1; i < g_builtin_string_count; ++i) {
         const auto& a = g_builtin_strings[i - 1];
