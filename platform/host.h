@@ -204,13 +204,14 @@ public:
     virtual Rect Screen_Available() = 0;
     virtual int Double_Click_Ms() = 0;
 
-    // Windows. Window_Open answers the new window's id, NO_WINDOW on failure.
+    // Windows. Window_Open answers the new window's id, NO_WINDOW on failure; a main window
+    // stays hidden until its first Window_Activate, floating windows show at once.
     virtual a_window_ref Window_Open(const a_host_window_spec& spec) = 0;
     virtual void Window_Close(a_window_ref w) = 0;
     virtual Rect Window_Bounds(a_window_ref w) = 0;    // content rectangle, screen coordinates
     virtual a_host_buffer Window_Buffer(a_window_ref w) = 0;
     virtual void Window_Flush(a_window_ref w, const Rect& r) = 0;  // show r of the back buffer
-    virtual void Window_Activate(a_window_ref w) = 0;
+    virtual void Window_Activate(a_window_ref w) = 0;  // shows, raises and focuses
     virtual void Window_Minimize(a_window_ref w) = 0;
     virtual void Window_Set_Title(a_window_ref w, const std::string& title) = 0;
 

@@ -89,6 +89,15 @@ a_window_ref a_headless_host::Window_Open(const a_host_window_spec& spec) {
     return id;
 }
 
+bool a_headless_host::Window_Was_Shown(a_window_ref w) const {
+    auto it = windows_.find(w);
+    return it != windows_.end() && it->second.shown;
+}
+
+void a_headless_host::Window_Activate(a_window_ref w) {
+    if (a_window* win = Find(w)) win->shown = true;
+}
+
 void a_headless_host::Window_Close(a_window_ref w) {
     if (a_window* win = Find(w)) {
         win->open = false;

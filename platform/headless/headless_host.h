@@ -49,6 +49,7 @@ public:
     const std::vector<a_host_menu>& Menus() const { return menus_; }
     int Flushes() const { return flushes_; }
     bool Window_Is_Open(a_window_ref w) const;
+    bool Window_Was_Shown(a_window_ref w) const;  // made active (shown) at least once
 
     // ---- a_host ----
     Rect Screen_Bounds() override;
@@ -59,7 +60,7 @@ public:
     Rect Window_Bounds(a_window_ref w) override;
     a_host_buffer Window_Buffer(a_window_ref w) override;
     void Window_Flush(a_window_ref w, const Rect& r) override;
-    void Window_Activate(a_window_ref) override {}
+    void Window_Activate(a_window_ref w) override;
     void Window_Minimize(a_window_ref) override {}
     void Window_Set_Title(a_window_ref w, const std::string& title) override;
     void Scroll_Set(a_window_ref, int16_t, const Rect&, int32_t, int32_t, int32_t, int32_t,
@@ -92,6 +93,7 @@ private:
         a_host_window_spec spec;
         std::vector<uint32_t> pixels;
         bool open = false;
+        bool shown = false;
     };
     a_window* Find(a_window_ref w);
     a_host_menu_item* Find_Item(int16_t id);

@@ -105,8 +105,7 @@ a_window_ref a_qt_host::Window_Open(const a_host_window_spec& spec) {
     win.canvas->resize(width, height);
     win.top->resize(win.top->sizeHint());
     win.top->move(spec.bounds.left, spec.bounds.top);
-    win.top->show();
-    if (spec.kind == HOST_WINDOW_MAIN) win.canvas->setFocus();
+    if (spec.kind != HOST_WINDOW_MAIN) win.top->show();
     windows_[ref] = win;
     return ref;
 }
@@ -148,6 +147,7 @@ void a_qt_host::Window_Flush(a_window_ref w, const Rect& r) {
 
 void a_qt_host::Window_Activate(a_window_ref w) {
     if (a_qt_window* win = Find(w)) {
+        win->top->show();
         win->top->raise();
         win->top->activateWindow();
         win->canvas->setFocus();

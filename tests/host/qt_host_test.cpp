@@ -25,6 +25,7 @@ struct Qt_Fixture : testing::Test {
         spec.min_width = 100;
         spec.min_height = 100;
         ASSERT_EQ(host->Window_Open(spec), MAIN_WINDOW);
+        host->Window_Activate(MAIN_WINDOW);
         for (QWidget* w : QApplication::allWidgets())
             if (auto* c = dynamic_cast<a_buffer_widget*>(w); c && c->ref == MAIN_WINDOW) canvas = c;
         ASSERT_NE(canvas, nullptr);
