@@ -1,0 +1,81 @@
+#pragma once
+// Shared set-up of the effect and cache tests: pixel tables, the drawing layer, recording
+// failure hooks, an empty art file set and a fresh render cache; small-picture helpers.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "art/art_file.h"
+#include "art/effects.h"
+#include "art/pixt_cache.h"
+#include "art/render_cache.h"
+#include "platform/draw.h"
+#include "platform/fail.h"
+#include "platform/gworld.h"
+#include "platform/pixmap.h"
+
+class Effects_Test : public ::testing::Test {
+  protected:
+    a_fail_record fails;
+
+    void SetUp() override {
+        Pixels_Init(nullptr);
+        Draw_Init(a_draw_inputs{});
+        fails.Install();
+        OP_Init();
+        Pixt_Cache_Init(PIXT_START_BUDGET);
+        Cache_Init(4000000000LL, nullptr);
+    }
+    void TearDown() override {
+        Cache_Shutdown();
+        Pixt_Cache_Shutdown();
+        OP_Stop();
+        Draw_Reset();
+        Fail_Reset();
+        Pixels_Shutdown();
+    }
+};
+
+// A 32-bit world over (0, 0, h, w) whose pixels come from f(x, y).
+template <typename F>
+a_gworld_rec* Make_World32(int w, int h, F f) {
+    a_gworld_rec* g = nullptr;
+    EXPECT_EQ(New_GWorld(MakeRect(0, 0, w, h), 32, nullptr, g), noErr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<a_win_pixel32*>(PixMap_Row(g->pix, y))[x] = f(x, y);
+    return g;
+}
+
+// An 8-bit coverage world from rows of values.
+inline a_gworld_rec* Make_World8(const std::vector<std::vector<uint8_t>>& rows) {
+    a_gworld_rec* g = nullptr;
+    const int h = int(rows.size()), w = int(rows[0].size());
+    EXPECT_EQ(New_GWorld(MakeRect(0, 0, w, h), 8, gray_ctable, g), noErr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) PixMap_Row(g->pix, y)[x] = rows[size_t(y)][size_t(x)];
+    return g;
+}
+
+inline a_win_pixel32 Px32(const a_gworld_rec* g, int x, int y) {
+    return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
+}
+inline int Px8(const a_gworld_rec* g, int x, int y) {
+    return PixMap_Row(g->pix, y)[x - g->pix.bounds.left];
+}
+
+// The rows of an 8-bit world as values, for whole-picture comparisons.
+inline std::vector<std::vector<int>> Rows8(const a_gworld_rec* g) {
+    std::vector<std::vector<int>> out;
+    const Rect b = g->pix.bounds;
+    for (int y = b.top; y < b.bottom; ++y) {
+        out.emplace_back();
+        for (int x = b.left; x < b.right; ++x) out.back().push_back(Px8(g, x, y));
+    }
+    return out;
+}
+
+inline bool Same_Rect(const Rect& a, int left, int top, int right, int bottom) {
+    return a.left == left && a.top == top && a.right == right && a.bottom == bottom;
+}
