@@ -151,3 +151,17 @@ TEST(ArtGen_Sound, wave_images_of_every_sound_the_program_plays) {
     }
     EXPECT_TRUE(artgen::Sound_Wave(999).empty());
 }
+
+TEST(ArtGen_Palette, triples_zero_and_255_trade_places) {
+    // catches: a palette item written in plain index order, which would show the colours of
+    // pixel values 0 and 255 swapped
+    std::vector<uint32_t> rgb(256, 0x808080);
+    rgb[0] = 0xFF0000;
+    rgb[1] = 0x00FF00;
+    rgb[255] = 0x0000FF;
+    const Bytes item = artgen::Palette_Item(rgb);
+    ASSERT_EQ(item.size(), 768u);
+    EXPECT_EQ(Bytes(item.begin(), item.begin() + 6), (Bytes{0, 0, 255, 0, 255, 0}));
+    EXPECT_EQ(Bytes(item.end() - 3, item.end()), (Bytes{255, 0, 0}));
+    EXPECT_TRUE(artgen::Palette_Item(std::vector<uint32_t>(255)).empty());
+}

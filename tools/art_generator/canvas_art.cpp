@@ -58,14 +58,10 @@ void Store_Canvas(ArtBuild& b, const Key& key, const QImage& img, Storage s) {
         const Raster r = Raster8_Palette(img, pal);
         b.picture(key, r, s.kind == Storage::Palette8Lzw ? Encoding::LZW : Encoding::PackBits, 0,
                   Raster_To_Image(r, &pal, false));
-        // Triple i colours pixel value i, except that triples 0 and 255 trade places.
-        Bytes triples;
-        for (int i = 0; i < 256; ++i) {
-            const int src = i == 0 ? 255 : i == 255 ? 0 : i;
-            const QRgb c = pal[size_t(src)];
-            triples.insert(triples.end(), {uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c))});
-        }
-        b.raw(Key{CLASS_PALETTE, key.b, key.c, key.d}, std::move(triples));
+        std::vector<uint32_t> rgb;
+        for (QRgb c : pal)
+            rgb.push_back(c & 0xFFFFFFu);
+        b.raw(Key{CLASS_PALETTE, key.b, key.c, key.d}, Palette_Item(rgb));
         break;
     }
     case Storage::Direct32PackBits:

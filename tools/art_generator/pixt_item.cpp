@@ -65,4 +65,15 @@ Bytes Pixt_Item_JPEG(int width, int height, const Bytes& jpeg, uint8_t flags) {
     return out;
 }
 
+Bytes Palette_Item(const std::vector<uint32_t>& rgb) {
+    if (rgb.size() != 256)
+        return {};
+    Bytes out;
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t c = rgb[size_t(i == 0 ? 255 : i == 255 ? 0 : i)];
+        out.insert(out.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+    }
+    return out;
+}
+
 }  // namespace artgen

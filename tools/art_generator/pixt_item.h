@@ -32,4 +32,9 @@ Bytes Pixt_Item(const Raster& r, Encoding enc, uint8_t flags);
 // A 32-bit picture item whose data is the JPEG stream `jpeg` of a width × height picture.
 Bytes Pixt_Item_JPEG(int width, int height, const Bytes& jpeg, uint8_t flags);
 
+// The palette item (class 4) of an 8-bit canvas picture whose pixel value i has colour rgb[i]
+// (0xRRGGBB, 256 entries): 256 triples red, green, blue, triple i for value i except that
+// triples 0 and 255 trade places. Empty unless there are 256 colours.
+Bytes Palette_Item(const std::vector<uint32_t>& rgb);
+
 }  // namespace artgen
