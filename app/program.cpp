@@ -4,15 +4,18 @@
 #include "app/main_state.h"
 #include "art/art_file.h"
 #include "platform/clock.h"
+#include "platform/image_codec.h"
 #include "ui/string_list.h"
 
 int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::string>& command_line) {
     Host_Init(&host);
     Clock_Init([&host]() -> uint64_t { return host.Milliseconds(); });
+    Codec_Init(CODEC_DEFAULT_LIMITS);  // image files are decoded and encoded by the platform
     Main_State_Init();
     g_main.normal_quit = false;
     if (host.Instance_Claim(INSTANCE_NAME, command_line) == INSTANCE_HANDED_OVER) {
         // The running copy has taken the request and shows it.
+        Codec_Shutdown();
         Clock_Shutdown();
         Host_Shutdown();
         return 0;
@@ -30,6 +33,7 @@ int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::str
         g_main.normal_quit = true;
     }
     Str_Shutdown();
+    Codec_Shutdown();
     Clock_Shutdown();
     Host_Shutdown();
     return fatal ? 1 : 0;

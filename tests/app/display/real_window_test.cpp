@@ -1,0 +1,68 @@
+// The program in its real window on an X display (run under xvfb-run by scripts/test).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/main_state.h"
+#include "app/program.h"
+#include "art/art_file.h"
+#include "platform/qt/qt_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+int g_argc = 1;
+char g_arg0[] = "tests_app_display";
+char* g_argv[] = {g_arg0, nullptr};
+}  // namespace
+
+TEST(Real_Window, starts_idles_and_quits_on_close_request) {
+    // catches: the real window never shown, the art database not opened from the program's
+    // folder, or a close request that does not end the program cleanly
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (scripts/test runs xvfb-run)";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    ASSERT_NE(runtime, nullptr);
+    ::mkdir(runtime, 0700);
+    std::unique_ptr<a_host> host = Qt_Host_Create(g_argc, g_argv);
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+
+    const fs::path shot = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "display" / "window.png";
+    fs::create_directories(shot.parent_path());
+    bool was_visible = false;
+    QSize canvas;
+    QImage grabbed;
+    QTimer::singleShot(1500, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* frame = dynamic_cast<QMainWindow*>(w); frame && frame->isVisible()) {
+                was_visible = true;
+                canvas = frame->centralWidget()->size();
+                grabbed = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                grabbed.save(QString::fromStdString(shot.string()));
+                frame->close();  // the close button's request
+            }
+        }
+    });
+    QTimer::singleShot(20000, [] {
+        ADD_FAILURE() << "the program did not end within 20 s";
+        std::_Exit(3);
+    });
+    a_init_inputs in;
+    in.program_folder = fs::path(TAMRIN_EXE).parent_path().string();
+    const int code = Tamrin_Run(*host, in, {});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(g_main.art_result, OPEN_OKAY);
+    EXPECT_TRUE(was_visible);
+    EXPECT_EQ(canvas, QSize(1024, 750));
+    EXPECT_TRUE(g_main.normal_quit);
+    ASSERT_FALSE(grabbed.isNull());
+    EXPECT_GE(grabbed.width(), 1024);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible());
+}

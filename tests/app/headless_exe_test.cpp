@@ -1,0 +1,93 @@
+// The program itself, run as `tamrin --headless` in a child process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct a_result {
+    int code = -1;
+    std::string err;
+};
+
+a_result Run_Exe(const std::string& exe, const std::string& args, const fs::path& dir) {
+    const fs::path err_file = dir / "stderr.txt";
+    const std::string cmd = "cd '" + dir.string() + "' && '" + exe + "' " + args + " 2>'" +
+                            err_file.string() + "' >/dev/null";
+    const int status = std::system(cmd.c_str());
+    a_result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream f(err_file);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    r.err = ss.str();
+    return r;
+}
+
+fs::path Fresh(const std::string& name) {
+    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "exe" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(Headless_Program, fatal_alerts_on_standard_error) {
+    // catches: the headless program not writing its fatal alerts as "ALERT: " lines, or ending
+    // with success when its art database is missing or damaged
+    const fs::path dir = Fresh("fatal");
+    const fs::path exe = dir / "tamrin";
+    fs::copy_file(TAMRIN_EXE, exe);  // a copy with no art database beside it
+    a_result r = Run_Exe(exe.string(), "--headless", dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err,
+              "ALERT: The art file (Tamrin.ART4) was not found in the same directory as the program.  "
+              "Please move the art file into the same folder as the program file.\n");
+
+    // The first kilobyte of the real database: a partial copy.
+    const fs::path real = fs::path(TAMRIN_EXE).parent_path() / "Tamrin.ART4";
+    ASSERT_TRUE(fs::exists(real));
+    std::ifstream in(real, std::ios::binary);
+    std::string head(1024, '\0');
+    in.read(head.data(), 1024);
+    std::ofstream(dir / "Tamrin.ART4", std::ios::binary) << head;
+    r = Run_Exe(exe.string(), "--headless", dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err,
+              "ALERT: Warning!  The art database file you are attempting to use is either a partial "
+              "copy or has become corrupted and cannot be used.  Please obtain a fresh copy of this file.\n");
+}
+
+TEST(Headless_Program, scripted_session_with_screenshot) {
+    // catches: a script session that fails to start with the real art database, ignores
+    // --size, or writes no screenshot (or one of the wrong size)
+    const fs::path dir = Fresh("script");
+    std::ofstream(dir / "s.txt") << "# a short session\nclick 100 100\nkey Escape\nidle 5\n"
+                                    "screenshot shot.png\nquit\n";
+    const a_result r = Run_Exe(TAMRIN_EXE, "--headless --size 900x700 --script s.txt", dir);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("ALERT"), std::string::npos) << r.err;
+    std::ifstream png(dir / "shot.png", std::ios::binary);
+    ASSERT_TRUE(png.good());
+    unsigned char h[24] = {};
+    png.read(reinterpret_cast<char*>(h), 24);
+    EXPECT_EQ(h[1], 'P');
+    EXPECT_EQ(h[2], 'N');
+    EXPECT_EQ(h[3], 'G');
+    const uint32_t w = (h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19];
+    const uint32_t ht = (h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23];
+    EXPECT_EQ(w, 900u);
+    EXPECT_EQ(ht, 700u);
+
+    std::ofstream(dir / "bad.txt") << "click 1\n";
+    const a_result bad = Run_Exe(TAMRIN_EXE, "--headless --script bad.txt", dir);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("line 1"), std::string::npos);
+}
