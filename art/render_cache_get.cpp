@@ -58,6 +58,7 @@ void Missing_Base(const Rect& subset, bool pixels_wanted, a_masked_gworld& base)
 // The base picture of spec; owned says whether the caller must dispose it.
 bool Build_Base(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& base, bool& owned) {
     const bool pixels = purpose != FOR_SIZING;
+    Null_MW(base);
     owned = true;
     if (spec.source.kind == SOURCE_DATABASE) {
         if (OP_Exists(spec.source.key) && Load_Database_Base(spec.source.key, pixels, base)) return true;
