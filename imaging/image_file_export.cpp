@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,7 +50,18 @@ bool Image_File_Save_Atomic(const std::string& path, const std::vector<uint8_t>&
                               .string();
     int fd = mkstemp(pattern.data());
     if (fd < 0) return false;
-    bool ok = Write_All(fd, bytes) && fsync(fd) == 0;
+    // The new file gets the old one's permissions, or those a newly created file would get
+    // (the temporary file starts private to its owner).
+    struct stat old_st;
+    mode_t mode;
+    if (stat(path.c_str(), &old_st) == 0) {
+        mode = old_st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = fchmod(fd, mode) == 0 && Write_All(fd, bytes) && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     if (ok) ok = std::rename(pattern.c_str(), path.c_str()) == 0;
     if (!ok) unlink(pattern.c_str());

@@ -156,7 +156,9 @@ void Codec_Init(const a_codec_limits& limits) {
     QImageReader::setAllocationLimit(int(mb < 1 ? 1 : (mb > INT32_MAX ? INT32_MAX : mb)));
 }
 
-void Codec_Reset() { Codec_Init(g_codec.limits); }
+void Codec_Reset() {
+    if (g_codec.available) Codec_Init(g_codec.limits);
+}
 
 void Codec_Shutdown() {
     g_codec.available = false;

@@ -166,12 +166,17 @@ TEST_F(Image_Export, pack_bits_round_trips) {
 }
 
 TEST_F(Image_Export, the_old_file_is_replaced_only_by_a_complete_one) {
-    // catches: an export that deletes the old file before it has a new one, or leaves its
-    // temporary file behind
+    // catches: an export that deletes the old file before it has a new one, leaves its
+    // temporary file behind, or replaces a shared file with a private one
     a_gworld_rec* world = Test_World();
+    namespace fs = std::filesystem;
     Write_File_Bytes(Scratch("keep.bmp"), {'o', 'l', 'd'});
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(Scratch("keep.bmp"), shared);
     ASSERT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), "RAZO", world), 0);
     std::vector<uint8_t> bytes = Read_File_Bytes(Scratch("keep.bmp"));
+    EXPECT_EQ(fs::status(Scratch("keep.bmp")).permissions(), shared);  // not the temporary's 0600
     ASSERT_GT(bytes.size(), 2u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
