@@ -13,6 +13,12 @@ struct SymbolShape {
     void (*draw)(QPainter& p);
 };
 
+// Every shape, in the order of their symbol numbers.
 const std::vector<SymbolShape>& Symbol_Shapes();
+
+// The shapes by theme, in order.
+std::vector<SymbolShape> Media_Shapes();
+std::vector<SymbolShape> Nature_Shapes();
+std::vector<SymbolShape> Frame_Shapes();
 
 }  // namespace artgen
