@@ -1,6 +1,7 @@
 #include "app/main_init.h"
 
 #include <algorithm>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -9,13 +10,24 @@
 #include "app/main_state.h"
 #include "art/art_file.h"
 #include "art/artwork_table.h"
+#include "platform/clock.h"
+#include "platform/fail.h"
 #include "platform/host.h"
+#include "ui/annot.h"
+#include "ui/event_road.h"
+#include "ui/host_node_backend.h"
+#include "ui/message.h"
+#include "ui/node_list.h"
 #include "ui/interface_rec.h"
 #include "ui/param_text.h"
 #include "ui/statevar.h"
 #include "ui/string_list.h"
 
 namespace {
+
+// The node services of the running program: the interface tree paints into the host's back
+// buffers through them. Made by Main_Init, gone after Main_Stop.
+std::unique_ptr<a_host_node_backend> g_backend;
 
 // Messages of list 400 raised by start-up.
 enum : int16_t {
@@ -174,6 +186,9 @@ std::vector<std::string> Disc_Mount_Points(const std::string& mounts_file) {
 }
 
 bool Main_Init(const a_init_inputs& in) {
+    // The error hooks: internal errors, memory and missing art end the program with their alert.
+    Msg_Init(a_msg_inputs{});
+    Fail_Init(Msg_Fail_Hooks());
     g_info.videobounds = g_host->Screen_Bounds();
     g_info.videoavail = g_host->Screen_Available();
     g_info.doubleclick = g_host->Double_Click_Ms() / 16;
@@ -187,6 +202,10 @@ bool Main_Init(const a_init_inputs& in) {
     g_main.mytask = false;
     App_Activate();
     Set_Cursor(HOST_CURSOR_WATCH);
+    g_backend = std::make_unique<a_host_node_backend>();
+    Node_Init(g_backend.get(), nullptr);  // control tables come with the interface controls
+    Road_Init(g_backend.get());
+    Annot_Init(nullptr, TickCount);       // tooltips are tracked; their box comes later
     SV_Init(SV_Gs_Refs(), a_sv_reactions{});
     SV_Set_Virtual(SV_CONFIG_ALL);
     SV_Set_Virtual(SV_MENUBAR_CHECKMARKS);
@@ -197,8 +216,14 @@ bool Main_Init(const a_init_inputs& in) {
 }
 
 void Main_Stop() {
+    Annot_Reset();
+    Road_Reset();
+    Node_Shutdown();
+    g_backend.reset();
     SV_Shutdown();
     if (g_host) g_host->Window_Close(MAIN_WINDOW);
     Intf_Rec_Shutdown();
     OP_Stop();
+    Fail_Reset();
+    Msg_Shutdown();
 }

@@ -8,6 +8,8 @@
 #include "app/keystroke.h"
 #include "app/main_state.h"
 #include "platform/clock.h"
+#include "ui/event_road.h"
+#include "ui/host_node_backend.h"
 #include "ui/statevar.h"
 
 namespace {
@@ -50,7 +52,9 @@ void Repaint(const a_host_event& ev) {
         SV_Set_Virtual(SV_CONFIG_ALL);
         SV_Finish();
     }
+    // The interface tree repaints what the host lost, then shows it.
     g_host->Window_Flush(ev.window, ev.rect);
+    Road_Update();
 }
 
 void Mouse_Down(const a_host_event& ev) {
@@ -143,19 +147,26 @@ void Do_Null_Event(bool fixcursor, a_window_ref, Point, Point) {
         g_host->Cursor_Set(arrow);
     }
     SV_Finish();
+    Road_Update();
 }
 
-void DoMouseDown(a_window_ref, uint8_t, Point, uint32_t) {
-    // Presses go to the interface tree once it describes the window; until then no node
-    // takes them.
-    SV_Begin_Interaction();
-    SV_End_Interaction();
+// Both buttons press; Ctrl is OPTIONKEY. The press goes to the interface tree inside the
+// state-variable bracket (Road_Mouse). A press no node takes would play the click-on-nothing
+// sound once sound effects exist.
+void DoMouseDown(a_window_ref window, uint8_t host_mods, Point lwhere, uint32_t when_ms) {
+    a_mousestroke stroke;
+    stroke.when = static_cast<int32_t>(when_ms / 16);
+    stroke.window = window;
+    stroke.lmouse = lwhere;
+    stroke.button1 = true;
+    stroke.button2 = false;
+    stroke.mods = Press_Mods(host_mods);
+    Road_Mouse(stroke);
 }
 
-void Do_Key(const a_keystroke&) {
-    SV_Begin_Interaction();
-    SV_End_Interaction();
-}
+// The text editor and the key routing of the menus see keys first once they exist; the
+// interface's controls are offered what they leave (Road_Key, inside the bracket).
+void Do_Key(const a_keystroke& ks) { Road_Key(ks); }
 
 void Do_Menu_Event(int16_t menu_category, int16_t menu_item, bool, bool) {
     // The command table takes menu commands once it exists; the bracket stays.
@@ -163,6 +174,7 @@ void Do_Menu_Event(int16_t menu_category, int16_t menu_item, bool, bool) {
     (void)menu_item;
     SV_Begin_Interaction();
     SV_End_Interaction();
+    Road_Update();
 }
 
 void Just_Changed_Size() {
