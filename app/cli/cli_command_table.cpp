@@ -6,11 +6,13 @@ int Cli_Image(const std::vector<std::string>& args);  // cli_image.cpp
 
 int Cli_Layouts(const std::vector<std::string>& args);  // cli_layouts.cpp
 int Cli_Layout(const std::vector<std::string>& args);   // cli_layouts.cpp
+int Cli_Shape(const std::vector<std::string>& args);    // cli_shape.cpp
 
 const a_cli_command g_cli_commands[] = {
     {"art", "FILE list [--class N] [--json] | FILE get A,B,C,D OUT.png | FILE sheet CLASS OUT.png", Cli_Art},
     {"image", "INPUT OUTPUT [--dpi N]", Cli_Image},
     {"layouts", "[--json]", Cli_Layouts},
-    {"layout", "SORT_KEY_OR_LABEL [--json]", Cli_Layout},
+    {"layout", "SORT_KEY_OR_LABEL [--json | --preview OUT.png [--width PIXELS]]", Cli_Layout},
+    {"shape", "SORT_KEY_OR_LABEL --unit N OUT.png [--outline]", Cli_Shape},
     {nullptr, nullptr, nullptr},
 };

@@ -1,5 +1,6 @@
 // tamrin-cli layouts [--json] and tamrin-cli layout SORT_KEY_OR_LABEL [--json]: the working list
 // and one expanded layout.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +12,8 @@
 #include "layouts/template.h"
 #include "layouts/template_list.h"
 #include "layouts/template_name.h"
+
+int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width); // cli_shape.cpp
 
 namespace {
 
@@ -174,9 +177,36 @@ void Print_Layout_Text(const a_template& t) {
     }
 }
 
+// Takes --preview OUT and --width N (1..16383, default 800) out of args.
+bool Parse_Preview(std::vector<std::string>& args, std::string& preview, int32_t& width) {
+    std::vector<std::string> rest;
+    bool has_width = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--preview" && args[i] != "--width") {
+            rest.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size()) return false;
+        const std::string& v = args[++i];
+        if (args[i - 1] == "--preview") {
+            preview = v;
+            continue;
+        }
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), width);
+        if (ec != std::errc() || end != v.data() + v.size() || width < 1 || width > 16383)
+            return false;
+        has_width = true;
+    }
+    args = rest;
+    return !(has_width && preview.empty());
+}
+
 int Cmd_Layout(const std::vector<std::string>& args) {
     std::vector<std::string> rest;
     const bool json = Parse_Json_Flag(args, rest);
+    std::string preview;
+    int32_t width = 800;
+    if (!Parse_Preview(rest, preview, width) || (json && !preview.empty())) return Cli_Usage("layout");
     if (rest.size() != 1 || rest[0].empty()) return Cli_Usage("layout");
     Build_Template_List();
     const uint32_t tx = Find_Layout_Key(rest[0]);
@@ -192,6 +222,7 @@ int Cmd_Layout(const std::vector<std::string>& args) {
                      Expand_Failure(r));
         return CLI_FAILED;
     }
+    if (!preview.empty()) return Cli_Write_Sheet_Preview(t, preview, width);
     if (!json) {
         Print_Layout_Text(t);
         return CLI_OK;
@@ -217,3 +248,4 @@ int Cmd_Layout(const std::vector<std::string>& args) {
 
 int Cli_Layouts(const std::vector<std::string>& args) { return Cmd_Layouts(args); }
 int Cli_Layout(const std::vector<std::string>& args) { return Cmd_Layout(args); }
+uint32_t Cli_Find_Layout_Key(const std::string& key) { return Find_Layout_Key(key); }

@@ -1,0 +1,187 @@
+// tamrin-cli shape KEY --unit N OUT.png [--outline]: a unit's printable shape on its own pixel
+// grid (255 inside, 0 outside and in its holes), optionally with the cut outline over it; and
+// the sheet preview behind tamrin-cli layout KEY --preview OUT.png [--width N].
+#include "app/cli/cli_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "imaging/image_file.h"
+#include "layouts/adjusted_unit.h"
+#include "layouts/coord_mapping.h"
+#include "layouts/outline.h"
+#include "layouts/sheet_preview.h"
+#include "layouts/template.h"
+#include "layouts/template_list.h"
+#include "layouts/unit_region.h"
+#include "platform/draw.h"
+#include "platform/image_codec.h"
+#include "platform/platform_init.h"
+
+int Cli_Shape(const std::vector<std::string>& args);
+int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width);
+uint32_t Cli_Find_Layout_Key(const std::string& key); // cli_layouts.cpp
+
+namespace {
+
+constexpr int32_t k_max_side = 16383; // the longest row a world holds at 8 bits
+
+struct a_shape_session {
+    a_shape_session() {
+        a_platform_inputs in;
+        in.hooks.internal_error = [](const char* where) {
+            std::fprintf(stderr, "tamrin-cli: internal error in %s\n", where);
+        };
+        Platform_Init(in);
+        Codec_Init(CODEC_DEFAULT_LIMITS);
+        Mapping_Stack_Init();
+    }
+    ~a_shape_session() {
+        Mapping_Stack_Shutdown();
+        Codec_Shutdown();
+        Platform_Shutdown();
+    }
+};
+
+bool Parse_Int(const std::string& v, int32_t lo, int32_t hi, int32_t& out) {
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    return ec == std::errc() && end == v.data() + v.size() && out >= lo && out <= hi;
+}
+
+// An 8-bit picture as grey 32-bit pixels, written in the format of the output name.
+int Write_Grey(a_gworld_rec* grey, const std::string& out) {
+    const Rect b = Get_GWorld_Bounds(grey);
+    a_gworld_rec* rgb = nullptr;
+    if (New_GWorld(b, 32, nullptr, rgb) != noErr) return memFullErr;
+    for (int32_t y = b.top; y < b.bottom; ++y) {
+        const uint8_t* s = PixMap_Row(grey->pix, y);
+        a_win_pixel32* d = reinterpret_cast<a_win_pixel32*>(PixMap_Row(rgb->pix, y));
+        for (int32_t x = 0; x < Rect_Width(b); ++x) d[x] = Make_Pixel32(s[x], s[x], s[x], 255);
+    }
+    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, "", rgb);
+    Dispose_GWorld(rgb);
+    return r;
+}
+
+// Paints the unit's region (bled, holes out) at 255 and, with outline, its cut line at 128.
+void Draw_Unit_Shape(const a_template& t, uint32_t ux, bool outline, a_gworld_rec* world) {
+    const a_unit& unit = t.unit(ux);
+    a_shape_context ctx;
+    ctx.doc_template = &t;
+    a_unit bled;
+    Calc_Adjusted_Unit(ctx, true, false, NO_ADJUSTF, NOT_DIRECT, unit, bled);
+    a_coord_mapping mapping;
+    Calc_Unit_Mapping(bled, Get_GWorld_Bounds(world), mapping);
+    if (!Push_GWorld(world)) return;
+    if (Push_Mapping(mapping)) {
+        a_iunit iunit;
+        Map_Unit(bled, iunit);
+        RgnHandle rgn = nullptr;
+        Calc_Unit_Region(true, iunit, rgn);
+        SetForeOpacity(100);
+        PaintRgn(rgn);
+        DisposeRgn(rgn);
+        if (outline) {
+            SetForeOpacity(50);
+            Rect used;
+            Outline_Shape(ctx, ux, false, SOLID_LINE, 2, 10, true, INSIDE_BLEED, used);
+        }
+        Pop_Mapping();
+    }
+    PenNormal();
+    Pop_GWorld();
+}
+
+struct a_shape_args {
+    std::string key, out;
+    int32_t unit = 0;
+    bool outline = false;
+};
+
+bool Parse_Shape_Args(const std::vector<std::string>& args, a_shape_args& a) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--outline") {
+            a.outline = true;
+        } else if (args[i] == "--unit") {
+            if (++i >= args.size() || !Parse_Int(args[i], 1, MAXNUNITS, a.unit)) return false;
+        } else {
+            names.push_back(args[i]);
+        }
+    }
+    if (names.size() != 2 || a.unit == 0 || names[0].empty()) return false;
+    a.key = names[0];
+    a.out = names[1];
+    return true;
+}
+
+}  // namespace
+
+int Cli_Shape(const std::vector<std::string>& args) {
+    a_shape_args a;
+    if (!Parse_Shape_Args(args, a)) return Cli_Usage("shape");
+    if (Export_Format_For_Name(a.out) == FMT_COUNT) {
+        std::fprintf(stderr, "tamrin-cli shape: unknown output format for \"%s\" (use .png)\n",
+                     a.out.c_str());
+        return CLI_USAGE;
+    }
+    Build_Template_List();
+    const uint32_t tx = Cli_Find_Layout_Key(a.key);
+    static a_template t;
+    if (tx == 0 || Expand_Template(Template_List_Get(tx), t) != EXPAND_OK) {
+        std::fprintf(stderr, "tamrin-cli shape: no usable layout has the sort key or label \"%s\"\n",
+                     a.key.c_str());
+        return CLI_FAILED;
+    }
+    if (uint32_t(a.unit) > t.nunits) {
+        std::fprintf(stderr, "tamrin-cli shape: the layout has %u units, not %d\n", t.nunits, a.unit);
+        return CLI_FAILED;
+    }
+    Rect bounds;
+    Calc_Unit_Bounds(t.unit(a.unit), bounds);
+    a_shape_session session;
+    a_gworld_rec* world = nullptr;
+    if (EmptyRect(bounds) || New_GWorld(bounds, 8, gray_ctable, world) != noErr) {
+        std::fprintf(stderr, "tamrin-cli shape: the unit's picture cannot be made\n");
+        return CLI_FAILED;
+    }
+    Draw_Unit_Shape(t, uint32_t(a.unit), a.outline, world);
+    const int r = Write_Grey(world, a.out);
+    Dispose_GWorld(world);
+    if (r != 0) {
+        std::fprintf(stderr, "tamrin-cli shape: %s: Sorry, the export failed.  Error number %d\n",
+                     a.out.c_str(), r);
+        return CLI_FAILED;
+    }
+    std::printf("width %d height %d\n", Rect_Width(bounds), Rect_Height(bounds));
+    return CLI_OK;
+}
+
+int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width) {
+    if (Export_Format_For_Name(out) == FMT_COUNT) {
+        std::fprintf(stderr, "tamrin-cli layout: unknown output format for \"%s\" (use .png)\n",
+                     out.c_str());
+        return CLI_USAGE;
+    }
+    a_shape_session session;
+    a_shape_context ctx;
+    ctx.doc_template = &t;
+    const int32_t height = Sheet_Preview_Height(ctx, t, width, k_max_side);
+    a_gworld_rec* world = nullptr;
+    if (height <= 0 || New_GWorld(MakeRect(0, 0, width, height), 32, nullptr, world) != noErr) {
+        std::fprintf(stderr, "tamrin-cli layout: the layout has no size to preview\n");
+        return CLI_FAILED;
+    }
+    Draw_Sheet_Preview(ctx, t, world);
+    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, "", world);
+    Dispose_GWorld(world);
+    if (r != 0) {
+        std::fprintf(stderr, "tamrin-cli layout: %s: Sorry, the export failed.  Error number %d\n",
+                     out.c_str(), int(r));
+        return CLI_FAILED;
+    }
+    std::printf("preview %d x %d\n", width, height);
+    return CLI_OK;
+}
