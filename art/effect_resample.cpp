@@ -1,6 +1,8 @@
 #include "art/effect_worlds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "imaging/matrix.h"
 #include "imaging/port_matrix.h"
@@ -40,6 +42,74 @@ void Copy_Permuted(const PixMap& s, PixMap& d, const Rect& box, const Rect& src_
     }
 }
 
+// Bilinear sampling in 16.16 fixed point for 32 → 32 and 8 → 8 (raw values). The sample at
+// a source position reads the four nearest pixel centres, edge pixels repeated.
+struct a_bilinear_job {
+    const PixMap* s;
+    PixMap* d;
+    Rect src_rect;  // destination centres must map inside it
+    Rect readable;  // src_rect ∩ the source map
+    a_matrix inv;
+};
+
+inline int64_t Fix(double v) { return static_cast<int64_t>(std::floor(std::clamp(v, -1e9, 1e9) * 65536.0)); }
+
+// a + (b − a) × w ÷ 256 on all four bytes at once (two lanes of two bytes each).
+inline uint32_t Lerp32(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = ((((a & 0xFF00FFu) * (256 - w)) + ((b & 0xFF00FFu) * w)) >> 8) & 0xFF00FFu;
+    const uint32_t ag = ((((a >> 8) & 0xFF00FFu) * (256 - w)) + (((b >> 8) & 0xFF00FFu) * w)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t w) { return (a * (256 - w) + b * w) >> 8; }
+
+template <int N>
+inline void Blend_Sample(const a_bilinear_job& j, int64_t fx, int64_t fy, uint8_t* out) {
+    const int64_t sx = fx - 32768, sy = fy - 32768;  // pixel centres at .5
+    int32_t x0 = static_cast<int32_t>(sx >> 16), y0 = static_cast<int32_t>(sy >> 16);
+    const uint32_t wx = static_cast<uint32_t>(sx & 0xFFFF) >> 8, wy = static_cast<uint32_t>(sy & 0xFFFF) >> 8;
+    int32_t x1 = x0 + 1, y1 = y0 + 1;
+    const Rect& r = j.readable;
+    if (x0 < r.left || x1 >= r.right || y0 < r.top || y1 >= r.bottom) {  // edge pixels repeat
+        x0 = std::clamp<int32_t>(x0, r.left, r.right - 1);
+        x1 = std::clamp<int32_t>(x1, r.left, r.right - 1);
+        y0 = std::clamp<int32_t>(y0, r.top, r.bottom - 1);
+        y1 = std::clamp<int32_t>(y1, r.top, r.bottom - 1);
+    }
+    const uint8_t* row0 = Effect_Row(*j.s, y0) - j.s->bounds.left * N;
+    const uint8_t* row1 = Effect_Row(*j.s, y1) - j.s->bounds.left * N;
+    if constexpr (N == 4) {
+        uint32_t p00, p01, p10, p11;
+        std::memcpy(&p00, row0 + x0 * 4, 4);
+        std::memcpy(&p01, row0 + x1 * 4, 4);
+        std::memcpy(&p10, row1 + x0 * 4, 4);
+        std::memcpy(&p11, row1 + x1 * 4, 4);
+        const uint32_t v = Lerp32(Lerp32(p00, p01, wx), Lerp32(p10, p11, wx), wy);
+        std::memcpy(out, &v, 4);
+    } else {
+        *out = static_cast<uint8_t>(Lerp8(Lerp8(row0[x0], row0[x1], wx), Lerp8(row1[x0], row1[x1], wx), wy));
+    }
+}
+
+template <int N>
+void Bilinear_Box(const a_bilinear_job& j, const Rect& box) {
+    const int64_t left = int64_t{j.src_rect.left} * 65536, right = int64_t{j.src_rect.right} * 65536;
+    const int64_t top = int64_t{j.src_rect.top} * 65536, bottom = int64_t{j.src_rect.bottom} * 65536;
+    const int64_t stepx = Fix(j.inv.m[0][0]), stepy = Fix(j.inv.m[1][0]);
+    for (int32_t y = box.top; y < box.bottom; ++y) {
+        double fx0, fy0;
+        Matrix_Map_Point(j.inv, box.left + 0.5, y + 0.5, fx0, fy0);
+        int64_t fx = Fix(fx0), fy = Fix(fy0);
+        uint8_t* out = Effect_Row(*j.d, y) + (box.left - j.d->bounds.left) * N;
+        for (int32_t x = box.left; x < box.right; ++x, out += N, fx += stepx, fy += stepy)
+            if (fx >= left && fx < right && fy >= top && fy < bottom) Blend_Sample<N>(j, fx, fy, out);
+    }
+}
+
+bool Is_Affine(const a_matrix& m) {
+    return std::fabs(m.m[2][0]) < 1e-12 && std::fabs(m.m[2][1]) < 1e-12 && std::fabs(m.m[2][2] - 1) < 1e-12;
+}
+
 } // namespace
 
 void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_rect,
@@ -57,6 +127,14 @@ void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_r
             Copy_Permuted<uint8_t>(src->pix, dst->pix, box, readable, inv, step);
         else
             Copy_Permuted<uint32_t>(src->pix, dst->pix, box, readable, inv, step);
+        return;
+    }
+    if (same && Is_Affine(m) && Matrix_Invert(m, inv) &&
+        SectRect(src_rect, src->pix.bounds, readable) &&
+        SectRect(Matrix_Map_Rect(m, src_rect), dst->pix.bounds, box)) {
+        const a_bilinear_job j{&src->pix, &dst->pix, src_rect, readable, inv};
+        if (src->pix.pixelSize == 8) Bilinear_Box<1>(j, box);
+        else Bilinear_Box<4>(j, box);
         return;
     }
     Port_To_Port_Matrix(src, dst, src_rect, m, nullptr);

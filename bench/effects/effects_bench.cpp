@@ -1,2 +1,174 @@
+// Speed of the effect stages on a 1200 × 1200 symbol, each as pixels per second and as a
+// multiple of the time a memcpy of the bytes it writes takes ("x_memcpy": colour plus mask).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "art/effects.h"
+#include "platform/draw.h"
+#include "platform/gworld.h"
+
+namespace {
+
+constexpr int SIDE = 1200;
+
+double Cpu_Seconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+double Memcpy_Seconds(size_t bytes) {
+    std::vector<uint8_t> a(bytes, 1), b(bytes, 2);
+    double best = 1e9;
+    for (int i = 0; i < 7; ++i) {
+        const double t0 = Cpu_Seconds();
+        std::memcpy(b.data(), a.data(), bytes);
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+        best = std::min(best, Cpu_Seconds() - t0);
+    }
+    return best;
+}
+
+// Runs body once per iteration; pixels is the size of the picture the stage writes.
+template <class F>
+void Measure(benchmark::State& state, int64_t pixels, F&& body) {
+    const double copy = Memcpy_Seconds(static_cast<size_t>(pixels) * 5);
+    double total = 0;
+    for (auto _ : state) {
+        const double t0 = Cpu_Seconds();
+        body();
+        total += Cpu_Seconds() - t0;
+    }
+    const double per = total / static_cast<double>(state.iterations());
+    state.counters["pixels_per_s"] = static_cast<double>(pixels) / per;
+    state.counters["x_memcpy"] = per / copy;
+}
+
+struct a_setup {
+    a_setup() {
+        Pixels_Init(nullptr);
+        Draw_Init(a_draw_inputs{});
+    }
+};
+
+// The symbol: a coverage disc with soft noise, coloured.
+a_masked_gworld Make_Symbol() {
+    static a_setup setup;
+    a_masked_gworld mw;
+    New_MW("bench", MakeRect(0, 0, SIDE, SIDE), mw);
+    for (int y = 0; y < SIDE; ++y) {
+        auto* c = reinterpret_cast<a_win_pixel32*>(PixMap_Row(mw.fore->pix, y));
+        uint8_t* m = PixMap_Row(mw.mask->pix, y);
+        for (int x = 0; x < SIDE; ++x) {
+            const int dx = x - SIDE / 2, dy = y - SIDE / 2;
+            m[x] = dx * dx + dy * dy < (SIDE / 2) * (SIDE / 2) ? 255 : static_cast<uint8_t>((x * 7 + y) & 63);
+            c[x] = Make_Pixel32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y));
+        }
+    }
+    return mw;
+}
+
+a_spec Plain_Spec() {
+    a_spec s;
+    Null_Spec(s);
+    return s;
+}
+
+void BM_Sizing(benchmark::State& state) {
+    a_masked_gworld in = Make_Symbol();
+    a_spec s = Plain_Spec();
+    s.scalingh = s.scalingv = 800;
+    Measure(state, int64_t{960} * 960, [&] {
+        a_masked_gworld out;
+        Apply_Basic(FOR_SCREEN, s, true, in, out);
+        Dispose_MW(out);
+    });
+    Dispose_MW(in);
+}
+
+void BM_Rotation(benchmark::State& state) {
+    a_masked_gworld in = Make_Symbol();
+    Rect r;
+    a_gworld_rec* none = nullptr;
+    Rotate_GWorld(300, in.bounds, nullptr, r, none);
+    Measure(state, int64_t{Rect_Width(r)} * Rect_Height(r), [&] {
+        a_masked_gworld work = in, out;
+        work.fore = nullptr;
+        Copy_GWorld(in.fore, work.fore);
+        work.mask = nullptr;
+        Copy_GWorld(in.mask, work.mask);
+        Apply_Rotation(FOR_SCREEN, 300, work, out);
+        Dispose_MW(out);
+    });
+    Dispose_MW(in);
+}
+
+void BM_Colour(benchmark::State& state) {
+    a_masked_gworld in = Make_Symbol();
+    Measure(state, int64_t{SIDE} * SIDE, [&] { PixMap32_HSV(in.fore->pix, 120, 36, 50, 50); });
+    Dispose_MW(in);
+}
+
+void BM_Darkness(benchmark::State& state) {
+    a_masked_gworld in = Make_Symbol();
+    Measure(state, int64_t{SIDE} * SIDE, [&] { Effect_Darkness(in.fore->pix, 60); });
+    Dispose_MW(in);
+}
+
+void BM_Opacity(benchmark::State& state) {
+    a_masked_gworld in = Make_Symbol();
+    Measure(state, int64_t{SIDE} * SIDE, [&] { Apply_Opacity(99, in.bounds, in.mask); });
+    Dispose_MW(in);
+}
+
+void BM_Shadow(benchmark::State& state) {
+    a_masked_gworld in = Make_Symbol();
+    const int side = SIDE + 2 * 2;
+    Measure(state, int64_t{side} * side, [&] {
+        a_masked_gworld body, shad;
+        Apply_Shadow(4, 4, 75, 2, Make_Pixel32(0, 0, 0), in, body, shad);
+        Dispose_MW(shad);
+        in = body;
+    });
+    Dispose_MW(in);
+}
+
+void BM_Shadow_Blur(benchmark::State& state) {
+    a_masked_gworld in = Make_Symbol();
+    Measure(state, int64_t{SIDE} * SIDE, [&] { Blur_PixMap8(in.mask->pix, in.bounds, 1); });
+    Dispose_MW(in);
+}
+
+void BM_Whole_Symbol(benchmark::State& state) {
+    a_masked_gworld in = Make_Symbol();
+    a_spec s = Plain_Spec();
+    s.scalingh = s.scalingv = 800;
+    s.angle = 300;
+    s.color_dist = 36;
+    s.color_hue = 120;
+    s.opacity = 60;
+    s.shadf = 1;
+    Measure(state, int64_t{960} * 960, [&] {
+        a_masked_gworld body, shad;
+        Apply_Effects(FOR_SCREEN, s, in, body, shad);
+        Dispose_MW(body);
+        Dispose_MW(shad);
+    });
+    Dispose_MW(in);
+}
+
+} // namespace
+
+BENCHMARK(BM_Sizing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rotation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Colour)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Darkness)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Opacity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Shadow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Shadow_Blur)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Whole_Symbol)->Unit(benchmark::kMillisecond);
