@@ -10,4 +10,7 @@ namespace artgen {
 // table does not list.
 QImage Interface_Picture(int16_t number);
 
+// Picture 139, the control artwork.
+QImage Controls_Picture();
+
 }  // namespace artgen
