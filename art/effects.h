@@ -21,8 +21,11 @@ inline constexpr int32_t SCALING_STEP = 100;
 inline constexpr int32_t SCALING_FLOOR = 50;   // shrinking never takes a size below this
 inline constexpr int32_t SCALING_RAISE_LIMIT = 3000;
 inline constexpr int32_t SCALING_SHRINK_LIMIT = 300;
+inline constexpr int32_t WORLD_MAX_PIXELS = 4095;  // the widest 32-bit world
 
-// spec is held to the effect limits (Clamp_Effect_Spec) on a copy first. For FOR_SIZING only
+// spec is held to the effect limits (Clamp_Effect_Spec) on a copy first, and both sizes are
+// lowered while the finished object (borders, shadow and rotation included) would be larger
+// than WORLD_MAX_PIXELS in either direction. For FOR_SIZING only
 // the bounds of body and shad are computed. shad is null unless the object has both a shadow
 // and a mask of its own.
 void Apply_Effects(a_cache_purpose purpose, const a_spec& spec, const a_masked_gworld& in,

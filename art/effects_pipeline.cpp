@@ -1,4 +1,5 @@
 // Apply_Effects: the stages in their fixed order on a working copy of the input.
+#include <algorithm>
 #include <cstdlib>
 
 #include "art/effect_worlds.h"
@@ -23,12 +24,8 @@ void Colour_Stages(const a_spec& s, a_masked_gworld& body) {
     if (s.invert) PixMap_Invert(body.fore->pix);
 }
 
-} // namespace
-
-void Apply_Effects(a_cache_purpose purpose, const a_spec& spec, const a_masked_gworld& in,
-                   a_masked_gworld& body, a_masked_gworld& shad) {
-    a_spec s = spec;
-    Clamp_Effect_Spec(s);
+void Run_Stages(a_cache_purpose purpose, const a_spec& s, const a_masked_gworld& in,
+                a_masked_gworld& body, a_masked_gworld& shad) {
     Null_MW(body);
     Null_MW(shad);
     a_masked_gworld work = in;  // the caller's worlds, read only
@@ -64,4 +61,33 @@ void Apply_Effects(a_cache_purpose purpose, const a_spec& spec, const a_masked_g
             shad = turned;
         }
     }
+}
+
+int32_t Largest_Side(const a_masked_gworld& body, const a_masked_gworld& shad) {
+    return std::max({Rect_Width(body.bounds), Rect_Height(body.bounds), Rect_Width(shad.bounds),
+                     Rect_Height(shad.bounds)});
+}
+
+// The size clamp keeps the sized picture within SIZE_MAX_PIXELS, but borders, shadows and a
+// last rotation add to it; a 32-bit world cannot be wider than WORLD_MAX_PIXELS. While the
+// finished object would not fit, both sizes shrink by a tenth (bounds only, no pixels).
+void Fit_World_Limits(a_spec& s, const a_masked_gworld& in) {
+    for (int guard = 0; guard < 100; ++guard) {
+        a_masked_gworld body, shad;
+        Run_Stages(FOR_SIZING, s, in, body, shad);
+        if (Largest_Side(body, shad) <= WORLD_MAX_PIXELS) return;
+        if (s.scalingh <= 1 && s.scalingv <= 1) return;
+        s.scalingh = static_cast<int16_t>(std::max(1, s.scalingh * 9 / 10));
+        s.scalingv = static_cast<int16_t>(std::max(1, s.scalingv * 9 / 10));
+    }
+}
+
+} // namespace
+
+void Apply_Effects(a_cache_purpose purpose, const a_spec& spec, const a_masked_gworld& in,
+                   a_masked_gworld& body, a_masked_gworld& shad) {
+    a_spec s = spec;
+    Clamp_Effect_Spec(s);
+    Fit_World_Limits(s, in);
+    Run_Stages(purpose, s, in, body, shad);
 }

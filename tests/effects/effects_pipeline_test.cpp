@@ -136,3 +136,32 @@ TEST_F(Effects_Pipeline, collage_items_ignore_the_source_mask) {
     Dispose_MW(body);
     Dispose_MW(in);
 }
+
+TEST_F(Effects_Pipeline, finished_object_fits_a_world) {
+    // catches: a 4000-pixel picture with a border or a turn asking for a world too wide to exist
+    struct { int angle, border, h; bool shadow; } cases[] = {
+        {0, 60, 20, false},    // 4000 + 2 × 60 = 4120 wide
+        {100, 0, 1000, true},  // 4006 × 1006 turned by 10 degrees: 4120 wide
+    };
+    for (const auto& c : cases) {
+        a_masked_gworld in = Picture(2000, c.h, false);
+        a_spec s;
+        Null_Spec(s);
+        s.scalingh = 2000;
+        s.angle = int16_t(c.angle);
+        s.edge_kind = c.border ? PHOTOEDGE_SOLID : PHOTOEDGE_NONE;
+        s.edge_border = int16_t(c.border);
+        s.shadf = c.shadow;
+        a_masked_gworld body, shad, sized, sized_shad;
+        Apply_Effects(FOR_SCREEN, s, in, body, shad);
+        Apply_Effects(FOR_SIZING, s, in, sized, sized_shad);
+        EXPECT_EQ(fails.out_of_memory, 0) << c.angle;
+        ASSERT_NE(body.fore, nullptr) << c.angle;
+        EXPECT_LE(Rect_Width(body.bounds), WORLD_MAX_PIXELS) << c.angle;
+        EXPECT_GT(Rect_Width(body.bounds), 3600) << c.angle;
+        EXPECT_TRUE(EqualRect(body.bounds, sized.bounds)) << c.angle;
+        Dispose_MW(body);
+        Dispose_MW(shad);
+        Dispose_MW(in);
+    }
+}
