@@ -1,5 +1,7 @@
 #include "document/clone.h"
 
+#include "platform/keys.h"
+
 namespace {
 
 constexpr int SOUND_TOGGLE = 130;
@@ -139,4 +141,10 @@ void Cycle_Unit_Selected(bool forward) {
     if (forward) next = g_doc.upx >= n ? 1 : g_doc.upx + 1;
     else next = g_doc.upx <= 1 ? n : g_doc.upx - 1;
     Select_Doc_Unit(next);
+}
+
+bool UnitList_KeyFilter(int key, bool shift) {
+    if (key != VKEY_TAB || !g_doc.doc_open || g_doc.doc_template.nunits <= 1) return false;
+    Cycle_Unit_Selected(shift);
+    return true;
 }

@@ -38,3 +38,6 @@ void Toggle_Print(uint32_t ux);
 void Jump_To_Unit(uint32_t ux);
 // Next unit (after the last: the first) or previous (before the first: the last).
 void Cycle_Unit_Selected(bool forward);
+// The unit list's keys: Tab moves on when the project has more than one unit (forward when
+// Shift is held). True when the key was taken.
+bool UnitList_KeyFilter(int key, bool shift);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/clone.h"
+#include "platform/keys.h"
 #include "tests/document/fake_content.h"
 
 namespace {
@@ -128,4 +129,11 @@ TEST_F(Doc_Units, print_flags_and_cycling) {
     EXPECT_EQ(world_.sounds, std::vector<int>{130});
     Jump_To_Unit(4);  // out of range: nothing
     EXPECT_EQ(g_doc.upx, 2u);
+    EXPECT_TRUE(UnitList_KeyFilter(VKEY_TAB, true));
+    EXPECT_EQ(g_doc.upx, 3u);
+    EXPECT_TRUE(UnitList_KeyFilter(VKEY_TAB, false));
+    EXPECT_EQ(g_doc.upx, 2u);
+    EXPECT_FALSE(UnitList_KeyFilter('A', false));
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD})));
+    EXPECT_FALSE(UnitList_KeyFilter(VKEY_TAB, true));  // one unit: Tab is not taken
 }
