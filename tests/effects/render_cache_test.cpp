@@ -3,6 +3,9 @@
 #include "effects_fixture.h"
 #include "tests/art/art_image.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 // A pasted 4 × 4 picture inserted as a basis entry; answers its source.
@@ -280,4 +283,31 @@ TEST(Cache_Budget, half_the_memory_in_whole_millions) {
     EXPECT_EQ(Cache_Limit_For_Memory(8589934592LL), 4294000000LL);
     EXPECT_EQ(Cache_Limit_For_Memory(150000000LL), CACHE_MIN_LIMIT);
     EXPECT_EQ(Cache_Limit_For_Memory(0), CACHE_MIN_LIMIT);
+}
+
+namespace {
+
+std::vector<std::pair<int, int>> g_drawn;  // where the fake font layer drew "MISSING"
+
+int32_t Fake_Measure(const char* text) { return std::string(text) == "MISSING" ? 40 : 50; }
+void Fake_Draw(const char*, int32_t h, int32_t v) { g_drawn.emplace_back(h, v); }
+
+} // namespace
+
+TEST_F(Cache_Lookup, missing_pattern_rows_alternate) {
+    // catches: the words of the missing-picture pattern placed at the wrong offsets or rows
+    const a_missing_text_ops ops{Fake_Measure, Fake_Draw};
+    Cache_Init(4000000000LL, &ops);
+    g_drawn.clear();
+    a_gworld_rec* g = Make_World32(100, 45, [](int, int) { return Make_Pixel32(1, 2, 3); });
+    ASSERT_TRUE(Push_GWorld(g));
+    Fill_Missing_Pattern(MakeRect(0, 0, 100, 45));
+    Pop_GWorld();
+    // step = 50 + 12; rows every 20 while the top is ≤ 45; the first row and every second
+    // one after it start half a word in.
+    EXPECT_EQ(g_drawn, (std::vector<std::pair<int, int>>{{25, 12}, {87, 12}, {5, 32}, {67, 32}, {25, 52}, {87, 52}}));
+    EXPECT_EQ(Px32(g, 50, 20).raw, Make_Pixel32(255, 255, 255).raw);
+    EXPECT_EQ(Px32(g, 99, 44).r, 242);
+    EXPECT_EQ(Px32(g, 99, 44).b, 185);
+    Dispose_GWorld(g);
 }
