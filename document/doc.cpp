@@ -1,5 +1,7 @@
 #include "document/doc.h"
 
+#include "layouts/template_list.h"
+
 a_doc_rec g_doc;
 
 namespace {
@@ -44,6 +46,13 @@ bool Doc_New(const a_template& t) {
     g_doc.doc_open = true;
     Select_Doc_Unit(1);
     return true;
+}
+
+bool Proj_PickLayout2(uint32_t paperx) {
+    if (paperx < 1 || paperx > Template_List_Count()) return false;
+    static a_template expanded;  // 14 KB: kept off the stack
+    if (Expand_Template(Template_List_Get(paperx), expanded) != EXPAND_OK) return false;
+    return Doc_New(expanded);
 }
 
 void Dispose_Unit_Content(a_doc_unit& up) {

@@ -98,6 +98,10 @@ const a_doc_hooks& Doc_Hooks();
 // answer is false). Disposes of any open document first; current unit 1.
 bool Doc_New(const a_template& t);
 void Doc_Dispose();
+// The layout chooser's OK: expands working-list layout paperx and starts a new project on it.
+// Nothing happens (false) for no selection (0), an index outside the list or a layout that
+// cannot be expanded. Recording the layout as recently used is the caller's.
+bool Proj_PickLayout2(uint32_t paperx);
 // Window title: "Tamrin", followed by " - " and newname when it is not empty.
 std::string Doc_Name_Changed(const std::string& newname);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/clone.h"
+#include "layouts/template_list.h"
 #include "platform/keys.h"
 #include "tests/document/fake_content.h"
 
@@ -43,6 +44,18 @@ TEST_F(Doc_Units, new_project_makes_one_original_per_kind_run) {
     EXPECT_EQ(g_doc.unit(4).paintbounds.right, 1200);
     EXPECT_EQ(Doc_Name_Changed(""), "Tamrin");
     EXPECT_EQ(Doc_Name_Changed("Untitled"), "Tamrin - Untitled");
+}
+
+TEST_F(Doc_Units, chooser_ok_opens_the_selected_layout) {
+    // catches: OK on an empty chooser list expanding a garbage index
+    Build_Template_List();
+    EXPECT_FALSE(Proj_PickLayout2(0));
+    EXPECT_FALSE(Proj_PickLayout2(Template_List_Count() + 1));
+    EXPECT_FALSE(g_doc.doc_open);
+    ASSERT_TRUE(Proj_PickLayout2(1));
+    EXPECT_STREQ(g_doc.doc_template.label, Template_List_Get(1).label);
+    EXPECT_GE(g_doc.doc_template.nunits, 1u);
+    Template_List_Reset();
 }
 
 TEST_F(Doc_Units, unusable_templates_are_not_opened) {
