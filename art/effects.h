@@ -23,7 +23,8 @@ inline constexpr int32_t SCALING_RAISE_LIMIT = 3000;
 inline constexpr int32_t SCALING_SHRINK_LIMIT = 300;
 inline constexpr int32_t WORLD_MAX_PIXELS = 4095;  // the widest 32-bit world
 
-// spec is held to the effect limits (Clamp_Effect_Spec) on a copy first, and both sizes are
+// spec is held to the effect limits (Clamp_Effect_Spec) on a copy first, its crop to in's
+// bounds (a crop outside the picture means the whole picture), and both sizes are
 // lowered while the finished object (borders, shadow and rotation included) would be larger
 // than WORLD_MAX_PIXELS in either direction. For FOR_SIZING only
 // the bounds of body and shad are computed. shad is null unless the object has both a shadow

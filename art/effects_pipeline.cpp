@@ -88,6 +88,8 @@ void Apply_Effects(a_cache_purpose purpose, const a_spec& spec, const a_masked_g
                    a_masked_gworld& body, a_masked_gworld& shad) {
     a_spec s = spec;
     Clamp_Effect_Spec(s);
+    // A crop reaches no further than the picture; one outside it entirely means all of it.
+    if (!EmptyRect(s.subset) && !EmptyRect(in.bounds)) SectRect(s.subset, in.bounds, s.subset);
     Fit_World_Limits(s, in);
     Run_Stages(purpose, s, in, body, shad);
 }

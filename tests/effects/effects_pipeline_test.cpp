@@ -165,3 +165,25 @@ TEST_F(Effects_Pipeline, finished_object_fits_a_world) {
         Dispose_MW(in);
     }
 }
+
+TEST_F(Effects_Pipeline, crops_are_held_to_the_picture) {
+    // catches: a stored crop asking for pixels (and a world) far beyond the source picture
+    struct { Rect subset; int want_w, want_h; } cases[] = {
+        {MakeRect(-500, -500, 30000, 30000), 6, 4},  // reaches past every side: the whole picture
+        {MakeRect(2, 1, 5, 3), 3, 2},                 // inside: kept
+        {MakeRect(4, 2, 900, 3), 2, 1},               // cut at the right edge
+        {MakeRect(100, 100, 200, 200), 6, 4},         // outside entirely: the whole picture
+    };
+    a_masked_gworld in = Picture(6, 4, false);
+    for (const auto& c : cases) {
+        a_spec s;
+        Null_Spec(s);
+        s.subset = c.subset;
+        s.scalingh = s.scalingv = 2000;  // doubled, so every result is at least 2 pixels
+        a_masked_gworld body, shad;
+        Apply_Effects(FOR_SCREEN, s, in, body, shad);
+        EXPECT_TRUE(Same_Rect(body.bounds, 0, 0, 2 * c.want_w, 2 * c.want_h)) << c.subset.left;
+        Dispose_MW(body);
+    }
+    Dispose_MW(in);
+}
