@@ -65,6 +65,7 @@ void Make_Room(int64_t n) {
 } // namespace
 
 int32_t Find_Unused(int64_t size) {
+    if (g_cache.list.empty()) g_cache.list.push_back(Free_Item());  // entry 0 is never used
     Make_Room(size);
     g_cache.used += size;
     g_cache.generation++;
