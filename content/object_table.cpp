@@ -1,0 +1,163 @@
+#include "content/object_table.h"
+
+#include "platform/fail.h"
+
+a_oj_state g_oj;
+
+void Oj_Init(const a_oj_hooks& hooks) {
+    g_oj = a_oj_state{};
+    g_oj.hooks = hooks;
+}
+
+void Oj_Reset() {
+    const a_oj_hooks keep = g_oj.hooks;
+    g_oj = a_oj_state{};
+    g_oj.hooks = keep;
+}
+
+void Oj_Shutdown() { g_oj = a_oj_state{}; }
+
+void Oj_Set_Phase(a_kindset kindset, a_oj_kind primary) {
+    g_oj.curr_kindset = kindset;
+    g_oj.primary = primary;
+}
+
+uint32_t NextUniqueID() { return ++g_oj.next_id; }
+
+namespace {
+
+void Dispose_Records(a_oj_item& it) {
+    Dispose_PH_Rec(it.ph);
+    if (it.om) {
+        if (g_oj.hooks.text.dispose) g_oj.hooks.text.dispose(it.om);
+        it.om = nullptr;  // without a text module nothing owns it beyond this entry
+    }
+}
+
+}  // namespace
+
+void New_OMaster(a_oj_master& m) {
+    m.seq = 0;
+    m.nlist = 1;
+    m.list[1] = a_oj_item{NextUniqueID(), VISIBLE_FLAG, PAINT_BLOCK, nullptr, nullptr};
+}
+
+void OMast_Dispose(a_oj_master& m) {
+    for (int32_t i = m.nlist; i >= 1; --i) Dispose_Records(m.list[i]);
+    m.nlist = 0;
+    m.seq = 0;
+}
+
+void OJ_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag) {
+    // Overwriting must not orphan dst's own records (a text's cached worlds above all).
+    if (!allocflag) Dispose_Records(dst);
+    dst.objid = src.objid;
+    dst.flags = src.flags;
+    dst.kind = src.kind;
+    dst.ph = nullptr;
+    dst.om = nullptr;
+    if (src.ph) {
+        dst.ph = new a_ph_rec(*src.ph);
+    }
+    if (src.om && g_oj.hooks.text.copy) dst.om = g_oj.hooks.text.copy(*src.om);
+}
+
+void OMast_Copy(a_oj_master& dst, const a_oj_master& src) {
+    OMast_Dispose(dst);
+    dst.seq = src.seq;
+    const int32_t n = src.nlist < 0 ? 0 : (src.nlist > MAX_OJ ? MAX_OJ : src.nlist);
+    for (int32_t i = 1; i <= n; ++i) {
+        dst.list[i] = a_oj_item{};
+        OJ_Copy(dst.list[i], src.list[i], true);
+    }
+    dst.nlist = n;
+}
+
+void Obj_Dispose(a_oj_master& m, int32_t omx) {
+    if (omx < 1 || omx > m.nlist) return;
+    Dispose_Records(m.list[omx]);
+    for (int32_t i = omx; i < m.nlist; ++i) m.list[i] = m.list[i + 1];
+    m.list[m.nlist] = a_oj_item{};
+    --m.nlist;
+}
+
+bool Is_Table_Full(const a_oj_master& m) { return m.nlist >= MAX_OJ; }
+
+int32_t OJ_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om) {
+    if (Is_Table_Full(m)) {
+        if (g_oj.hooks.sound) g_oj.hooks.sound(OJ_SND_LIMIT);
+        if (g_oj.hooks.alert) g_oj.hooks.alert(TABLE_FULL_TEXT);
+        return 0;
+    }
+    const int32_t omx = ++m.nlist;
+    m.list[omx] = a_oj_item{NextUniqueID(), VISIBLE_FLAG, kind, ph, om};
+    return omx;
+}
+
+bool Enum(const a_oj_master& m, int32_t& omx, a_kindset kindset, bool selected, bool forward) {
+    if (omx == ENUM_INIT) omx = forward ? 0 : m.nlist + 1;
+    if (omx == NULL_OMX) return false;
+    for (;;) {
+        omx += forward ? 1 : -1;
+        if (omx < 1 || omx > m.nlist) {
+            omx = NULL_OMX;
+            return false;
+        }
+        const a_oj_item& it = m.list[omx];
+        if (it.kind >= NOJKINDS || !(kindset & (1u << it.kind))) continue;
+        if (selected && !(it.flags & SELECTED_FLAG)) continue;
+        return true;
+    }
+}
+
+int32_t Count(const a_oj_master& m, a_kindset kindset, bool selected) {
+    int32_t n = 0;
+    for (int32_t omx = ENUM_INIT; Enum(m, omx, kindset, selected, true);) ++n;
+    return n;
+}
+
+bool Is_Obj_Selected(const a_oj_master& m, int32_t omx) {
+    return omx >= 1 && omx <= m.nlist && (m.list[omx].flags & SELECTED_FLAG);
+}
+
+bool Is_Obj_Visible(const a_oj_master& m, int32_t omx) {
+    return omx >= 1 && omx <= m.nlist && (m.list[omx].flags & VISIBLE_FLAG);
+}
+
+Rect Obj_BBox(const a_oj_master& m, int32_t omx) {
+    if (omx < 1 || omx > m.nlist) return Rect{};
+    const a_oj_item& it = m.list[omx];
+    switch (it.kind) {
+    case PHOTO_BLOCK:
+    case SYMBOL_BLOCK:
+    case SLOT_BLOCK:
+        return it.ph ? PH_NetBox(*it.ph) : Rect{};
+    case TEXT_BLOCK:
+        return it.om && g_oj.hooks.text.net_box ? g_oj.hooks.text.net_box(*it.om) : Rect{};
+    default:
+        Internal_Error("Obj_BBox: an object without a box");
+        return Rect{};
+    }
+}
+
+a_move_class Obj_Move_Class(const a_oj_master& m, int32_t omx) {
+    const a_oj_item& it = m.list[omx];
+    switch (it.kind) {
+    case PHOTO_BLOCK:
+    case SYMBOL_BLOCK:
+        return MOVES_XY;
+    case TEXT_BLOCK:
+        return it.om && g_oj.hooks.text.move_class ? g_oj.hooks.text.move_class(*it.om) : MOVES_XY;
+    default:
+        return MOVES_NULL;
+    }
+}
+
+void Obj_Mark(a_oj_master& m, int32_t omx) {
+    if (omx < 1 || omx > m.nlist) return;
+    if (m.list[omx].kind != PAINT_BLOCK) {
+        const Rect box = Obj_BBox(m, omx);
+        if (!EmptyRect(box) && g_oj.hooks.post_render) g_oj.hooks.post_render(box);
+    }
+    ++m.seq;
+}

@@ -1,0 +1,37 @@
+#include "content/unit_content.h"
+
+#include <cstring>
+
+a_unit_content* New_Unit_Content(int32_t kind) {
+    auto* c = new a_unit_content;
+    std::memset(static_cast<void*>(&c->canv), 0, sizeof c->canv);
+    Init_CV(c->canv.cv);
+    const int16_t family = Unit_To_Canv_Prefix(kind);
+    if (family >= 0) c->canv.cv.canvas_key = a_keyset{ART_CLASS_CANVAS, family, 1, 1};  // white
+    c->canv.cached_cv = c->canv.cv;
+    c->oj.nlist = 0;
+    New_OMaster(c->oj);
+    return c;
+}
+
+void Dispose_Unit_Content(a_unit_content*& c) {
+    if (!c) return;
+    OMast_Dispose(c->oj);
+    Dispose_Cached_Canvas(c->canv);
+    delete c;
+    c = nullptr;
+}
+
+a_unit_content* Copy_Unit_Content(const a_unit_content& src) {
+    auto* c = new a_unit_content;
+    c->oj.nlist = 0;
+    OMast_Copy(c->oj, src.oj);
+    c->canv = src.canv;
+    c->canv.cached_world = nullptr;
+    c->canv.cached_bounds = Rect{};
+    return c;
+}
+
+bool Unit_Content_Has_Objects(const a_unit_content& c) {
+    return Count(c.oj, KINDSET_OBJECTS | KINDSET_SLOTS, false) > 0;
+}

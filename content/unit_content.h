@@ -1,0 +1,20 @@
+#pragma once
+// What a unit holds beyond its pixels: the object table and the canvas choice. The document
+// keeps it opaque and reaches it through its hooks; these procedures fill them.
+
+#include <cstdint>
+
+#include "art/canvas.h"
+#include "content/object_table.h"
+
+struct a_unit_content {
+    a_oj_master oj;
+    a_cached_canvas canv;
+};
+
+// A new content: the paint-layer-only table and the canvas of the kind (white, unadjusted).
+a_unit_content* New_Unit_Content(int32_t kind);
+void Dispose_Unit_Content(a_unit_content*& c);
+// A deep copy (objects with their records; the canvas choice, not its rendered copy).
+a_unit_content* Copy_Unit_Content(const a_unit_content& src);
+bool Unit_Content_Has_Objects(const a_unit_content& c);

@@ -1,0 +1,42 @@
+#pragma once
+// The outer mask of a unit: what covers the area outside its shape (rounded corners, around
+// and inside a disc, a cassette window, outside the laser-labelling ring). On screen a gray
+// pasteboard at coverage 225, on paper white at 255.
+//
+// Global record g_render: the settings rendering reads (the shape context of the print
+// adjustments and the laser-labelling coverage). Render_Init(in) / Render_Reset() /
+// Render_Shutdown().
+
+#include "document/doc.h"
+#include "layouts/unit_shape.h"
+#include "platform/region.h"
+
+inline constexpr uint8_t PASTEBOARD_GRAY = 165;
+inline constexpr uint8_t SCREEN_OUTER_COVERAGE = 225;
+inline constexpr uint8_t PRINT_OUTER_COVERAGE = 255;
+
+struct a_render_settings {
+    a_shape_context shape;     // nudges and adjustments (shape.doc_template is set per call)
+    int16_t ls_coverage = 1;   // the laser-labelling coverage choice, 1..3
+};
+
+extern a_render_settings g_render;
+void Render_Init(const a_render_settings& in);
+void Render_Reset();
+void Render_Shutdown();
+
+bool Has_Outer_Mask(const a_template& t, uint32_t ux);
+bool Is_Unit_Fuzzed(const a_template& t, uint32_t ux, const a_doc_unit& up);
+
+// The unit's region within bounds and its complement; the caller disposes both.
+void Calc_Hole_Rgns(bool holes, const a_unit& funit, const Rect& bounds, RgnHandle& rgn,
+                    RgnHandle& not_rgn);
+// The laser-labelling ring for g_render.ls_coverage (out of range counts as 1).
+void Calc_LS_Rgns(const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn);
+
+// New outer world and coverage mask over bounds (disposing what they held); both null when
+// the unit has no outer mask.
+void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a_doc_unit& up,
+                     const Rect& bounds, a_gworld_rec*& outer_world, a_gworld_rec*& outer_mask);
+// Rebuilds the unit's OUTERMASK_LAYER when its seq or bounds are stale.
+void Outer_Mask_Check(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& targr);

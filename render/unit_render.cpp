@@ -1,0 +1,188 @@
+#include "render/unit_render.h"
+
+#include "content/photo_rec.h"
+#include "content/unit_content.h"
+#include "imaging/masked_copy.h"
+#include "platform/draw.h"
+#include "render/merge_coords.h"
+#include "render/outer_mask.h"
+#include "art/canvas_render.h"
+
+#include <algorithm>
+
+namespace {
+
+// A copy of the record with its placement in merge coordinates (sizes, border and outline
+// widths, shadow offsets); percentages and the blur radius stay.
+a_ph_rec Merge_Copy(const a_doc_unit& up, const a_ph_rec& ph) {
+    a_ph_rec c = ph;
+    auto conv = [&](int16_t& h, int16_t& v) {
+        const Point p = CellToMerge(up, MakePoint(h, v));
+        h = p.h;
+        v = p.v;
+    };
+    conv(c.spec.scalingh, c.spec.scalingv);
+    if (c.spec.scalingh < 1) c.spec.scalingh = 1;
+    if (c.spec.scalingv < 1) c.spec.scalingv = 1;
+    conv(c.spec.edge_border, c.spec.edge_outline);
+    conv(c.spec.shad_dx, c.spec.shad_dy);
+    c.dst_center = CellToMerge(up, ph.dst_center);
+    c.dst_box = CellToMergeRect(up, ph.dst_box);
+    return c;
+}
+
+void Merge_Paint_Layer(a_doc_unit& up, const Rect& subset, a_gworld_rec* target) {
+    const a_cached_gworld& paint = up.layers[PAINT1_LAYER];
+    const Rect sm = CellToMergeRect(up, subset);
+    if (!up.paintinuse || !paint.world || EmptyRect(sm)) return;
+    Port_To_Port_Deep(paint.world, paint.mask, target, subset, subset, sm, nullptr);
+}
+
+void Merge_Object(a_doc_unit& up, a_oj_item& obj, const Rect& s, a_gworld_rec* target) {
+    switch (obj.kind) {
+    case PHOTO_BLOCK:
+    case SYMBOL_BLOCK: {
+        if (!obj.ph) return;
+        a_ph_rec copy = Merge_Copy(up, *obj.ph);
+        PH_Draw(SCREEN_PORT, copy, CellToMergeRect(up, s), target);
+        obj.ph->spec.hintx = copy.spec.hintx;
+        return;
+    }
+    case PAINT_BLOCK:
+        Merge_Paint_Layer(up, s, target);
+        return;
+    default:
+        return;  // slots are drawn by their collage; texts by the text module
+    }
+}
+
+void Draw_Outer(a_gworld_rec* world, a_gworld_rec* mask, a_gworld_rec* target, const Rect& r) {
+    if (world && mask && !EmptyRect(r)) Port_To_Port_Deep(world, mask, target, r, r, r, nullptr);
+}
+
+bool Ensure_World(a_cached_gworld& layer, const Rect& bounds) {
+    if (layer.world && EqualRect(layer.bounds, bounds)) return false;
+    Dispose_GWorld(layer.world);
+    layer.bounds = bounds;
+    New_GWorldF("Composite", bounds, 32, nullptr, layer.world);
+    return true;
+}
+
+}  // namespace
+
+void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& subset,
+                        const Rect& total) {
+    Rect s;
+    if (!SectRect(subset, up.paintbounds, s)) return;
+    a_cached_gworld& layer = up.layers[TOTAL_LAYER];
+    if (!layer.world) return;
+    const Rect sm = CellToMergeRect(up, s);
+    if (EmptyRect(sm) || !Push_GWorld(layer.world)) return;
+    if (up.content) {
+        Render_Canvas(true, t.unit(ux).kind, up.content->canv, sm, total);
+        a_oj_master& m = up.content->oj;
+        for (int32_t omx = 1; omx <= m.nlist; ++omx)
+            if (m.list[omx].flags & VISIBLE_FLAG) Merge_Object(up, m.list[omx], s, layer.world);
+    } else {
+        SetBackColor(255, 255, 255);
+        EraseRect(sm);
+    }
+    Outer_Mask_Check(t, ux, up, total);
+    const a_cached_gworld& outer = up.layers[OUTERMASK_LAYER];
+    if (Has_Outer_Mask(t, ux)) Draw_Outer(outer.world, outer.mask, layer.world, sm);
+    Pop_GWorld();
+}
+
+a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
+                               const Rect& targ_bounds) {
+    a_cached_gworld& layer = up.layers[TOTAL_LAYER];
+    if (Ensure_World(layer, targ_bounds)) up.render_dirty = up.paintbounds;
+    if (!layer.world) return nullptr;
+    if (!EmptyRect(up.render_dirty)) {
+        Rect d = up.render_dirty;
+        InsetRect(d, -1, -1);
+        Render_Unit_Screen(t, ux, up, d, targ_bounds);
+        // 16 pixels of the composite, in unit pixels.
+        const int32_t margin = Is_Merge_Reduced(up) && targ_bounds.right > 0
+                                   ? 16 * up.paintbounds.right / targ_bounds.right
+                                   : 16;
+        InsetRect(d, -margin, -margin);
+        UnionRect(up.refresh_dirty, d, up.refresh_dirty);
+        up.render_dirty = Rect{};
+    }
+    return layer.world;
+}
+
+a_gworld_rec* PrintPreview_Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
+                                            const Rect& udest, Rect& merge_bounds) {
+    merge_bounds = up.layers[TOTAL_LAYER].bounds;
+    if (EmptyRect(merge_bounds)) {
+        // An empty box would never grow: count it as one pixel.
+        int32_t w = std::max<int32_t>(1, Rect_Width(udest));
+        int32_t h = std::max<int32_t>(1, Rect_Height(udest));
+        while (w < 100 && h < 100) {
+            w *= 2;
+            h *= 2;
+        }
+        merge_bounds = MakeRect(0, 0, w, h);
+    }
+    return Unit_Merge_Check(t, ux, up, merge_bounds);
+}
+
+a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up,
+                                const Rect& total) {
+    a_gworld_rec* world = nullptr;
+    if (EmptyRect(total) || EmptyRect(up.paintbounds)) return nullptr;
+    New_GWorldF("Print unit", total, 32, nullptr, world);
+    if (!world || !Push_GWorld(world)) {
+        Dispose_GWorld(world);
+        return nullptr;
+    }
+    const int32_t pw = Rect_Width(up.paintbounds), ph = Rect_Height(up.paintbounds);
+    const int32_t tw = Rect_Width(total), th = Rect_Height(total);
+    auto to_print = [&](Point c) {
+        return MakePoint(static_cast<int32_t>(int64_t{c.h} * tw / pw) + total.left,
+                         static_cast<int32_t>(int64_t{c.v} * th / ph) + total.top);
+    };
+    if (up.content) {
+        Render_Canvas(false, t.unit(ux).kind, up.content->canv, total, total);
+        a_oj_master& m = up.content->oj;
+        for (int32_t omx = 1; omx <= m.nlist; ++omx) {
+            a_oj_item& obj = m.list[omx];
+            if (!(obj.flags & VISIBLE_FLAG)) continue;
+            if ((obj.kind == PHOTO_BLOCK || obj.kind == SYMBOL_BLOCK) && obj.ph) {
+                // The record at print scale: sizes and placement multiplied by total ÷ unit.
+                a_ph_rec copy = *obj.ph;
+                copy.spec.scalingh = Clamp16(int64_t{copy.spec.scalingh} * tw / pw);
+                copy.spec.scalingv = Clamp16(int64_t{copy.spec.scalingv} * th / ph);
+                copy.spec.edge_border = Clamp16(int64_t{copy.spec.edge_border} * tw / pw);
+                copy.spec.edge_outline = Clamp16(int64_t{copy.spec.edge_outline} * th / ph);
+                copy.spec.shad_dx = Clamp16(int64_t{copy.spec.shad_dx} * tw / pw);
+                copy.spec.shad_dy = Clamp16(int64_t{copy.spec.shad_dy} * th / ph);
+                copy.dst_center = to_print(obj.ph->dst_center);
+                const Point a = to_print(Rect_TopLeft(obj.ph->dst_box));
+                const Point b = to_print(Rect_BotRight(obj.ph->dst_box));
+                copy.dst_box = MakeRect(a.h, a.v, b.h, b.v);
+                PH_Draw(PRINTER_PORT, copy, Rect{}, world);
+            } else if (obj.kind == PAINT_BLOCK && up.paintinuse) {
+                const a_cached_gworld& paint = up.layers[PAINT1_LAYER];
+                const Point a = to_print(Rect_TopLeft(up.paintbounds));
+                const Point b = to_print(Rect_BotRight(up.paintbounds));
+                if (paint.world)
+                    Port_To_Port_Deep(paint.world, paint.mask, world, up.paintbounds,
+                                      up.paintbounds, MakeRect(a.h, a.v, b.h, b.v), nullptr);
+            }
+        }
+    } else {
+        SetBackColor(255, 255, 255);
+        EraseRect(total);
+    }
+    a_gworld_rec* outer_world = nullptr;
+    a_gworld_rec* outer_mask = nullptr;
+    Calc_Outer_Mask(true, t, ux, up, total, outer_world, outer_mask);
+    Draw_Outer(outer_world, outer_mask, world, total);
+    Dispose_GWorld(outer_world);
+    Dispose_GWorld(outer_mask);
+    Pop_GWorld();
+    return world;
+}
