@@ -7,6 +7,10 @@
 
 #include "platform/qt/qt_host_impl.h"
 
+// Fontconfig keeps caches that it never frees (Qt loads it for the menu bar's fonts); the
+// leak checker of sanitizer builds is told to ignore that library only.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 int g_argc = 1;

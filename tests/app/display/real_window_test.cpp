@@ -17,6 +17,10 @@
 
 namespace fs = std::filesystem;
 
+// Fontconfig keeps caches that it never frees (Qt loads it for the menu bar's fonts); the
+// leak checker of sanitizer builds is told to ignore that library only.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 int g_argc = 1;
 char g_arg0[] = "tests_app_display";
