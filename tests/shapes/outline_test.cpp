@@ -203,3 +203,35 @@ TEST_F(Outline_Folds, fold_lines_where_the_measurements_put_them) {
         Dispose_GWorld(world);
     }
 }
+
+TEST_F(Outline_Figures, disc_units_carry_a_centre_crosshair) {
+    // catches: the crosshair missing on discs, drawn on other round kinds, or the wrong size;
+    // the device box not answered
+    a_template t{};
+    t.nunits = 2;
+    t.units[0].kind = UNIT_CD;
+    t.units[0].bbox = {0, 0, 12, 12};
+    t.units[0].meas[0] = 4.1f;
+    t.units[1] = t.units[0];
+    t.units[1].kind = UNIT_CIRCLE;
+    a_shape_context ctx;
+    ctx.doc_template = &t;
+    ASSERT_TRUE(Push_Mapping(Scale_Mapping(10.0f)));
+    for (uint32_t ux : {1u, 2u}) {
+        Open_World(MakeRect(0, 0, 130, 130));
+        Rect used;
+        Outline_Shape(ctx, ux, false, SOLID_LINE, 1, 5, true, INSIDE_BLEED, used);
+        EXPECT_TRUE(EqualRect(used, MakeRect(0, 0, 120, 120)));
+        const bool disc = ux == 1;
+        EXPECT_EQ(Drawn(60 + 8, 60), disc);  // arm of 8 pixels, pen 2 × 2
+        EXPECT_EQ(Drawn(60, 60 - 8), disc);
+        EXPECT_FALSE(Drawn(60 + 11, 60));
+        EXPECT_EQ(Drawn(60 - 20, 60), disc); // the 41-pixel hub
+        EXPECT_TRUE(Drawn(0, 60));           // the edge
+        Pop_GWorld();
+        Dispose_GWorld(world);
+    }
+    Rect used = MakeRect(1, 1, 2, 2);
+    Outline_Shape(ctx, 3, false, SOLID_LINE, 1, 5, true, INSIDE_BLEED, used);
+    EXPECT_TRUE(EmptyRect(used));
+}
