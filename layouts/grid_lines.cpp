@@ -23,11 +23,17 @@ void Grid_Run(const a_grid_inputs& in, bool vertical, int32_t at, int32_t from, 
     }
 }
 
-Rect Visible(const a_grid_inputs& in) {
+// The unit's extent on screen.
+Rect Total_Screen(const a_grid_inputs& in) {
     const Point tl = To_Screen(in, Rect_TopLeft(in.paintbounds));
     const Point br = To_Screen(in, Rect_BotRight(in.paintbounds));
-    Rect tot = {tl.v, tl.h, br.v, br.h}, out;
-    SectRect(tot, in.view_bounds, out);
+    return {tl.v, tl.h, br.v, br.h};
+}
+
+// The part of the unit's extent inside the view, where grid lines run.
+Rect Visible(const a_grid_inputs& in) {
+    Rect out;
+    SectRect(Total_Screen(in), in.view_bounds, out);
     return out;
 }
 
@@ -75,8 +81,8 @@ bool Horz_Grid_Line(const a_grid_inputs& in, Point cell) {
 void Draw_Grid_Lines(const a_grid_inputs& in, bool is_mask) {
     const Point o = in.ruler_origin, os = To_Screen(in, o);
     Calc_Grid_Color(in, true, is_mask);
-    Rect dot = MakeRect(os.h - 1, os.v - 1, os.h + 2, os.v + 2), vis = Visible(in);
-    if (SectRect(dot, vis, dot)) PaintRect(dot);
+    Rect dot = MakeRect(os.h - 1, os.v - 1, os.h + 2, os.v + 2);
+    if (SectRect(dot, Total_Screen(in), dot)) PaintRect(dot);
     const int32_t dh = in.paintbounds.right / (2 * std::max(1, in.horz_count));
     const int32_t dv = in.paintbounds.bottom / (2 * std::max(1, in.vert_count));
     Vert_Grid_Line(in, o);
