@@ -20,15 +20,12 @@ int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::str
         Host_Shutdown();
         return 0;
     }
-    if (Main_Init(in)) {
-        Main_Loop(command_line);
-        Main_Stop();
-    }
+    if (Main_Init(in)) Main_Loop(command_line);
     const bool fatal = g_main.fatal;
-    if (fatal) {
-        Main_Stop();  // releases what start-up took; nothing is shown or written any more
-    } else {
-        // The preferences are written here (before fonts and drawing go) once they exist.
+    // The preferences are written at this point once they exist: after the loop, but before
+    // Main_Stop tears down the fonts and drawing they read. Not after a fatal alert.
+    Main_Stop();  // also releases what a start-up that ended early took
+    if (!fatal) {
         App_Deactivate();
         g_main.normal_quit = true;
     }
