@@ -320,3 +320,29 @@ TEST_F(Effect_Blur, maps_wider_than_8000_pixels) {
     EXPECT_EQ(Px8(m, 8999, 1), 255);  // last column kept
     Dispose_GWorld(m);
 }
+
+using Effect_Rotation = Effects_Test;
+
+TEST_F(Effect_Rotation, last_rotation_turns_about_the_centre) {
+    // catches: a finished object turned the wrong way, shifted, or its mask left upright
+    a_masked_gworld in = MW_Of(Make_World32(4, 2, [](int x, int y) { return Make_Pixel32(uint8_t(x + 10 * y), 0, 0); }),
+                               Make_World8({{1, 2, 3, 4}, {5, 6, 7, 8}}));
+    OffsetRect(in.bounds, -3, -1);  // an edged object: bounds need not start at 0
+    OffsetRect(in.fore->pix.bounds, -3, -1);
+    OffsetRect(in.mask->pix.bounds, -3, -1);
+    a_masked_gworld out;
+    Apply_Rotation(FOR_SCREEN, -900, in, out);  // clockwise: the bottom-left pixel comes to the top left
+    ASSERT_TRUE(Same_Rect(out.bounds, 0, 0, 2, 4));
+    EXPECT_EQ(Rows8(out.mask), (std::vector<std::vector<int>>{{5, 1}, {6, 2}, {7, 3}, {8, 4}}));
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_EQ(Px32(out.fore, 0, y).r, y + 10);
+        EXPECT_EQ(Px32(out.fore, 1, y).r, y);
+    }
+    Dispose_MW(out);
+
+    in = MW_Of(Make_World32(3, 3, [](int, int) { return Make_Pixel32(9, 9, 9); }));
+    Apply_Rotation(FOR_PRINTING, 1800, in, out);  // an opaque picture gets its soft rim here too
+    ASSERT_NE(out.mask, nullptr);
+    EXPECT_EQ(Rows8(out.mask), (std::vector<std::vector<int>>{{127, 127, 127}, {127, 255, 127}, {127, 127, 127}}));
+    Dispose_MW(out);
+}
