@@ -1,0 +1,88 @@
+#pragma once
+// Set-up of the unit-rendering tests: pixel tables, drawing layer, recording failure hooks,
+// an art file in memory with two 20 × 20 black symbols, the render cache, the mapping stack,
+// the object table and one unit of a hand-made template with its content.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "art/art_image.h"
+#include "art/pixt_cache.h"
+#include "art/render_cache.h"
+#include "content/photo.h"
+#include "content/unit_content.h"
+#include "document/doc.h"
+#include "layouts/coord_mapping.h"
+#include "platform/draw.h"
+#include "platform/fail.h"
+#include "render/outer_mask.h"
+
+inline const a_keyset SYM_A{11, 1, 1, 1};
+inline const a_keyset SYM_B{11, 1, 2, 1};
+inline const a_win_pixel32 RED = Make_Pixel32(200, 0, 0, 255);
+inline const a_win_pixel32 BLUE = Make_Pixel32(0, 0, 200, 255);
+
+inline std::vector<uint8_t> Black_Pixt(int w, int h) {
+    std::vector<uint8_t> data;
+    for (int i = 0; i < w * h; ++i) data.insert(data.end(), {255, 0, 0, 0});  // a, r, g, b
+    return Build_Pixt(w * 4, w, h, 0, 32, data);
+}
+
+class Render_Test : public ::testing::Test {
+  protected:
+    a_fail_record fails;
+    a_template t{};
+    a_doc_unit up{};
+
+    void SetUp() override {
+        Pixels_Init(nullptr);
+        Draw_Init(a_draw_inputs{});
+        fails.Install();
+        OP_Init();
+        ASSERT_EQ(OP_OpenMemory(Build_Art({{SYM_A, Black_Pixt(20, 20)}, {SYM_B, Black_Pixt(20, 20)}}),
+                                "test"),
+                  OPEN_OKAY);
+        Pixt_Cache_Init(PIXT_START_BUDGET);
+        Cache_Init(4000000000LL, nullptr);
+        Mapping_Stack_Init();
+        Oj_Init(a_oj_hooks{});
+        Oj_Set_Phase(KINDSET_OBJECTS, SYMBOL_BLOCK);
+        Render_Init(a_render_settings{});
+    }
+    void TearDown() override {
+        Dispose_Static_Layers(up);
+        Dispose_Unit_Content(up.content);
+        Render_Shutdown();
+        Oj_Shutdown();
+        Mapping_Stack_Shutdown();
+        Cache_Shutdown();
+        Pixt_Cache_Shutdown();
+        OP_Stop();
+        Draw_Reset();
+        Fail_Reset();
+        Pixels_Shutdown();
+    }
+
+    // One unit of kind on a template, width × height mm, measurements meas; bounds in pixels.
+    void Make_Unit(uint8_t kind, float width, float height, float meas0, const Rect& bounds,
+                   uint32_t tflags = 0) {
+        t.nunits = 1;
+        t.tflags = tflags;
+        t.papersize = a_fpoint{210.0f, 297.0f};
+        t.units[0].kind = kind;
+        t.units[0].bbox = a_frect{0.0f, 0.0f, width, height};
+        t.units[0].meas[0] = meas0;
+        up.paintbounds = bounds;
+        up.clonef = false;
+        up.content = New_Unit_Content(kind);
+    }
+    int32_t Symbol(const a_keyset& key, int h, int v, a_win_pixel32 colour, int16_t size = 1000) {
+        return Symbol_New_At(up.content->oj, key, MakePoint(h, v), size, colour, up.paintbounds);
+    }
+};
+
+inline a_win_pixel32 Pixel(const a_gworld_rec* g, int x, int y) {
+    return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
+}
+inline uint32_t Rgb(a_win_pixel32 p) { return p.raw & 0xFFFFFFu; }
