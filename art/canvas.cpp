@@ -147,3 +147,17 @@ void Canvas_Rotate_CCW(a_canvas_spec& cv) { cv.canvas_nrot = uint16_t((cv.canvas
 void Canvas_FlipX(a_canvas_spec& cv) { cv.canvas_flipx = !cv.canvas_flipx; }
 void Canvas_FlipY(a_canvas_spec& cv) { cv.canvas_flipy = !cv.canvas_flipy; }
 void Canvas_Invert(a_canvas_spec& cv) { cv.canvas_invert = !cv.canvas_invert; }
+
+void Sliders_To_CV(const a_canvas_sliders& sliders, a_canvas_spec& cv) {
+    cv.canvas_darkness = sliders.darkness;
+    cv.canvas_fuzz_in = sliders.fuzz_in;
+    cv.canvas_fuzz_out = sliders.fuzz_out;
+    cv.canvas_color_sat = sliders.color_sat;
+    cv.canvas_color_hue = sliders.color_hue;
+    cv.canvas_color_dist = sliders.color_dist;
+}
+
+a_canvas_sliders CV_To_Sliders(const a_canvas_spec& cv) {
+    return a_canvas_sliders{cv.canvas_darkness,  cv.canvas_fuzz_in,   cv.canvas_fuzz_out,
+                            cv.canvas_color_sat, cv.canvas_color_hue, cv.canvas_color_dist};
+}

@@ -90,3 +90,10 @@ void Canvas_Rotate_CCW(a_canvas_spec& cv);
 void Canvas_FlipX(a_canvas_spec& cv);
 void Canvas_FlipY(a_canvas_spec& cv);
 void Canvas_Invert(a_canvas_spec& cv);
+
+// The six canvas sliders: darkness, fuzz in, fuzz out, saturation, hue, distance.
+struct a_canvas_sliders {
+    int16_t darkness, fuzz_in, fuzz_out, color_sat, color_hue, color_dist;
+};
+void Sliders_To_CV(const a_canvas_sliders& sliders, a_canvas_spec& cv);
+a_canvas_sliders CV_To_Sliders(const a_canvas_spec& cv);

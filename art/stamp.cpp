@@ -131,6 +131,14 @@ void Warp_Set_Distortion(a_warp_settings& w, int32_t which, int16_t value) {
     w.bendy = which == 3 ? value : 0;
 }
 
+void Warp_Slider_Default(a_warp_settings& w) {
+    const a_warp_settings d = Warp_Defaults();
+    w.flipx = w.flipy = 0;
+    w.size = d.size;
+    w.rotate = d.rotate;
+    w.stretch = d.stretch;
+}
+
 bool StampID_To_Key(int16_t set, int32_t id, a_keyset& key) {
     Null_Key(key);
     const int16_t cls = Stamp_Class(set);

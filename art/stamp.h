@@ -47,6 +47,9 @@ void Stamp_RotateCCW(a_warp_settings& w);
 void Stamp_Plus2(a_warp_settings& w);
 void Stamp_Minus2(a_warp_settings& w);
 void Warp_Set_Distortion(a_warp_settings& w, int32_t which, int16_t value);
+// Both flips off; size, rotation and stretch back to their defaults (the paint opacity
+// slider is the paint panel's to reset).
+void Warp_Slider_Default(a_warp_settings& w);
 
 // The user's own stamp lifted from the paint layer: a 32-bit world, its 8-bit coverage mask,
 // a sequence number raised on every change.

@@ -201,4 +201,14 @@ TEST(Canvas_Commands, rotation_wraps_and_select_keeps_adjustments_only_with_opti
     EXPECT_EQ(cv.canvas_flipx, 0);
     EXPECT_EQ(cv.canvas_key.c, 6);
     EXPECT_TRUE(Is_Canvas_Uncolored(cv));
+
+    Sliders_To_CV(a_canvas_sliders{10, 2, 3, 60, 300, 72}, cv);
+    EXPECT_EQ(cv.canvas_fuzz_out, 3);
+    EXPECT_EQ(cv.canvas_color_hue, 300);
+    EXPECT_FALSE(Is_Canvas_Uncolored(cv));
+    const a_canvas_sliders back = CV_To_Sliders(cv);
+    EXPECT_EQ(back.darkness, 10);
+    EXPECT_EQ(back.fuzz_in, 2);
+    EXPECT_EQ(back.color_sat, 60);
+    EXPECT_EQ(back.color_dist, 72);
 }

@@ -68,6 +68,16 @@ TEST(Warp_Commands, settings_stay_in_their_ranges) {
     a_warp_settings f = Warp_Defaults();
     Stamp_FlipX(f);
     EXPECT_FALSE(Is_Warp_Null(f));
+    f.size = 4;
+    f.rotate = 30;
+    f.stretch = -10;
+    f.darkness = 20;
+    Warp_Slider_Default(f);
+    EXPECT_EQ(f.flipx, 0);
+    EXPECT_EQ(f.size, 10);
+    EXPECT_EQ(f.rotate, 0);
+    EXPECT_EQ(f.stretch, 0);
+    EXPECT_EQ(f.darkness, 20);  // outside size .. stretch: kept
 }
 
 TEST(Warp_Size, estimates_of_skews_and_rotations) {
