@@ -235,3 +235,34 @@ TEST_F(Outline_Figures, disc_units_carry_a_centre_crosshair) {
     Outline_Shape(ctx, 3, false, SOLID_LINE, 1, 5, true, INSIDE_BLEED, used);
     EXPECT_TRUE(EmptyRect(used));
 }
+
+TEST_F(Dash_Primitives, dashed_circles_and_ovals_leave_gaps_on_the_curve) {
+    // catches: dashed circles drawn solid or off their centre; the oval's marching pattern not
+    // restored to black afterwards
+    Open_World(MakeRect(0, 0, 100, 100));
+    Outline_Shape_Circle(DASHED_LINE, 1, 5, MakePoint(50, 50), 80); // radius 40
+    Rect drawn = Drawn_Bounds(), grown = MakeRect(9, 9, 92, 92), both;
+    UnionRect(drawn, grown, both);
+    EXPECT_TRUE(EqualRect(both, grown));
+    int on = 0, off = 0;
+    for (int32_t a = 0; a < 3600; a += 10) {
+        const int32_t h = 50 + Mul_Cos(40, a), v = 50 - Mul_Sin(40, a);
+        bool near = false;
+        for (int32_t dv = -1; dv <= 1; ++dv)
+            for (int32_t dh = -1; dh <= 1; ++dh) near = near || Drawn(h + dh, v + dv);
+        (near ? on : off) += 1;
+    }
+    EXPECT_GT(on, 100);
+    EXPECT_GT(off, 10); // a solid circle leaves none
+    EXPECT_EQ(Pixel(50, 50), UNTOUCHED);
+
+    Pop_GWorld();
+    Dispose_GWorld(world);
+    Open_World(MakeRect(0, 0, 100, 100));
+    Outline_Shape_Oval(DASHED_LINE, 1, 5, MakeRect(0, 0, 100, 60));
+    int gaps = 0;
+    for (int32_t x = 30; x < 70; ++x) gaps += Pixel(x, 0) == PALETTE_WHITE;
+    EXPECT_GT(gaps, 4); // the pattern's clear bits paint the back colour
+    Outline_Shape_Rect(SOLID_LINE, 1, 5, MakeRect(0, 70, 100, 80));
+    for (int32_t x = 0; x < 100; ++x) EXPECT_EQ(Pixel(x, 70), PALETTE_BLACK) << x;
+}
