@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/arrange.h"
+#include "content/drag.h"
 #include "content/hit_test.h"
 #include "content/selection.h"
 #include "content_fixture.h"
@@ -290,4 +291,26 @@ TEST_F(Oj_Test, nudge_and_move_to_fractions) {
     EXPECT_EQ(Box(s).top, -10);
     Align_Fraction(m, 1, 2, 1, 2, wide);
     EXPECT_TRUE(EqualRect(Box(s), MakeRect(580, 290, 620, 310)));
+}
+
+TEST_F(Oj_Test, drag_reapplies_from_saved_copies_without_leaks) {
+    // catches: moves accumulating step by step, incompatible objects dragged along, or every
+    // step's restore leaking the live text's record
+    const int32_t s = Add(SYMBOL_BLOCK, MakeRect(100, 100, 120, 120));
+    const int32_t txt = Add_Text(MakeRect(200, 200, 260, 220));
+    const int32_t ring = Add_Text(MakeRect(0, 0, 300, 300), MOVES_POLAR);
+    Select({s, txt, ring});
+    static a_drag_state d;
+    Obj_Track_Move(m, d, TRACK_INIT, s, MakePoint(110, 110), false, unit);
+    EXPECT_FALSE(Is_Obj_Selected(m, ring));
+    EXPECT_EQ(live_texts, 3);  // the ring text, the dragged text and its saved copy
+    for (int step = 1; step <= 20; ++step)
+        Obj_Track_Move(m, d, TRACK_MOVE, s, MakePoint(110 + step, 110 + step * 2), false, unit);
+    EXPECT_EQ(live_texts, 3);
+    Obj_Track_Move(m, d, TRACK_STOP, s, MakePoint(150, 115), true, unit);  // constrained: x only
+    EXPECT_TRUE(EqualRect(Box(s), MakeRect(140, 100, 160, 120)));
+    EXPECT_TRUE(EqualRect(Box(txt), MakeRect(240, 200, 300, 220)));
+    EXPECT_TRUE(EqualRect(Box(ring), MakeRect(0, 0, 300, 300)));
+    EXPECT_EQ(live_texts, 2);
+    EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_MOVEXY}));
 }
