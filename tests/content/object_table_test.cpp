@@ -3,6 +3,7 @@
 #include "content/arrange.h"
 #include "content/drag.h"
 #include "content/hit_test.h"
+#include "content/layer_bar.h"
 #include "content/selection.h"
 #include "content_fixture.h"
 
@@ -313,4 +314,23 @@ TEST_F(Oj_Test, drag_reapplies_from_saved_copies_without_leaks) {
     EXPECT_TRUE(EqualRect(Box(ring), MakeRect(0, 0, 300, 300)));
     EXPECT_EQ(live_texts, 2);
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_MOVEXY}));
+}
+
+TEST_F(Oj_Test, layer_bar_lists_pictures_and_labels_them) {
+    // catches: texts listed as layers, a wrong cell count, or collage letters past Z
+    Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
+    Add_Text(MakeRect(0, 0, 10, 10));
+    Add(PHOTO_BLOCK, MakeRect(0, 0, 10, 10));
+    a_layer_bar_desc desc;
+    LayerBar_Calc(m, false, 5 + 91 * 3 + 90, desc);
+    EXPECT_EQ(desc.lmapping, (std::vector<int32_t>{1, 2, 3}));  // paint layer, symbol, photo
+    EXPECT_EQ(desc.last_id, 1002);
+    EXPECT_EQ(desc.ncells_h, 3);
+    struct {
+        int32_t i;
+        bool collage;
+        const char* label;
+    } const cases[] = {{0, false, "1"}, {11, false, "12"}, {0, true, "A"},
+                       {25, true, "Z"}, {26, true, "BA"}, {27, true, "BB"}};
+    for (const auto& c : cases) EXPECT_EQ(Layer_Label(c.i, c.collage), c.label);
 }
