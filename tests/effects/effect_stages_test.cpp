@@ -156,6 +156,19 @@ TEST_F(Effect_Colour, hue_moves_towards_the_target_along_the_short_arc) {
     }
 }
 
+TEST_F(Effect_Colour, remembered_colours_give_the_same_result) {
+    // catches: a colour answered from the memory of another colour (or of the wrong pixel)
+    const a_win_pixel32 red = Make_Pixel32(255, 0, 0), grey = Make_Pixel32(90, 90, 90);
+    a_gworld_rec* g = Make_World32(7, 2, [&](int x, int y) { return (x + y) % 2 ? grey : red; });
+    PixMap32_HSV(g->pix, 120, 72, 50, 50);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const a_win_pixel32 want = (x + y) % 2 ? grey : Make_Pixel32(0, 255, 0);
+            EXPECT_EQ(Px32(g, x, y).raw, want.raw) << x << "," << y;
+        }
+    Dispose_GWorld(g);
+}
+
 using Effect_Edges = Effects_Test;
 
 TEST_F(Effect_Edges, solid_border_and_outline_bands) {
