@@ -97,9 +97,12 @@ void Render_Picture_Canvas(int32_t kind, const a_canvas_spec& cv, const Rect& de
     spec.invert = cv.canvas_invert;
     spec.subset = Rect{0, 0, 0, 0};
     a_cache_result c;
-    if (!Cache_Get(FOR_SCREEN, spec, c)) return;
-    a_gworld_rec* p = Cache_Body(c).fore;
-    if (!p) return;
+    a_gworld_rec* p = Cache_Get(FOR_SCREEN, spec, c) ? Cache_Body(c).fore : nullptr;
+    if (!p) {  // a damaged picture (already reported): no stale pixels show through
+        SetBackColor(255, 255, 255);
+        EraseRect(dest);
+        return;
+    }
     const Rect src =
         Canvas_Source_Rect(kind, fullkey.b, cv.canvas_key.b, p->pix.bounds, dest);
     ForeColor(1);

@@ -16,6 +16,7 @@
 #include "platform/draw.h"
 #include "platform/fail.h"
 #include "platform/gworld.h"
+#include "platform/image_codec.h"
 
 class Canvas_Test : public ::testing::Test {
   protected:
@@ -25,6 +26,7 @@ class Canvas_Test : public ::testing::Test {
         Pixels_Init(nullptr);
         Draw_Init(a_draw_inputs{});
         fails.Install();
+        Codec_Init(CODEC_DEFAULT_LIMITS);  // JPEG art items decode through the codec
         OP_Init();
         Pixt_Cache_Init(PIXT_START_BUDGET);
         Cache_Init(4000000000LL, nullptr);
@@ -37,6 +39,7 @@ class Canvas_Test : public ::testing::Test {
         Cache_Shutdown();
         Pixt_Cache_Shutdown();
         OP_Stop();
+        Codec_Shutdown();
         Draw_Reset();
         Fail_Reset();
         Pixels_Shutdown();

@@ -34,6 +34,8 @@ class Canvas_Render : public Canvas_Test {
     }
 };
 
+class Canvas_Shipped : public Canvas_Test {};
+
 } // namespace
 
 TEST_F(Canvas_Render, picture_covers_the_unit_from_its_centre) {
@@ -117,4 +119,40 @@ TEST_F(Canvas_Render, cached_picture_is_made_once_per_choice_and_size) {
     Render_Canvas(true, UNIT_RECT, canv, bigger, bigger);
     EXPECT_TRUE(EqualRect(canv.cached_bounds, bigger));
     Dispose_Cached_Canvas(canv);
+}
+
+TEST_F(Canvas_Shipped, every_canvas_covers_a_unit_of_each_family) {
+    // catches: a shipped canvas without a full-size picture, or a crop (own or borrowed) that
+    // leaves part of the unit undrawn
+    ASSERT_EQ(OP_OpenFile(TAMRIN_ART_FILE), OPEN_OKAY);
+    const struct {
+        int kind, w, h;
+    } units[] = {{UNIT_CD, 120, 120},          {UNIT_RECT, 160, 80},
+                 {UNIT_JEWEL_SLIMLINE, 162, 128}, {UNIT_DVDBOX_WRAP, 256, 128},
+                 {UNIT_DVDBOX_INSERT, 117, 174},  {UNIT_JEWEL_LID2, 256, 174},
+                 {UNIT_JEWEL_SPINE, 256, 24},     {UNIT_MINICD_HOCKEY, 80, 59}};
+    const a_win_pixel32 sentinel = Make_Pixel32(1, 2, 3);
+    for (const auto& u : units) {
+        a_gworld_rec* w = nullptr;
+        ASSERT_EQ(New_GWorld(MakeRect(0, 0, u.w, u.h), 32, nullptr, w), noErr);
+        ASSERT_GT(Canvas_Count(u.kind), 1) << u.kind;
+        for (int canvx = 1; canvx <= Canvas_Count(u.kind); ++canvx) {
+            a_canvas_spec cv;
+            Init_CV(cv);
+            ASSERT_TRUE(CanvX_To_Key(u.kind, canvx, cv.canvas_key));
+            a_keyset full;
+            ASSERT_TRUE(Find_Full_Canvas(cv.canvas_key, full)) << u.kind << "/" << canvx;
+            if (Is_CanvKey_White(cv.canvas_key)) continue;
+            PixMap32_Fill(w->pix, sentinel);
+            Push_GWorld(w);
+            Render_Picture_Canvas(u.kind, cv, w->pix.bounds);
+            Pop_GWorld();
+            for (const Point p : {MakePoint(0, 0), MakePoint(u.w - 1, 0), MakePoint(0, u.h - 1),
+                                  MakePoint(u.w - 1, u.h - 1), MakePoint(u.w / 2, u.h / 2)})
+                EXPECT_NE(Rgb(At32(w, p.h, p.v)), Rgb(sentinel)) << u.kind << "/" << canvx;
+        }
+        Dispose_GWorld(w);
+    }
+    EXPECT_EQ(fails.internal_errors, 0);
+    EXPECT_EQ(fails.missing_keys, 0);
 }
