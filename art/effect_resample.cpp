@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "imaging/matrix.h"
 #include "imaging/port_matrix.h"
@@ -106,6 +107,67 @@ void Bilinear_Box(const a_bilinear_job& j, const Rect& box) {
     }
 }
 
+// One axis of an axis-aligned resampling: for each destination index, whether its centre
+// maps inside the source range, the two source indexes (edge repeated) and the weight.
+struct a_axis_taps {
+    std::vector<int32_t> i0, i1;
+    std::vector<uint32_t> w;
+    std::vector<uint8_t> inside;
+};
+
+a_axis_taps Axis_Taps(int32_t from, int32_t to, double scale, double offset, int32_t lo, int32_t hi,
+                      int32_t rlo, int32_t rhi) {
+    a_axis_taps t;
+    const size_t n = static_cast<size_t>(std::max(0, to - from));
+    t.i0.resize(n), t.i1.resize(n), t.w.resize(n), t.inside.resize(n);
+    for (int32_t k = from; k < to; ++k) {
+        const size_t i = static_cast<size_t>(k - from);
+        const int64_t f = Fix(scale * (k + 0.5) + offset);
+        t.inside[i] = f >= int64_t{lo} * 65536 && f < int64_t{hi} * 65536;
+        const int64_t sf = f - 32768;
+        const int32_t a = static_cast<int32_t>(sf >> 16);
+        t.w[i] = static_cast<uint32_t>(sf & 0xFFFF) >> 8;
+        t.i0[i] = std::clamp<int32_t>(a, rlo, rhi - 1);
+        t.i1[i] = std::clamp<int32_t>(a + 1, rlo, rhi - 1);
+    }
+    return t;
+}
+
+// Scale and mirror without rotation: the taps of every column are the same on every row.
+template <int N>
+void Bilinear_Axis_Box(const a_bilinear_job& j, const Rect& box) {
+    const a_matrix& m = j.inv;
+    const a_axis_taps tx = Axis_Taps(box.left, box.right, m.m[0][0], m.m[0][2], j.src_rect.left,
+                                     j.src_rect.right, j.readable.left, j.readable.right);
+    const a_axis_taps ty = Axis_Taps(box.top, box.bottom, m.m[1][1], m.m[1][2], j.src_rect.top,
+                                     j.src_rect.bottom, j.readable.top, j.readable.bottom);
+    const int32_t n = box.right - box.left;
+    for (int32_t y = box.top; y < box.bottom; ++y) {
+        const size_t yi = static_cast<size_t>(y - box.top);
+        if (!ty.inside[yi]) continue;
+        const uint8_t* row0 = Effect_Row(*j.s, ty.i0[yi]) - j.s->bounds.left * N;
+        const uint8_t* row1 = Effect_Row(*j.s, ty.i1[yi]) - j.s->bounds.left * N;
+        const uint32_t wy = ty.w[yi];
+        uint8_t* out = Effect_Row(*j.d, y) + (box.left - j.d->bounds.left) * N;
+        for (int32_t i = 0; i < n; ++i, out += N) {
+            if (!tx.inside[static_cast<size_t>(i)]) continue;
+            const int32_t x0 = tx.i0[static_cast<size_t>(i)] * N, x1 = tx.i1[static_cast<size_t>(i)] * N;
+            const uint32_t wx = tx.w[static_cast<size_t>(i)];
+            if constexpr (N == 4) {
+                uint32_t p00, p01, p10, p11;
+                std::memcpy(&p00, row0 + x0, 4);
+                std::memcpy(&p01, row0 + x1, 4);
+                std::memcpy(&p10, row1 + x0, 4);
+                std::memcpy(&p11, row1 + x1, 4);
+                const uint32_t v = Lerp32(Lerp32(p00, p01, wx), Lerp32(p10, p11, wx), wy);
+                std::memcpy(out, &v, 4);
+            } else {
+                *out = static_cast<uint8_t>(Lerp8(Lerp8(row0[x0], row0[x1], wx), Lerp8(row1[x0], row1[x1], wx), wy));
+            }
+        }
+    }
+}
+
 bool Is_Affine(const a_matrix& m) {
     return std::fabs(m.m[2][0]) < 1e-12 && std::fabs(m.m[2][1]) < 1e-12 && std::fabs(m.m[2][2] - 1) < 1e-12;
 }
@@ -133,8 +195,9 @@ void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_r
         SectRect(src_rect, src->pix.bounds, readable) &&
         SectRect(Matrix_Map_Rect(m, src_rect), dst->pix.bounds, box)) {
         const a_bilinear_job j{&src->pix, &dst->pix, src_rect, readable, inv};
-        if (src->pix.pixelSize == 8) Bilinear_Box<1>(j, box);
-        else Bilinear_Box<4>(j, box);
+        const bool axis = inv.m[0][1] == 0.0 && inv.m[1][0] == 0.0;
+        if (src->pix.pixelSize == 8) axis ? Bilinear_Axis_Box<1>(j, box) : Bilinear_Box<1>(j, box);
+        else axis ? Bilinear_Axis_Box<4>(j, box) : Bilinear_Box<4>(j, box);
         return;
     }
     Port_To_Port_Matrix(src, dst, src_rect, m, nullptr);

@@ -80,6 +80,25 @@ TEST_F(Effect_Basic, mirror_and_quarter_turn_are_exact) {
     Dispose_GWorld(src);
 }
 
+TEST_F(Effect_Basic, doubling_interpolates_between_pixel_centres) {
+    // catches: a resampling that shifts the picture by half a pixel or blends the wrong pair
+    a_masked_gworld in = MW_Of(Make_World32(2, 1, [](int x, int) { return Make_Pixel32(uint8_t(200 * x), 0, 0); }),
+                               Make_World8({{0, 200}}));
+    a_spec s;
+    Null_Spec(s);
+    s.scalingh = 2000;
+    s.scalingv = 3000;
+    a_masked_gworld out;
+    Apply_Basic(FOR_SCREEN, s, true, in, out);
+    ASSERT_TRUE(Same_Rect(out.bounds, 0, 0, 4, 3));
+    for (int y = 0; y < 3; ++y) {
+        EXPECT_EQ(Rows8(out.mask)[size_t(y)], (std::vector<int>{0, 50, 150, 200})) << y;
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(Px32(out.fore, x, y).r, (std::vector<int>{0, 50, 150, 200})[size_t(x)]);
+    }
+    Dispose_MW(out);
+    Dispose_MW(in);
+}
+
 TEST_F(Effect_Basic, symbol_coverage_becomes_the_mask) {
     // catches: a symbol drawn from its coverage values instead of in its colour
     a_gworld_rec* cov = Make_World8({{0, 128, 255}});
