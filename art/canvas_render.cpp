@@ -148,6 +148,7 @@ void Render_Canvas(bool cachef, int32_t kind, a_cached_canvas& canv, const Rect&
         Dispose_Cached_Canvas(canv);
         return;
     }
+    if (EmptyRect(total)) return;
     if (!cachef) {
         Render_Picture_Canvas(kind, canv.cv, total);
         return;
@@ -178,9 +179,12 @@ void Canvas_DrawElement(int32_t kind, int32_t canvx, const Rect& destrect) {
         const int32_t top = destrect.top + (Rect_Height(destrect) - Rect_Height(b)) / 2;
         ForeColor(1);
         SetBackColor(255, 255, 255);
+        RgnHandle cell = NewRgn();
+        RectRgn(cell, destrect);
         Pix_To_Port(pixt.pixmap, nullptr, b,
                     MakeRect(left, top, left + Rect_Width(b), top + Rect_Height(b)), srcCopy,
-                    nullptr);
+                    cell);
+        DisposeRgn(cell);
         Pixt_Unlock(pixt);
     }
     Null_Pixt(pixt);

@@ -282,3 +282,22 @@ TEST_F(Border_Walk, generated_borders_lay_out_inside_their_frame) {
     Dispose_GWorld(w);
     Dispose_GWorld(cov);
 }
+
+TEST_F(Border_Walk, bar_cell_shows_the_top_left_corner_inside_the_cell) {
+    // catches: a bar cell that draws the rest of the border over its neighbours
+    Open_Items({{a_keyset{7, 0, 0, 1}, Pixt32(10, 6, Fixture(1))}});
+    a_gworld_rec* w = nullptr;
+    ASSERT_EQ(New_GWorld(MakeRect(0, 0, 30, 30), 32, nullptr, w), noErr);
+    PixMap32_Fill(w->pix, Make_Pixel32(1, 2, 3));
+    Push_GWorld(w);
+    Border_DrawElement(1, MakeRect(5, 5, 15, 15));
+    Pop_GWorld();
+    EXPECT_EQ(Rgb(At32(w, 9, 9)), Rgb(Corner_Px(0, 0)));  // the frame starts 4 in
+    EXPECT_EQ(Rgb(At32(w, 5, 5)), Rgb(WHITE));
+    EXPECT_EQ(Rgb(At32(w, 14, 10)), Rgb(Side_Px(0, 1)));
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(Rgb(At32(w, i, 15)), Rgb(Make_Pixel32(1, 2, 3))) << i;
+        EXPECT_EQ(Rgb(At32(w, 15, i)), Rgb(Make_Pixel32(1, 2, 3))) << i;
+    }
+    Dispose_GWorld(w);
+}

@@ -156,3 +156,20 @@ TEST_F(Canvas_Shipped, every_canvas_covers_a_unit_of_each_family) {
     EXPECT_EQ(fails.internal_errors, 0);
     EXPECT_EQ(fails.missing_keys, 0);
 }
+
+TEST_F(Canvas_Render, bar_cell_shows_the_canvas_centred_on_grey) {
+    // catches: the bar picture drawn at the cell's corner, scaled, or outside the cell
+    a_gworld_rec* w = nullptr;
+    ASSERT_EQ(New_GWorld(MakeRect(0, 0, 8, 6), 32, nullptr, w), noErr);
+    PixMap32_Fill(w->pix, Make_Pixel32(9, 9, 9));
+    Push_GWorld(w);
+    Canvas_DrawElement(UNIT_RECT, 2, MakeRect(0, 0, 6, 6));
+    Pop_GWorld();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool pic = x >= 2 && x < 4 && y >= 2 && y < 4;
+            const uint32_t want = x >= 6 ? Rgb(9, 9, 9) : pic ? Rgb(1, 2, 3) : Rgb(192, 192, 192);
+            EXPECT_EQ(Rgb(At32(w, x, y)), want) << x << "," << y;
+        }
+    Dispose_GWorld(w);
+}
