@@ -1,6 +1,7 @@
 #include "render/outer_mask.h"
 
 #include "content/unit_content.h"
+#include "render/circular_mask.h"
 #include "layouts/adjusted_unit.h"
 #include "layouts/coord_mapping.h"
 #include "layouts/unit_region.h"
@@ -101,7 +102,6 @@ void Calc_LS_Rgns(const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn) {
 
 void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a_doc_unit& up,
                      const Rect& bounds, a_gworld_rec*& outer_world, a_gworld_rec*& outer_mask) {
-    (void)up;
     Dispose_GWorld(outer_world);
     Dispose_GWorld(outer_mask);
     if (!Has_Outer_Mask(t, ux) || EmptyRect(bounds)) return;
@@ -114,15 +114,17 @@ void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a
     }
     GWorld_Zero(outer_mask);
     RgnHandle rgn = nullptr, not_rgn = nullptr;
+    a_unit funit{};
+    bool fuzzed = false;
     if (t.tflags & (1u << IS_LIGHTSCRIBE)) {
-        // Feathering is not applied here: the ring itself is the shape.
+        // The ring is the shape: a feathered canvas has no adjusted unit to feather here.
         Calc_LS_Rgns(bounds, rgn, not_rgn);
     } else {
+        fuzzed = Is_Unit_Fuzzed(t, ux, up);
         a_shape_context ctx = g_render.shape;
         ctx.doc_template = &t;
         const a_direct_print_kind dkind = Calc_Direct_Print_KindT(t);
         ctx.dkind = dkind;
-        a_unit funit;
         Calc_Adjusted_Unit(ctx, true, false, YES_ADJUSTF, dkind, t.unit(ux), funit);
         const bool holes = !is_printing || (t.tflags & (1u << IS_CDPRINTER));
         Calc_Hole_Rgns(holes, funit, bounds, rgn, not_rgn);
@@ -137,7 +139,13 @@ void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a
         PenNormal();
         Pop_GWorld();
     }
-    Fill_Coverage(outer_mask, not_rgn, is_printing ? PRINT_OUTER_COVERAGE : SCREEN_OUTER_COVERAGE);
+    const uint8_t outside = is_printing ? PRINT_OUTER_COVERAGE : SCREEN_OUTER_COVERAGE;
+    if (fuzzed) {
+        const a_canvas_spec& cv = up.content->canv.cv;
+        Calc_Circular_Mask(outside, cv.canvas_fuzz_in, cv.canvas_fuzz_out, funit, outer_mask);
+    } else {
+        Fill_Coverage(outer_mask, not_rgn, outside);
+    }
     DisposeRgn(rgn);
     DisposeRgn(not_rgn);
 }

@@ -1,20 +1,11 @@
 #include "render/unit_render.h"
 
-#include <cstdlib>
-
 #include "content/arrange.h"
 #include "content/hit_test.h"
 #include "render/dirty.h"
 #include "render/merge_coords.h"
 #include "render_fixture.h"
 
-namespace {
-
-bool Near(a_win_pixel32 p, int r, int g, int b, int tol = 2) {
-    return std::abs(p.r - r) <= tol && std::abs(p.g - g) <= tol && std::abs(p.b - b) <= tol;
-}
-
-}  // namespace
 
 TEST_F(Render_Test, print_masks_outside_the_disc_and_shows_the_symbol) {
     // catches: objects missing from the print, the corners left unmasked, a symbol off its place
@@ -182,4 +173,25 @@ TEST_F(Render_Test, hover_status_of_a_symbol_is_safe) {
     EXPECT_EQ(Calc_Hover_PStatus(up.content->oj, s), " (MISSING)");
     EXPECT_EQ(Calc_Hover_PStatus(up.content->oj, 1), "Paint layer");
     EXPECT_EQ(fails.internal_errors, 0);
+}
+
+TEST_F(Render_Test, feathered_disc_canvas_uses_the_soft_mask) {
+    // catches: a feathered disc keeping its hard edge, or the ramp computed from the wrong radius
+    Make_Unit(UNIT_CD, 120.0f, 120.0f, 0.0f, MakeRect(0, 0, 200, 200));
+    a_gworld_rec* world = nullptr;
+    a_gworld_rec* mask = nullptr;
+    auto at = [&](int x, int y) { return int(PixMap_Row(mask->pix, y)[x]); };
+    Calc_Outer_Mask(true, t, 1, up, up.paintbounds, world, mask);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(at(100 + 90, 100), 0);  // hard edge: inside the disc is kept
+    EXPECT_EQ(at(1, 1), 255);
+    up.content->canv.cv.canvas_fuzz_out = 10;  // 10 % of 200 px: the ramp runs from 80 to 100
+    Calc_Outer_Mask(false, t, 1, up, up.paintbounds, world, mask);
+    // Column 190: dx = 90.5, dy = 0.5 → d ≈ 90.5014 → (d − 80) × 255 ÷ 20 ≈ 134.
+    EXPECT_EQ(at(190, 100), 134);
+    EXPECT_EQ(at(9, 100), 134);        // mirrored
+    EXPECT_EQ(at(100 + 70, 100), 0);   // inside the ramp's start
+    EXPECT_EQ(at(1, 1), 225);          // outside, on screen
+    Dispose_GWorld(world);
+    Dispose_GWorld(mask);
 }

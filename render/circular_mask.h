@@ -1,0 +1,12 @@
+#pragma once
+// The feathered disc mask: a circular unit cut out of its rectangle with soft outer and inner
+// edges. Values are coverage of what lies outside: 0 keeps a pixel, 255 removes it.
+
+#include "layouts/template.h"
+#include "platform/gworld.h"
+
+// mask: an 8-bit world covering the unit with its bleed; spec: the unit (mm, meas[0] the hole
+// diameter); the feathers are percentages of the mask's width. Outside the disc and inside
+// the hole the value is outer_translucency; the ramps run between.
+void Calc_Circular_Mask(uint8_t outer_translucency, int32_t inner_feather, int32_t outer_feather,
+                        const a_unit& spec, a_gworld_rec* mask);
