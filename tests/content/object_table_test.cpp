@@ -4,6 +4,7 @@
 #include "content/drag.h"
 #include "content/hit_test.h"
 #include "content/layer_bar.h"
+#include "content/mouse_down.h"
 #include "content/selection.h"
 #include "content_fixture.h"
 
@@ -333,4 +334,36 @@ TEST_F(Oj_Test, layer_bar_lists_pictures_and_labels_them) {
     } const cases[] = {{0, false, "1"}, {11, false, "12"}, {0, true, "A"},
                        {25, true, "Z"}, {26, true, "BA"}, {27, true, "BB"}};
     for (const auto& c : cases) EXPECT_EQ(Layer_Label(c.i, c.collage), c.label);
+}
+
+TEST_F(Oj_Test, presses_select_drag_resize_and_double_click) {
+    // catches: a hold not selecting first, corners offered on several or turned objects, a slow
+    // second click taken as a double click, Shift replacing instead of toggling
+    const int32_t a = Add(SYMBOL_BLOCK, MakeRect(100, 100, 200, 200));
+    const int32_t b = Add(SYMBOL_BLOCK, MakeRect(300, 300, 400, 400));
+    int32_t omx = 0;
+    a_obj_part part = NO_PART;
+    struct {
+        a_obj_press press;
+        a_press_result result;
+        std::vector<int32_t> selected;
+    } const cases[] = {
+        {{MakePoint(150, 150), false, false, false, false, 10}, PRESS_SELECTED, {a}},
+        {{MakePoint(150, 150), false, false, false, false, 20}, PRESS_DOUBLE, {a}},
+        {{MakePoint(150, 150), false, false, false, false, 90}, PRESS_SELECTED, {a}},  // too late
+        {{MakePoint(350, 350), true, false, false, false, 200}, PRESS_SELECTED, {a, b}},
+        {{MakePoint(199, 199), false, false, true, false, 300}, PRESS_DRAG, {a, b}},  // 2 selected
+        {{MakePoint(500, 500), false, false, false, false, 400}, PRESS_CLEARED, {}},
+        {{MakePoint(199, 199), false, false, true, false, 500}, PRESS_RESIZE, {a}},
+        {{MakePoint(10, 10), false, true, false, true, 600}, PRESS_NEW_TEXT, {a}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Obj_MouseDown(m, c.press, omx, part), c.result) << c.press.now;
+        std::vector<int32_t> sel;
+        for (int32_t i = ENUM_INIT; Selection_Enum(m, i);) sel.push_back(i);
+        EXPECT_EQ(sel, c.selected) << c.press.now;
+    }
+    EXPECT_EQ(part, NO_PART);
+    m.list[a].ph->spec.angle = 450;  // a turned object has no handles
+    EXPECT_EQ(Calc_Photo_Part(m, a, MakePoint(199, 199)), DRAG_PART);
 }
