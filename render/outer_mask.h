@@ -7,6 +7,10 @@
 // adjustments and the laser-labelling coverage). Render_Init(in) / Render_Reset() /
 // Render_Shutdown().
 
+#include <functional>
+
+#include "content/object_table.h"
+#include "content/photo_rec.h"
 #include "document/doc.h"
 #include "layouts/unit_shape.h"
 #include "platform/region.h"
@@ -15,9 +19,23 @@ inline constexpr uint8_t PASTEBOARD_GRAY = 165;
 inline constexpr uint8_t SCREEN_OUTER_COVERAGE = 225;
 inline constexpr uint8_t PRINT_OUTER_COVERAGE = 255;
 
+// How a text is drawn: by the text module, at the scale of the target (target pixels per
+// cell), clipped to dirty (target pixels), into dest. EDIT_PORT draws the text being edited.
+struct a_text_draw {
+    a_draw_port port;
+    float hscale, vscale;
+    Rect dirty;
+    a_gworld_rec* dest;
+};
+
 struct a_render_settings {
     a_shape_context shape;     // nudges and adjustments (shape.doc_template is set per call)
     int16_t ls_coverage = 1;   // the laser-labelling coverage choice, 1..3
+    // Text editing: the unit and the id of the text being edited (0: none). The edited text
+    // is left out of the composite kept in MINUS_LAYER and drawn above everything.
+    uint32_t edit_ux = 0;
+    uint32_t edit_objid = 0;
+    std::function<void(a_om_rec& om, const a_text_draw& how)> draw_text;  // empty: texts not drawn
 };
 
 extern a_render_settings g_render;

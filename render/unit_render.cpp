@@ -3,6 +3,7 @@
 #include "content/photo_rec.h"
 #include "content/unit_content.h"
 #include "imaging/masked_copy.h"
+#include "imaging/transfer.h"
 #include "platform/draw.h"
 #include "render/merge_coords.h"
 #include "render/outer_mask.h"
@@ -38,8 +39,20 @@ void Merge_Paint_Layer(a_doc_unit& up, const Rect& subset, a_gworld_rec* target)
     Port_To_Port_Deep(paint.world, paint.mask, target, subset, subset, sm, nullptr);
 }
 
+a_text_draw Screen_Text_Draw(const a_doc_unit& up, a_draw_port port, const Rect& dirty_merge,
+                             a_gworld_rec* dest) {
+    const Rect& total = up.layers[TOTAL_LAYER].bounds;
+    const float sx = up.paintbounds.right > 0 ? float(total.right) / float(up.paintbounds.right) : 1.0f;
+    const float sy = up.paintbounds.bottom > 0 ? float(total.bottom) / float(up.paintbounds.bottom) : 1.0f;
+    return a_text_draw{port, sx, sy, dirty_merge, dest};
+}
+
 void Merge_Object(a_doc_unit& up, a_oj_item& obj, const Rect& s, a_gworld_rec* target) {
     switch (obj.kind) {
+    case TEXT_BLOCK:
+        if (obj.om && g_render.draw_text)
+            g_render.draw_text(*obj.om, Screen_Text_Draw(up, SCREEN_PORT, CellToMergeRect(up, s), target));
+        return;
     case PHOTO_BLOCK:
     case SYMBOL_BLOCK: {
         if (!obj.ph) return;
@@ -52,7 +65,7 @@ void Merge_Object(a_doc_unit& up, a_oj_item& obj, const Rect& s, a_gworld_rec* t
         Merge_Paint_Layer(up, s, target);
         return;
     default:
-        return;  // slots are drawn by their collage; texts by the text module
+        return;  // slots are drawn by their collage
     }
 }
 
@@ -70,27 +83,51 @@ bool Ensure_World(a_cached_gworld& layer, const Rect& bounds) {
 
 }  // namespace
 
+static bool Is_Editing_In(uint32_t ux) { return g_render.edit_ux == ux && g_render.edit_objid != 0; }
+
 void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& subset,
                         const Rect& total) {
     Rect s;
     if (!SectRect(subset, up.paintbounds, s)) return;
+    const bool editing = Is_Editing_In(ux);
     a_cached_gworld& layer = up.layers[TOTAL_LAYER];
-    if (!layer.world) return;
+    a_cached_gworld& minus = up.layers[MINUS_LAYER];
+    if (!editing) {
+        Dispose_GWorld(minus.world);
+        minus.bounds = Rect{};
+    }
+    a_gworld_rec* target = editing ? minus.world : layer.world;
+    if (!target || !layer.world) return;
     const Rect sm = CellToMergeRect(up, s);
-    if (EmptyRect(sm) || !Push_GWorld(layer.world)) return;
+    if (EmptyRect(sm) || !Push_GWorld(target)) return;
+    int32_t edit_omx = 0;
     if (up.content) {
         Render_Canvas(true, t.unit(ux).kind, up.content->canv, sm, total);
         a_oj_master& m = up.content->oj;
-        for (int32_t omx = 1; omx <= m.nlist; ++omx)
-            if (m.list[omx].flags & VISIBLE_FLAG) Merge_Object(up, m.list[omx], s, layer.world);
+        for (int32_t omx = 1; omx <= m.nlist; ++omx) {
+            if (!(m.list[omx].flags & VISIBLE_FLAG)) continue;
+            if (editing && m.list[omx].objid == g_render.edit_objid) {
+                edit_omx = omx;
+                continue;
+            }
+            Merge_Object(up, m.list[omx], s, target);
+        }
     } else {
         SetBackColor(255, 255, 255);
         EraseRect(sm);
     }
     Outer_Mask_Check(t, ux, up, total);
     const a_cached_gworld& outer = up.layers[OUTERMASK_LAYER];
-    if (Has_Outer_Mask(t, ux)) Draw_Outer(outer.world, outer.mask, layer.world, sm);
+    if (Has_Outer_Mask(t, ux)) Draw_Outer(outer.world, outer.mask, target, sm);
     Pop_GWorld();
+    if (editing) {
+        // The rest of the unit is copied whole; the edited text goes above it and the mask.
+        Port_To_Port(minus.world, layer.world, total, total, srcCopy, nullptr);
+        a_oj_item& edited = up.content->oj.list[edit_omx];
+        if (edit_omx != 0 && edited.om && g_render.draw_text)
+            g_render.draw_text(*edited.om, Screen_Text_Draw(up, EDIT_PORT, total, layer.world));
+    }
+    up.excluded_id = g_render.edit_objid;
 }
 
 a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
@@ -98,6 +135,8 @@ a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
     a_cached_gworld& layer = up.layers[TOTAL_LAYER];
     if (Ensure_World(layer, targ_bounds)) up.render_dirty = up.paintbounds;
     if (!layer.world) return nullptr;
+    if (Is_Editing_In(ux)) Ensure_World(up.layers[MINUS_LAYER], layer.bounds);
+    if (g_render.edit_objid != up.excluded_id) UnionRect(up.render_dirty, up.paintbounds, up.render_dirty);
     if (!EmptyRect(up.render_dirty)) {
         Rect d = up.render_dirty;
         InsetRect(d, -1, -1);
@@ -164,6 +203,9 @@ a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up
                 const Point b = to_print(Rect_BotRight(obj.ph->dst_box));
                 copy.dst_box = MakeRect(a.h, a.v, b.h, b.v);
                 PH_Draw(PRINTER_PORT, copy, Rect{}, world);
+            } else if (obj.kind == TEXT_BLOCK && obj.om && g_render.draw_text) {
+                g_render.draw_text(*obj.om, a_text_draw{PRINTER_PORT, float(tw) / float(pw),
+                                                        float(th) / float(ph), total, world});
             } else if (obj.kind == PAINT_BLOCK && up.paintinuse) {
                 const a_cached_gworld& paint = up.layers[PAINT1_LAYER];
                 const Point a = to_print(Rect_TopLeft(up.paintbounds));

@@ -4,8 +4,8 @@
 // mask. The screen composite lives in the unit's TOTAL_LAYER and is brought up to date over
 // render_dirty only; the print rendering is made afresh at any size.
 //
-// Texts are drawn by the text module (TODO issue 10: text objects); until it lands they take
-// no part in either composite.
+// Texts are drawn through g_render.draw_text (the text module); while a text of the unit is
+// edited, everything else is kept in MINUS_LAYER and the edited text drawn on top of a copy.
 
 #include "document/doc.h"
 

@@ -141,7 +141,9 @@ TEST_F(Render_Test, laser_ring_coverage_masks_outside_the_ring) {
     // catches: the ring diameters of the coverage table, or masking the ring itself
     Make_Unit(UNIT_CD, 117.4f, 117.4f, 15.0f, MakeRect(0, 0, 1174, 1174), 1u << IS_LIGHTSCRIBE);
     up.content->canv.cv.canvas_fuzz_out = 5;  // feathering does not reach the ring's mask
-    Render_Init(a_render_settings{a_shape_context{}, 1});
+    a_render_settings settings;
+    settings.ls_coverage = 1;
+    Render_Init(settings);
     // Radii in pixels (10 per mm): coverage 1 keeps 314..365, coverage 3 keeps 238..587.
     struct {
         int16_t coverage;
