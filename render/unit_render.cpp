@@ -7,6 +7,7 @@
 #include "platform/draw.h"
 #include "render/merge_coords.h"
 #include "render/outer_mask.h"
+#include "render/text_size.h"
 #include "art/canvas_render.h"
 
 #include <algorithm>
@@ -100,6 +101,8 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
     if (!target || !layer.world) return;
     const Rect sm = CellToMergeRect(up, s);
     if (EmptyRect(sm) || !Push_GWorld(target)) return;
+    const a_unit& tu = t.unit(ux);
+    const bool pushed = Push_TextSize_Mapping(Rect_Height(up.paintbounds), tu.bbox.bottom - tu.bbox.top);
     int32_t edit_omx = 0;
     if (up.content) {
         Render_Canvas(true, t.unit(ux).kind, up.content->canv, sm, total);
@@ -127,6 +130,7 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
         if (edit_omx != 0 && edited.om && g_render.draw_text)
             g_render.draw_text(*edited.om, Screen_Text_Draw(up, EDIT_PORT, total, layer.world));
     }
+    if (pushed) Pop_TextSize_Mapping();
     up.excluded_id = g_render.edit_objid;
 }
 
@@ -179,6 +183,8 @@ a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up
     }
     const int32_t pw = Rect_Width(up.paintbounds), ph = Rect_Height(up.paintbounds);
     const int32_t tw = Rect_Width(total), th = Rect_Height(total);
+    const a_unit& tu = t.unit(ux);
+    const bool pushed = Push_TextSize_Mapping(th, tu.bbox.bottom - tu.bbox.top);
     auto to_print = [&](Point c) {
         return MakePoint(static_cast<int32_t>(int64_t{c.h} * tw / pw) + total.left,
                          static_cast<int32_t>(int64_t{c.v} * th / ph) + total.top);
@@ -225,6 +231,7 @@ a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up
     Draw_Outer(outer_world, outer_mask, world, total);
     Dispose_GWorld(outer_world);
     Dispose_GWorld(outer_mask);
+    if (pushed) Pop_TextSize_Mapping();
     Pop_GWorld();
     return world;
 }

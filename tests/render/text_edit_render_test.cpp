@@ -1,4 +1,5 @@
 #include "content/arrange.h"
+#include "render/text_size.h"
 #include "render/unit_render.h"
 #include "render_fixture.h"
 
@@ -10,7 +11,10 @@ struct a_om_rec {
 
 namespace {
 
+float g_last_text_size = -1.0f;  // the text size mapping seen by the last text drawn
+
 void Draw_Box_Text(a_om_rec& om, const a_text_draw& how) {
+    g_last_text_size = Current_TextSize_Mapping();
     Rect r = MakeRect(int(om.box.left * how.hscale), int(om.box.top * how.vscale),
                       int(om.box.right * how.hscale), int(om.box.bottom * how.vscale));
     if (!SectRect(r, how.dirty, r)) return;
@@ -49,6 +53,7 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     ASSERT_NE(up.layers[MINUS_LAYER].world, nullptr);
     EXPECT_EQ(Rgb(Pixel(up.layers[MINUS_LAYER].world, 60, 120)), Rgb(RED));
     EXPECT_EQ(up.excluded_id, text_id);
+    EXPECT_NEAR(g_last_text_size, 240.0 * 25.4 / 72.0 / 120.0, 1e-5);
     // Editing stops: the text returns to its place under the symbol; MINUS_LAYER goes.
     g_render.edit_objid = 0;
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);
@@ -62,4 +67,7 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     EXPECT_EQ(Rgb(Pixel(p, 20, 250)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(p, 120, 240)), Rgb(RED));
     Dispose_GWorld(p);
+    // Texts see pixels per point of the render: 480 px for 120 mm, 25.4 ÷ 72 mm a point.
+    EXPECT_NEAR(g_last_text_size, 480.0 * 25.4 / 72.0 / 120.0, 1e-5);
+    EXPECT_EQ(Current_TextSize_Mapping(), 0.0f);
 }

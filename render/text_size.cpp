@@ -1,0 +1,23 @@
+#include "render/text_size.h"
+
+namespace {
+
+float g_textsize[TEXTSIZE_STACK];
+int g_textsize_depth = 0;
+
+}  // namespace
+
+bool Push_TextSize_Mapping(int32_t pixel_height, float unit_height_mm) {
+    if (g_textsize_depth >= TEXTSIZE_STACK) return false;
+    const double v = unit_height_mm > 0.0f ? double(pixel_height) * MM_PER_POINT / unit_height_mm : 0.0;
+    g_textsize[g_textsize_depth++] = float(v);
+    return true;
+}
+
+void Pop_TextSize_Mapping() {
+    if (g_textsize_depth > 0) --g_textsize_depth;
+}
+
+float Current_TextSize_Mapping() { return g_textsize_depth > 0 ? g_textsize[g_textsize_depth - 1] : 0.0f; }
+
+void TextSize_Reset() { g_textsize_depth = 0; }
