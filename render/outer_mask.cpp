@@ -2,6 +2,7 @@
 
 #include "content/unit_content.h"
 #include "render/circular_mask.h"
+#include "render/text_size.h"
 #include "layouts/adjusted_unit.h"
 #include "layouts/coord_mapping.h"
 #include "layouts/unit_region.h"
@@ -11,9 +12,15 @@
 
 a_render_settings g_render;
 
-void Render_Init(const a_render_settings& in) { g_render = in; }
-void Render_Reset() { g_render = a_render_settings{}; }
-void Render_Shutdown() { g_render = a_render_settings{}; }
+void Render_Init(const a_render_settings& in) {
+    g_render = in;
+    TextSize_Reset();
+}
+void Render_Reset() {
+    g_render = a_render_settings{};
+    TextSize_Reset();
+}
+void Render_Shutdown() { Render_Reset(); }
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "content/unit_content.h"
 #include "document/doc.h"
 #include "imaging/image_file.h"
+#include "imaging/image_file_writers.h"
 #include "layouts/coord_mapping.h"
 #include "layouts/template_list.h"
 #include "platform/image_codec.h"
@@ -172,6 +173,32 @@ constexpr a_win_pixel32 k_symbol_colours[] = {
     {{0x20, 0x20, 0xC0, 0xFF}}, {{0xB0, 0x60, 0x10, 0xFF}}, {{0x30, 0x90, 0x20, 0xFF}},
     {{0x20, 0x20, 0x20, 0xFF}}};
 
+// The composite with its alpha: opaque inside the unit's shape, and 255 minus the outer mask's
+// coverage outside it (transparent around a printed disc, faint on screen). Written as PNG.
+int32_t Write_With_Alpha(uint32_t ux, a_doc_unit& up, bool printing, a_gworld_rec* world,
+                         const std::string& out) {
+    a_gworld_rec* copy = nullptr;
+    if (Copy_GWorld(world, copy) != noErr || !copy) return memFullErr;
+    const Rect b = Get_GWorld_Bounds(copy);
+    a_gworld_rec* outer = nullptr;
+    a_gworld_rec* mask = nullptr;
+    Calc_Outer_Mask(printing, g_doc.doc_template, ux, up, b, outer, mask);
+    for (int32_t y = b.top; y < b.bottom; ++y) {
+        auto* row = reinterpret_cast<a_win_pixel32*>(PixMap_Row(copy->pix, y));
+        const uint8_t* cov = mask ? PixMap_Row(mask->pix, y) : nullptr;
+        for (int32_t x = 0; x < Rect_Width(b); ++x) row[x].a = uint8_t(cov ? 255 - cov[x] : 255);
+    }
+    Dispose_GWorld(outer);
+    Dispose_GWorld(mask);
+    const a_codec_image src{copy->pix.baseAddr, PixMap_RowBytes(copy->pix), PixMap_Width(copy->pix),
+                            PixMap_Height(copy->pix), true};
+    std::vector<uint8_t> bytes;
+    int32_t r = Codec_Encode(Codec_Code("PNGf"), src, 72, 90, bytes);
+    Dispose_GWorld(copy);
+    if (r == 0 && !Image_File_Save_Atomic(out, bytes)) r = CODEC_WRITE_FAILED;
+    return r;
+}
+
 int Render_To_File(const a_render_args& a, uint32_t ux) {
     a_doc_unit& up = g_doc.unit(ux);
     if (up.clonef || !up.content) {
@@ -207,7 +234,7 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
         std::fprintf(stderr, "tamrin-cli render: the unit's picture cannot be made\n");
         return CLI_FAILED;
     }
-    const int32_t r = Export_World(Export_Format_For_Name(a.out), 72, a.out, "", world);
+    const int32_t r = Write_With_Alpha(ux, up, a.print, world, a.out);
     Dispose_GWorld(print);
     if (r != 0) {
         std::fprintf(stderr, "tamrin-cli render: %s: Sorry, the export failed.  Error number %d\n",
@@ -223,8 +250,8 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
 int Cli_Render(const std::vector<std::string>& args) {
     a_render_args a;
     if (!Parse_Render_Args(args, a)) return Cli_Usage("render");
-    if (Export_Format_For_Name(a.out) == FMT_COUNT) {
-        std::fprintf(stderr, "tamrin-cli render: unknown output format for \"%s\" (use .png)\n",
+    if (Export_Format_For_Name(a.out) != FMT_PNG) {
+        std::fprintf(stderr, "tamrin-cli render: the output \"%s\" must be a .png file\n",
                      a.out.c_str());
         return CLI_USAGE;
     }

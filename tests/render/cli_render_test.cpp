@@ -71,6 +71,10 @@ TEST_F(Cli_Render, disc_with_a_symbol_on_screen_and_at_print) {
     EXPECT_NEAR(s.At(3, 3)[2], (165 * 225 + 255 * 30) / 255, 2);
     EXPECT_EQ(p.At(3, 3)[2], 255);
     EXPECT_EQ(p.At(3, 3)[1], 255);
+    // Alpha: transparent around the printed disc, faint pasteboard on screen, opaque on the disc.
+    EXPECT_EQ(p.At(3, 3)[3], 0);
+    EXPECT_EQ(s.At(3, 3)[3], 255 - 225);
+    EXPECT_EQ(p.At(300, 600)[3], 255);
     // The hub hole: pasteboard on screen, the (white) canvas on a sheet print.
     EXPECT_LT(s.At(600, 600)[2], 200);
     EXPECT_EQ(p.At(600, 600)[2], 255);
@@ -105,6 +109,7 @@ TEST_F(Cli_Render, refuses_bad_arguments_and_missing_art) {
     for (const auto& c : cases)
         EXPECT_EQ(Cli(std::string("--layout -AAA_CD00A4_ ") + c.args + " " + out), c.code) << c.args;
     EXPECT_EQ(Cli("--layout NO_SUCH_LAYOUT " + out), 1);
+    EXPECT_EQ(Cli("--layout -AAA_CD00A4_ " + (dir / "x.jpg").string()), 2);  // PNG only
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
