@@ -23,7 +23,7 @@ int32_t Obj_Find(const a_oj_master& m, Point cell, a_obj_part& part) {
         if (best == NULL_OMX || score < best_score) {
             best = omx;
             best_score = score;
-            part = it.kind == TEXT_BLOCK ? CONTENT_PART : DRAG_PART;
+            part = DRAG_PART;  // the text module tells a text's content part apart
         }
     }
     return best;

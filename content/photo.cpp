@@ -1,5 +1,6 @@
 #include "content/photo.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 int32_t PH_New(a_oj_master& m, a_oj_kind kind) {
@@ -24,7 +25,6 @@ void Check_Layer_Order(a_oj_master& m, int32_t& index) {
 
 int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t size,
                       a_win_pixel32 color, const Rect& bounds) {
-    (void)bounds;
     const int32_t omx = PH_New(m, SYMBOL_BLOCK);
     if (omx == 0) return 0;
     a_ph_rec& ph = *m.list[omx].ph;
@@ -33,7 +33,9 @@ int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t
     ph.spec.scalingh = ph.spec.scalingv = size;
     ph.spec.symbol_color = color;
     ph.spec.is_symbol = 1;
-    ph.dst_center = center;
+    // The centre stays on the unit, as every move keeps it.
+    ph.dst_center = MakePoint(std::clamp<int32_t>(center.h, bounds.left, std::max<int32_t>(bounds.left, bounds.right - 1)),
+                              std::clamp<int32_t>(center.v, bounds.top, std::max<int32_t>(bounds.top, bounds.bottom - 1)));
     Photo_Calc_DstBox(ph);
     for (int32_t i = 1; i <= m.nlist; ++i) m.list[i].flags &= ~SELECTED_FLAG;
     m.list[omx].flags |= SELECTED_FLAG;

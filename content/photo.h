@@ -9,8 +9,8 @@
 int32_t PH_New(a_oj_master& m, a_oj_kind kind);
 // Moves the entry just appended at index down to the lowest text's place, if any text exists.
 void Check_Layer_Order(a_oj_master& m, int32_t& index);
-// A new symbol of art key at center, size in thousandths, in colour; made the only
-// selection. 0 when the table is full.
+// A new symbol of art key at center (kept inside bounds), size in thousandths, in colour;
+// made the only selection. 0 when the table is full.
 int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t size,
                       a_win_pixel32 color, const Rect& bounds);
 // Duplicates entry basis (photo or symbol): PENDING_FLAG, offset (40, 40) or to (10, 10)
