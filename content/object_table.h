@@ -88,6 +88,8 @@ struct a_oj_hooks {
     std::function<void(a_oj_history_op op)> history;
     std::function<void(const Rect& cells)> post_render;    // mark cells for re-rendering
     std::function<void()> selection_changed;               // outermost selection change ended
+    // A selection frame changed: redraw box (cells) widened by margin screen pixels.
+    std::function<void(const Rect& cells, int32_t margin)> redraw_frame;
     a_text_ops text;
 };
 

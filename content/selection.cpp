@@ -11,7 +11,9 @@ void Set_Selected(a_oj_master& m, int32_t omx, bool on) {
     const bool was = f & SELECTED_FLAG;
     if (was == on) return;
     f = on ? (f | SELECTED_FLAG) : (f & ~SELECTED_FLAG);
-    Obj_Mark(m, omx);  // the frame area changes
+    // Photo and symbol frames carry corner handles, hence the wider margin.
+    if (g_oj.hooks.redraw_frame && m.list[omx].kind != PAINT_BLOCK)
+        g_oj.hooks.redraw_frame(Obj_BBox(m, omx), m.list[omx].kind == TEXT_BLOCK ? 3 : 8);
 }
 
 }  // namespace

@@ -367,3 +367,22 @@ TEST_F(Oj_Test, presses_select_drag_resize_and_double_click) {
     m.list[a].ph->spec.angle = 450;  // a turned object has no handles
     EXPECT_EQ(Calc_Photo_Part(m, a, MakePoint(199, 199)), DRAG_PART);
 }
+
+TEST_F(Oj_Test, selection_changes_redraw_frames_not_content) {
+    // catches: a selection change marking content for re-rendering, or the wrong frame margin
+    std::vector<std::pair<Rect, int32_t>> frames;
+    std::vector<Rect> renders;
+    g_oj.hooks.redraw_frame = [&](const Rect& r, int32_t margin) { frames.push_back({r, margin}); };
+    g_oj.hooks.post_render = [&](const Rect& r) { renders.push_back(r); };
+    const int32_t s = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
+    const int32_t t = Add_Text(MakeRect(20, 20, 40, 30));
+    const uint32_t seq = m.seq;
+    Selection_Set1(m, s);
+    Selection_Toggle(m, t);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].second, 8);
+    EXPECT_EQ(frames[1].second, 3);
+    EXPECT_TRUE(EqualRect(frames[1].first, MakeRect(20, 20, 40, 30)));
+    EXPECT_TRUE(renders.empty());
+    EXPECT_EQ(m.seq, seq);
+}
