@@ -69,6 +69,8 @@ struct a_text_ops {
     // Disposes the record with its cached worlds and path cache; sets om to null.
     std::function<void(a_om_rec*& om)> dispose;
     std::function<a_move_class(const a_om_rec& om)> move_class;
+    // Brings the text's layout up to date before it is drawn (marks what changed).
+    std::function<void(a_om_rec& om)> bring_up_to_date;
 };
 
 enum a_oj_sound : uint8_t { OJ_SND_ERROR, OJ_SND_LIMIT, OJ_SND_SELECT };

@@ -84,6 +84,14 @@ bool Ensure_World(a_cached_gworld& layer, const Rect& bounds) {
 
 }  // namespace
 
+void Check_Text_Formats(a_doc_unit& up) {
+    if (!up.content || !g_oj.hooks.text.bring_up_to_date) return;
+    a_oj_master& m = up.content->oj;
+    for (int32_t omx = 1; omx <= m.nlist; ++omx)
+        if (m.list[omx].kind == TEXT_BLOCK && (m.list[omx].flags & VISIBLE_FLAG) && m.list[omx].om)
+            g_oj.hooks.text.bring_up_to_date(*m.list[omx].om);
+}
+
 static bool Is_Editing_In(uint32_t ux) { return g_render.edit_ux == ux && g_render.edit_objid != 0; }
 
 void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& subset,
@@ -141,6 +149,7 @@ a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
     if (!layer.world) return nullptr;
     if (Is_Editing_In(ux)) Ensure_World(up.layers[MINUS_LAYER], layer.bounds);
     if (g_render.edit_objid != up.excluded_id) UnionRect(up.render_dirty, up.paintbounds, up.render_dirty);
+    Check_Text_Formats(up);
     if (!EmptyRect(up.render_dirty)) {
         Rect d = up.render_dirty;
         InsetRect(d, -1, -1);

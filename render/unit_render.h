@@ -12,6 +12,8 @@
 // Recomposites subset (unit pixels) into the TOTAL_LAYER world whose bounds are total.
 void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& subset,
                         const Rect& total);
+// Brings the layout of every visible text of the unit up to date (the text module's hook).
+void Check_Text_Formats(a_doc_unit& up);
 // Makes the TOTAL_LAYER world targ_bounds in size (all dirty when it changes), renders what
 // is dirty (grown by 1) and adds it, grown by 16 unit pixels, to refresh_dirty. Answers the
 // composite (owned by the unit), or nullptr when no world could be made.

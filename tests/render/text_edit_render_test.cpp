@@ -29,7 +29,9 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     // catches: the edited text kept at its layer place, MINUS_LAYER left behind after editing,
     // or a change of the edited text not redrawing the unit
     a_oj_hooks hooks;
+    int updates = 0;
     hooks.text.dispose = [](a_om_rec*& om) { delete om; om = nullptr; };
+    hooks.text.bring_up_to_date = [&updates](a_om_rec&) { ++updates; };
     Oj_Init(hooks);
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 40.0f, MakeRect(0, 0, 240, 240));
     a_render_settings settings;
@@ -43,6 +45,7 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     a_gworld_rec* w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 60, 120)), Rgb(RED));
     EXPECT_EQ(Rgb(Pixel(w, 30, 120)), Rgb(BLUE));
+    EXPECT_EQ(updates, 1);  // the text's layout is brought up to date before each composite
     // Editing the text: drawn above the symbol and above the outer mask (at the corner).
     g_render.edit_ux = 1;
     g_render.edit_objid = text_id;
