@@ -197,3 +197,35 @@ TEST_F(Render_Test, feathered_disc_canvas_uses_the_soft_mask) {
     Dispose_GWorld(world);
     Dispose_GWorld(mask);
 }
+
+TEST_F(Render_Test, paint_layer_shows_through_its_mask_at_its_place) {
+    // catches: the paint layer drawn without its coverage, at the wrong stacking place, or
+    // unscaled in print
+    Make_Unit(UNIT_RECT, 100.0f, 100.0f, 0.0f, MakeRect(0, 0, 200, 200));
+    ASSERT_TRUE(Sync_Existence(true, up, PAINT1_LAYER));
+    a_cached_gworld& paint = up.layers[PAINT1_LAYER];
+    for (int y = 40; y < 80; ++y)
+        for (int x = 40; x < 80; ++x) {
+            reinterpret_cast<a_win_pixel32*>(PixMap_Row(paint.world->pix, y))[x] = BLUE;
+            PixMap_Row(paint.mask->pix, y)[x] = 255;
+        }
+    up.paintinuse = true;
+    const int32_t s = Symbol(SYM_A, 75, 75, RED);  // above the paint layer (entry 1)
+    a_gworld_rec* w = Unit_Merge_Check(t, 1, up, up.paintbounds);
+    EXPECT_EQ(Rgb(Pixel(w, 50, 50)), Rgb(BLUE));
+    EXPECT_EQ(Rgb(Pixel(w, 75, 75)), Rgb(RED));
+    EXPECT_EQ(Rgb(Pixel(w, 100, 100)), 0xFFFFFFu);  // no coverage: the canvas
+    Layer_Arrange(up.content->oj, 1, s);            // paint layer to the top
+    Unit_PostRender(up);
+    w = Unit_Merge_Check(t, 1, up, up.paintbounds);
+    EXPECT_EQ(Rgb(Pixel(w, 75, 75)), Rgb(BLUE));
+    EXPECT_EQ(Rgb(Pixel(w, 82, 82)), Rgb(RED));
+    a_gworld_rec* p = Render_Unit_Print(t, 1, up, MakeRect(0, 0, 400, 400));
+    EXPECT_EQ(Rgb(Pixel(p, 158, 158)), Rgb(BLUE));  // the paint square is 80..160 at print
+    EXPECT_EQ(Rgb(Pixel(p, 162, 162)), Rgb(RED));
+    Dispose_GWorld(p);
+    up.paintinuse = false;  // an unused paint layer takes no part
+    Unit_PostRender(up);
+    w = Unit_Merge_Check(t, 1, up, up.paintbounds);
+    EXPECT_EQ(Rgb(Pixel(w, 50, 50)), 0xFFFFFFu);
+}
