@@ -121,7 +121,8 @@ uint32_t NextUniqueID();
 // A table with only the visible paint layer.
 void New_OMaster(a_oj_master& m);
 void OMast_Dispose(a_oj_master& m);          // every entry from the top down; seq := 0
-void OMast_Copy(a_oj_master& dst, const a_oj_master& src);  // deep; dst is disposed first
+// Deep copy; dst (a valid or zeroed table) is disposed first.
+void OMast_Copy(a_oj_master& dst, const a_oj_master& src);
 // Copies src over dst. allocflag: dst's records are new. Otherwise dst's own records are
 // disposed (a text with its cached worlds) before the copy takes their place.
 void OJ_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag);
