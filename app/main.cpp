@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     a_init_inputs in;
     in.program_folder = Program_Folder();
     in.language = User_Locale();
+    in.physical_memory = static_cast<int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
     if (opt.headless) return Run_Headless(opt, in);
     std::unique_ptr<a_host> host = Qt_Host_Create(argc, argv);
     return Tamrin_Run(*host, in, opt.command_line);

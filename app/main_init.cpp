@@ -10,6 +10,7 @@
 #include "app/main_state.h"
 #include "art/art_file.h"
 #include "art/artwork_table.h"
+#include "art/pixt_cache.h"
 #include "platform/clock.h"
 #include "platform/fail.h"
 #include "platform/host.h"
@@ -68,13 +69,9 @@ bool Open_Art_Database(const a_init_inputs& in) {
     std::string name;
     Get_Translated_String(name, STRL_FILES, FILES_ART);
     Param_Text(name);
-    g_main.art_result = OP_OpenFile(Join(in.program_folder, name));
-    if (g_main.art_result != OPEN_OKAY) {
-        for (const std::string& root : Disc_Mount_Points(in.mounts_file)) {
-            g_main.art_result = OP_OpenFile(Join(root, name));
-            if (g_main.art_result == OPEN_OKAY) break;
-        }
-    }
+    std::vector<std::string> candidates{Join(in.program_folder, name)};
+    for (const std::string& root : Disc_Mount_Points(in.mounts_file)) candidates.push_back(Join(root, name));
+    g_main.art_result = OP_Open_First(candidates);
     switch (g_main.art_result) {
     case OPEN_OKAY:
         break;
@@ -88,6 +85,9 @@ bool Open_Art_Database(const a_init_inputs& in) {
     about.a = 12;
     about.b = PIXT_ABOUT;
     if (!OP_Exists(about)) return Fatal(MSG_ART_OUT_OF_DATE);
+    // Art pictures stay decoded within a budget that grows with the machine's memory.
+    Pixt_Cache_Init(PIXT_START_BUDGET);
+    Pixt_Set_Budget(Pixt_Budget_For_Memory(in.physical_memory));
     return true;
 }
 
@@ -223,6 +223,7 @@ void Main_Stop() {
     SV_Shutdown();
     if (g_host) g_host->Window_Close(MAIN_WINDOW);
     Intf_Rec_Shutdown();
+    Pixt_Cache_Shutdown();
     OP_Stop();
     Fail_Reset();
     Msg_Shutdown();
