@@ -41,6 +41,7 @@ protected:
         for (QWidget* w : QApplication::allWidgets())
             if (auto* c = dynamic_cast<a_buffer_widget*>(w); c && c->ref == MAIN_WINDOW) canvas = c;
         ASSERT_NE(canvas, nullptr);
+        host->Window_Activate(MAIN_WINDOW);  // the main window stays hidden until activated
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas->window()));
         Host_Init(host.get());
         backend = std::make_unique<a_host_node_backend>();
