@@ -2,6 +2,7 @@
 // [--print] [--art FILE] OUT.png: a new project of the layout in memory, the unit given a
 // canvas and symbols, and the unit's screen composite (or its print rendering) written with
 // its alpha.
+#include "app/cli/cli_layout_unit.h"
 #include "app/cli/cli_command.h"
 
 #include <charconv>
@@ -27,7 +28,6 @@
 #include "render/unit_render.h"
 
 int Cli_Render(const std::vector<std::string>& args);
-uint32_t Cli_Find_Layout_Key(const std::string& key);  // cli_layouts.cpp
 
 namespace {
 
@@ -255,18 +255,8 @@ int Cli_Render(const std::vector<std::string>& args) {
                      a.out.c_str());
         return CLI_USAGE;
     }
-    Build_Template_List();
-    const uint32_t tx = Cli_Find_Layout_Key(a.key);
     static a_template t;
-    if (tx == 0 || Expand_Template(Template_List_Get(tx), t) != EXPAND_OK) {
-        std::fprintf(stderr, "tamrin-cli render: no usable layout has the sort key or label \"%s\"\n",
-                     a.key.c_str());
-        return CLI_FAILED;
-    }
-    if (uint32_t(a.unit) > t.nunits) {
-        std::fprintf(stderr, "tamrin-cli render: the layout has %u units, not %d\n", t.nunits, a.unit);
-        return CLI_FAILED;
-    }
+    if (!Cli_Expand_Layout_Unit("render", a.key, a.unit, t)) return CLI_FAILED;
     a_render_session session;
     const std::string art = a.art.empty() ? Default_Art_Path() : a.art;
     if (OP_OpenFile(art) != OPEN_OKAY) {

@@ -1,6 +1,7 @@
 // tamrin-cli shape KEY --unit N OUT.png [--outline]: a unit's printable shape on its own pixel
 // grid (255 inside, 0 outside and in its holes), optionally with the cut outline over it; and
 // the sheet preview behind tamrin-cli layout KEY --preview OUT.png [--width N].
+#include "app/cli/cli_layout_unit.h"
 #include "app/cli/cli_command.h"
 
 #include <charconv>
@@ -22,7 +23,6 @@
 
 int Cli_Shape(const std::vector<std::string>& args);
 int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width);
-uint32_t Cli_Find_Layout_Key(const std::string& key); // cli_layouts.cpp
 
 namespace {
 
@@ -127,18 +127,8 @@ int Cli_Shape(const std::vector<std::string>& args) {
                      a.out.c_str());
         return CLI_USAGE;
     }
-    Build_Template_List();
-    const uint32_t tx = Cli_Find_Layout_Key(a.key);
     static a_template t;
-    if (tx == 0 || Expand_Template(Template_List_Get(tx), t) != EXPAND_OK) {
-        std::fprintf(stderr, "tamrin-cli shape: no usable layout has the sort key or label \"%s\"\n",
-                     a.key.c_str());
-        return CLI_FAILED;
-    }
-    if (uint32_t(a.unit) > t.nunits) {
-        std::fprintf(stderr, "tamrin-cli shape: the layout has %u units, not %d\n", t.nunits, a.unit);
-        return CLI_FAILED;
-    }
+    if (!Cli_Expand_Layout_Unit("shape", a.key, a.unit, t)) return CLI_FAILED;
     Rect bounds;
     Calc_Unit_Bounds(t.unit(a.unit), bounds);
     a_shape_session session;

@@ -4,6 +4,8 @@
 // second of the canvas it writes and the ratio to a memcpy of the same bytes ("x_memcpy").
 #include <benchmark/benchmark.h>
 
+#include "bench/common/bench_clock.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -21,25 +23,6 @@ namespace {
 
 constexpr int kWidth = 2400, kHeight = 1200;
 constexpr int kUnitRect = 3;  // a rectangular unit: canvas family 1
-
-double Cpu_Seconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double Memcpy_Seconds(size_t bytes) {
-    std::vector<uint8_t> a(bytes, 1), b(bytes, 2);
-    double best = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        const double t0 = Cpu_Seconds();
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-        best = std::min(best, Cpu_Seconds() - t0);
-    }
-    return best;
-}
 
 // A 1280 × 640 family-1 canvas picture with a gradient, stored plain.
 std::vector<uint8_t> Canvas_Art() {

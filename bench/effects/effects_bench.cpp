@@ -2,6 +2,8 @@
 // multiple of the time a memcpy of the bytes it writes takes ("x_memcpy": colour plus mask).
 #include <benchmark/benchmark.h>
 
+#include "bench/common/bench_clock.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -14,25 +16,6 @@
 namespace {
 
 constexpr int SIDE = 1200;
-
-double Cpu_Seconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
-double Memcpy_Seconds(size_t bytes) {
-    std::vector<uint8_t> a(bytes, 1), b(bytes, 2);
-    double best = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        const double t0 = Cpu_Seconds();
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-        best = std::min(best, Cpu_Seconds() - t0);
-    }
-    return best;
-}
 
 // Runs body once per iteration; pixels is the size of the picture the stage writes.
 template <class F>

@@ -2,6 +2,8 @@
 // as a multiple of the time a memcpy of the same bytes takes ("x_memcpy").
 #include <benchmark/benchmark.h>
 
+#include "bench/common/bench_clock.h"
+
 #include <algorithm>
 #include <ctime>
 #include <cstring>
@@ -14,26 +16,6 @@
 #include "platform/gworld.h"
 
 namespace {
-
-// Thread CPU time, so that other processes on a shared machine do not skew the ratio.
-double Cpu_Seconds() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
-double Memcpy_Seconds(size_t bytes) {
-  std::vector<uint8_t> a(bytes, 1), b(bytes, 2);
-  double best = 1e9;
-  for (int i = 0; i < 7; ++i) {
-    double t0 = Cpu_Seconds();
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-    best = std::min(best, Cpu_Seconds() - t0);
-  }
-  return best;
-}
 
 void Fill_Pattern(PixMap& pix) {
   for (int y = 0; y < Pix_Height(pix); ++y)

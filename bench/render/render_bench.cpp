@@ -5,6 +5,8 @@
 // the outer mask each count as one layer).
 #include <benchmark/benchmark.h>
 
+#include "bench/common/bench_clock.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -28,25 +30,6 @@ namespace {
 
 constexpr int kSide = 1200;
 constexpr int kSymbols = 20;
-
-double Cpu_Seconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double Memcpy_Seconds(size_t bytes) {
-    std::vector<uint8_t> a(bytes, 1), b(bytes, 2);
-    double best = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        const double t0 = Cpu_Seconds();
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-        best = std::min(best, Cpu_Seconds() - t0);
-    }
-    return best;
-}
 
 std::vector<uint8_t> Pixt32(int w, int h, bool disc) {
     std::vector<uint8_t> data;

@@ -1,0 +1,10 @@
+#pragma once
+// Finding a layout and one of its units for the commands that work on a unit.
+
+#include <string>
+
+#include "layouts/template.h"
+
+// Expands the layout whose sort key or label is `key` into `t` and checks that it has unit
+// `unit`. On failure writes "tamrin-cli COMMAND: …" to standard error and answers false.
+bool Cli_Expand_Layout_Unit(const char* command, const std::string& key, int unit, a_template& t);
