@@ -4,6 +4,8 @@
 #include "imaging/transform.h"
 #include "platform/color.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 void Effect_Darkness(PixMap& pix, int32_t val) {
@@ -47,14 +49,80 @@ void Calc_HSV_Tables(int32_t targ_hue, int32_t targ_dist, int32_t targ_dark, int
 
 namespace {
 
+// The whole conversion of one colour, with the tables folded in: the hue table already split
+// into sector and offset, saturation and value already clamped, and the two divisions by a
+// pixel-dependent divisor done as a multiply by a rounded-up reciprocal (exact for every
+// numerator below 65,536 and divisor below 256).
+struct a_hsv_fast {
+    uint64_t recip[256];
+    uint8_t sector[360], offset[360];
+    uint8_t sat[256], value[256];
+
+    explicit a_hsv_fast(const a_hsv_tables& t) {
+        recip[0] = 0;
+        for (uint64_t d = 1; d < 256; ++d) recip[d] = ((uint64_t{1} << 32) + d - 1) / d;
+        for (int32_t h = 0; h < 360; ++h) {
+            int32_t h2 = t.hue[h] % 360;
+            if (h2 < 0) h2 += 360;
+            sector[h] = static_cast<uint8_t>(h2 / 60);
+            offset[h] = static_cast<uint8_t>(h2 % 60);
+        }
+        for (int32_t k = 0; k < 256; ++k) {
+            sat[k] = static_cast<uint8_t>(std::clamp<int32_t>(t.sat[k], 0, 255));
+            value[k] = static_cast<uint8_t>(std::clamp<int32_t>(t.value[k], 0, 255));
+        }
+    }
+
+    uint32_t Div(uint32_t n, uint32_t d) const { return static_cast<uint32_t>((n * recip[d]) >> 32); }
+
+    uint32_t Convert(uint32_t raw) const {
+        const int32_t r = (raw >> 16) & 0xFF, g = (raw >> 8) & 0xFF, b = raw & 0xFF;
+        const int32_t mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+        const uint32_t delta = static_cast<uint32_t>(mx - mn);
+        const uint32_t s0 = mx == 0 ? 0 : Div(delta * 255, static_cast<uint32_t>(mx));
+        int32_t h = 0;
+        if (s0 != 0) {
+            int32_t num;
+            if (r == mx) num = g - b, h = 0;
+            else if (g == mx) num = b - r, h = 120;
+            else num = r - g, h = 240;
+            const int32_t q = static_cast<int32_t>(Div(static_cast<uint32_t>(std::abs(num)) * 60, delta));
+            h += num < 0 ? -q : q;
+            if (h < 0) h += 360;
+        }
+        const int32_t s = sat[s0], v = value[mx];
+        uint32_t out = raw & 0xFF000000u;
+        if (s == 0) return out | static_cast<uint32_t>(v) * 0x010101u;
+        const int32_t f = offset[h];
+        const int32_t pp = ((255 - s) * v) / 255;
+        const int32_t qq = ((15045 - s * f) * v) / 15045;
+        const int32_t tt = ((15045 - (59 - f) * s) * v) / 15045;
+        int32_t ro, go, bo;
+        switch (sector[h]) {
+        case 0: ro = v, go = tt, bo = pp; break;
+        case 1: ro = qq, go = v, bo = pp; break;
+        case 2: ro = pp, go = v, bo = tt; break;
+        case 3: ro = pp, go = qq, bo = v; break;
+        case 4: ro = tt, go = pp, bo = v; break;
+        default: ro = v, go = pp, bo = qq; break;
+        }
+        return out | static_cast<uint32_t>(ro & 0xFF) << 16 | static_cast<uint32_t>(go & 0xFF) << 8 |
+               static_cast<uint32_t>(bo & 0xFF);
+    }
+};
+
 // Results of recent colours, direct-mapped by a hash of the pixel: photos repeat colours
-// often, not only next to each other.
+// often, not only next to each other. Each slot holds its input and output side by side;
+// an unused slot holds an input that does not hash to it, so it never matches.
 struct a_hsv_memo {
     static constexpr int BITS = 12;
-    uint32_t in[1 << BITS];
-    uint32_t out[1 << BITS];
-    bool used[1 << BITS] = {};
+    uint32_t slot[1 << BITS][2];
     static uint32_t Slot(uint32_t raw) { return (raw * 2654435761u) >> (32 - BITS); }
+    a_hsv_memo() {
+        for (auto& e : slot) e[0] = 0, e[1] = 0;
+        static_assert(((0u * 2654435761u) >> (32 - BITS)) == 0 && ((1u * 2654435761u) >> (32 - BITS)) != 0);
+        slot[0][0] = 1;
+    }
 };
 
 } // namespace
@@ -64,35 +132,22 @@ void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ
     if (!pix.baseAddr || pix.pixelSize != 32) return;
     a_hsv_tables t;
     Calc_HSV_Tables(targ_hue, targ_dist, targ_dark, targ_sat, t);
+    const a_hsv_fast fast(t);
     std::vector<a_hsv_memo> memo_store(1);
     a_hsv_memo& memo = memo_store[0];
     const int32_t w = PixMap_Width(pix);
-    uint32_t last_in = 0, last_out = 0;
-    bool have_last = false;
+    uint32_t last_in = 0, last_out = fast.Convert(0);
     for (int32_t v = pix.bounds.top; v < pix.bounds.bottom; ++v) {
-        a_win_pixel32* p = reinterpret_cast<a_win_pixel32*>(Effect_Row(pix, v));
+        uint32_t* p = reinterpret_cast<uint32_t*>(Effect_Row(pix, v));
         for (int32_t x = 0; x < w; ++x) {
-            const uint32_t raw = p[x].raw;
-            if (have_last && raw == last_in) {
-                p[x].raw = last_out;
-                continue;
+            const uint32_t raw = p[x];
+            if (raw != last_in) {
+                uint32_t* e = memo.slot[a_hsv_memo::Slot(raw)];
+                if (e[0] != raw) e[0] = raw, e[1] = fast.Convert(raw);
+                last_in = raw;
+                last_out = e[1];
             }
-            const uint32_t slot = a_hsv_memo::Slot(raw);
-            if (memo.used[slot] && memo.in[slot] == raw) {
-                p[x].raw = memo.out[slot];
-            } else {
-                a_hsv_color c = RGB_To_HSV(p[x]);
-                c.h = t.hue[c.h];
-                c.v = t.value[c.v];
-                c.s = t.sat[c.s];
-                HSV_To_RGB(c, p[x]);
-                memo.used[slot] = true;
-                memo.in[slot] = raw;
-                memo.out[slot] = p[x].raw;
-            }
-            last_in = raw;
-            last_out = p[x].raw;
-            have_last = true;
+            p[x] = last_out;
         }
     }
 }
