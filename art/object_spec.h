@@ -17,7 +17,7 @@ enum a_source_kind : uint8_t {
 };
 inline constexpr int SOURCE_KIND_MAX = SOURCE_COLLAGE;
 
-// The platform's file specification: volume, folder id and the file's full path name.
+// Where a file lies on the platform: volume, folder id and the file's full path name.
 struct a_file_path {
     int16_t vol;
     int32_t dirid;

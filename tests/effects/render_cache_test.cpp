@@ -86,7 +86,7 @@ TEST_F(Cache_Lookup, saving_answers_the_source_or_the_art_bounds) {
     a_cache_result c;
     ASSERT_TRUE(Cache_Get(FOR_SAVING, s, c));
     ASSERT_NE(c.body.fore, nullptr);
-    EXPECT_EQ(Px32(c.body.fore, 0, 0).r, 7);  // untouched by the spec's darkness
+    EXPECT_EQ(Px32(c.body.fore, 0, 0).r, 7);  // untouched by the object's darkness setting
 
     const std::vector<uint8_t> pixels(8 * 3, 9);
     ASSERT_EQ(OP_OpenMemory(Build_Art({{a_keyset{10, 1, 1, 1}, Build_Pixt(8, 5, 3, 0, 8, pixels)}}), "t"),
