@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "imaging/matrix.h"
@@ -133,7 +135,122 @@ a_axis_taps Axis_Taps(int32_t from, int32_t to, double scale, double offset, int
     return t;
 }
 
-// Scale and mirror without rotation: the taps of every column are the same on every row.
+// The destination indexes [first, last) whose centres map inside the source range; the
+// mapping is monotonic, so they form one run.
+void Inside_Run(const a_axis_taps& t, size_t& first, size_t& last) {
+    const size_t n = t.inside.size();
+    first = 0;
+    while (first < n && !t.inside[first]) ++first;
+    last = first;
+    while (last < n && t.inside[last]) ++last;
+}
+
+// Eight 16-bit lanes: Lerp32 and Lerp8 never carry across a 16-bit lane, so four pixels (or
+// eight mask values) blend at once with the same results.
+typedef uint16_t a_u16x8 __attribute__((vector_size(16)));
+typedef uint8_t a_u8x8 __attribute__((vector_size(8)));
+
+inline a_u16x8 Splat16(uint32_t v) {
+    a_u16x8 x = {};
+    return x + static_cast<uint16_t>(v);
+}
+
+// out[i] = Lerp32(b0[i], b1[i], w) over [first, last).
+void Lerp32_Rows(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* out, size_t first, size_t last) {
+    const a_u16x8 wa = Splat16(256 - w), wb = Splat16(w), lo = Splat16(0x00FF), hi = Splat16(0xFF00);
+    size_t i = first;
+    for (; i + 4 <= last; i += 4) {
+        a_u16x8 a, b;
+        std::memcpy(&a, b0 + i, 16);
+        std::memcpy(&b, b1 + i, 16);
+        const a_u16x8 r = (((a & lo) * wa + (b & lo) * wb) >> 8) | (((a >> 8) * wa + (b >> 8) * wb) & hi);
+        std::memcpy(out + i, &r, 16);
+    }
+    for (; i < last; ++i) {
+        const uint32_t v = Lerp32(b0[i], b1[i], w);
+        std::memcpy(out + i, &v, 4);
+    }
+}
+
+// out[i] = Lerp8(b0[i], b1[i], w) over [first, last).
+void Lerp8_Rows(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out, size_t first, size_t last) {
+    const a_u16x8 wa = Splat16(256 - w), wb = Splat16(w);
+    size_t i = first;
+    for (; i + 8 <= last; i += 8) {
+        a_u16x8 a, b;
+        std::memcpy(&a, b0 + i, 16);
+        std::memcpy(&b, b1 + i, 16);
+        const a_u8x8 r = __builtin_convertvector((a * wa + b * wb) >> 8, a_u8x8);
+        std::memcpy(out + i, &r, 8);
+    }
+    for (; i < last; ++i) out[i] = static_cast<uint8_t>(Lerp8(b0[i], b1[i], w));
+}
+
+template <int N>
+using a_blend = std::conditional_t<N == 4, uint32_t, uint16_t>;
+
+// The horizontal weights of the run as 16-bit lanes: for 32-bit pixels each weight twice
+// (both lanes of its pixel), for masks once.
+template <int N>
+struct a_row_weights {
+    std::vector<a_blend<N>> wa, wb;  // 256 − w and w
+    explicit a_row_weights(const a_axis_taps& tx) : wa(tx.w.size()), wb(tx.w.size()) {
+        for (size_t i = 0; i < tx.w.size(); ++i) {
+            const uint32_t w = tx.w[i], lanes = N == 4 ? 0x10001u : 1u;
+            wa[i] = static_cast<a_blend<N>>((256 - w) * lanes);
+            wb[i] = static_cast<a_blend<N>>(w * lanes);
+        }
+    }
+};
+
+// One source row blended across: out[i] = lerp(row[i0], row[i1], w) for the run.
+template <int N>
+void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>& rw, size_t first,
+               size_t last, a_blend<N>* out) {
+    const int32_t* i0 = tx.i0.data();
+    const int32_t* i1 = tx.i1.data();
+    constexpr size_t LANES = N == 4 ? 4 : 8;
+    size_t i = first;
+    for (; i + LANES <= last; i += LANES) {
+        a_blend<N> pa[LANES], pb[LANES];
+        for (size_t k = 0; k < LANES; ++k) {
+            if constexpr (N == 4) {
+                std::memcpy(&pa[k], row + i0[i + k] * 4, 4);
+                std::memcpy(&pb[k], row + i1[i + k] * 4, 4);
+            } else {
+                pa[k] = row[i0[i + k]];
+                pb[k] = row[i1[i + k]];
+            }
+        }
+        a_u16x8 a, b, wa, wb;
+        std::memcpy(&a, pa, 16);
+        std::memcpy(&b, pb, 16);
+        std::memcpy(&wa, rw.wa.data() + i, 16);
+        std::memcpy(&wb, rw.wb.data() + i, 16);
+        a_u16x8 r;
+        if constexpr (N == 4) {
+            const a_u16x8 lo = Splat16(0x00FF), hi = Splat16(0xFF00);
+            r = (((a & lo) * wa + (b & lo) * wb) >> 8) | (((a >> 8) * wa + (b >> 8) * wb) & hi);
+        } else {
+            r = (a * wa + b * wb) >> 8;
+        }
+        std::memcpy(out + i, &r, 16);
+    }
+    for (; i < last; ++i) {
+        if constexpr (N == 4) {
+            uint32_t a, b;
+            std::memcpy(&a, row + i0[i] * 4, 4);
+            std::memcpy(&b, row + i1[i] * 4, 4);
+            out[i] = Lerp32(a, b, tx.w[i]);
+        } else {
+            out[i] = static_cast<uint16_t>(Lerp8(row[i0[i]], row[i1[i]], tx.w[i]));
+        }
+    }
+}
+
+// Scale and mirror without rotation: the taps of every column are the same on every row, so
+// each source row is blended across once (kept for the next destination row that needs it)
+// and each destination row is one blend of two such rows.
 template <int N>
 void Bilinear_Axis_Box(const a_bilinear_job& j, const Rect& box) {
     const a_matrix& m = j.inv;
@@ -141,30 +258,35 @@ void Bilinear_Axis_Box(const a_bilinear_job& j, const Rect& box) {
                                      j.src_rect.right, j.readable.left, j.readable.right);
     const a_axis_taps ty = Axis_Taps(box.top, box.bottom, m.m[1][1], m.m[1][2], j.src_rect.top,
                                      j.src_rect.bottom, j.readable.top, j.readable.bottom);
-    const int32_t n = box.right - box.left;
+    size_t first, last;
+    Inside_Run(tx, first, last);
+    if (first == last) return;
+    const size_t n = tx.inside.size();
+    const a_row_weights<N> rw(tx);
+    std::vector<a_blend<N>> blended[2] = {std::vector<a_blend<N>>(n), std::vector<a_blend<N>>(n)};
+    int32_t held[2] = {INT32_MIN, INT32_MIN};  // the source row each buffer holds
+    auto row_of = [&](int32_t sy) -> const a_blend<N>* {
+        for (int k = 0; k < 2; ++k)
+            if (held[k] == sy) return blended[k].data();
+        return nullptr;
+    };
     for (int32_t y = box.top; y < box.bottom; ++y) {
         const size_t yi = static_cast<size_t>(y - box.top);
         if (!ty.inside[yi]) continue;
-        const uint8_t* row0 = Effect_Row(*j.s, ty.i0[yi]) - j.s->bounds.left * N;
-        const uint8_t* row1 = Effect_Row(*j.s, ty.i1[yi]) - j.s->bounds.left * N;
+        const int32_t sy0 = ty.i0[yi], sy1 = ty.i1[yi];
+        // Refill the buffers not needed by this row.
+        for (int32_t sy : {sy0, sy1}) {
+            if (row_of(sy)) continue;
+            const int k = (held[0] == sy0 || held[0] == sy1) ? 1 : 0;
+            held[k] = sy;
+            Blend_Row<N>(Effect_Row(*j.s, sy) - j.s->bounds.left * N, tx, rw, first, last, blended[k].data());
+        }
+        const a_blend<N>* b0 = row_of(sy0);
+        const a_blend<N>* b1 = row_of(sy1);
         const uint32_t wy = ty.w[yi];
         uint8_t* out = Effect_Row(*j.d, y) + (box.left - j.d->bounds.left) * N;
-        for (int32_t i = 0; i < n; ++i, out += N) {
-            if (!tx.inside[static_cast<size_t>(i)]) continue;
-            const int32_t x0 = tx.i0[static_cast<size_t>(i)] * N, x1 = tx.i1[static_cast<size_t>(i)] * N;
-            const uint32_t wx = tx.w[static_cast<size_t>(i)];
-            if constexpr (N == 4) {
-                uint32_t p00, p01, p10, p11;
-                std::memcpy(&p00, row0 + x0, 4);
-                std::memcpy(&p01, row0 + x1, 4);
-                std::memcpy(&p10, row1 + x0, 4);
-                std::memcpy(&p11, row1 + x1, 4);
-                const uint32_t v = Lerp32(Lerp32(p00, p01, wx), Lerp32(p10, p11, wx), wy);
-                std::memcpy(out, &v, 4);
-            } else {
-                *out = static_cast<uint8_t>(Lerp8(Lerp8(row0[x0], row0[x1], wx), Lerp8(row1[x0], row1[x1], wx), wy));
-            }
-        }
+        if constexpr (N == 4) Lerp32_Rows(b0, b1, wy, reinterpret_cast<uint32_t*>(out), first, last);
+        else Lerp8_Rows(b0, b1, wy, out, first, last);
     }
 }
 
