@@ -1,6 +1,7 @@
 #include "art/effect_worlds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <climits>
 #include <cstring>
@@ -65,49 +66,6 @@ inline uint32_t Lerp32(uint32_t a, uint32_t b, uint32_t w) {
 }
 
 inline uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t w) { return (a * (256 - w) + b * w) >> 8; }
-
-template <int N>
-inline void Blend_Sample(const a_bilinear_job& j, int64_t fx, int64_t fy, uint8_t* out) {
-    const int64_t sx = fx - 32768, sy = fy - 32768;  // pixel centres at .5
-    int32_t x0 = static_cast<int32_t>(sx >> 16), y0 = static_cast<int32_t>(sy >> 16);
-    const uint32_t wx = static_cast<uint32_t>(sx & 0xFFFF) >> 8, wy = static_cast<uint32_t>(sy & 0xFFFF) >> 8;
-    int32_t x1 = x0 + 1, y1 = y0 + 1;
-    const Rect& r = j.readable;
-    if (x0 < r.left || x1 >= r.right || y0 < r.top || y1 >= r.bottom) {  // edge pixels repeat
-        x0 = std::clamp<int32_t>(x0, r.left, r.right - 1);
-        x1 = std::clamp<int32_t>(x1, r.left, r.right - 1);
-        y0 = std::clamp<int32_t>(y0, r.top, r.bottom - 1);
-        y1 = std::clamp<int32_t>(y1, r.top, r.bottom - 1);
-    }
-    const uint8_t* row0 = Effect_Row(*j.s, y0) - j.s->bounds.left * N;
-    const uint8_t* row1 = Effect_Row(*j.s, y1) - j.s->bounds.left * N;
-    if constexpr (N == 4) {
-        uint32_t p00, p01, p10, p11;
-        std::memcpy(&p00, row0 + x0 * 4, 4);
-        std::memcpy(&p01, row0 + x1 * 4, 4);
-        std::memcpy(&p10, row1 + x0 * 4, 4);
-        std::memcpy(&p11, row1 + x1 * 4, 4);
-        const uint32_t v = Lerp32(Lerp32(p00, p01, wx), Lerp32(p10, p11, wx), wy);
-        std::memcpy(out, &v, 4);
-    } else {
-        *out = static_cast<uint8_t>(Lerp8(Lerp8(row0[x0], row0[x1], wx), Lerp8(row1[x0], row1[x1], wx), wy));
-    }
-}
-
-template <int N>
-void Bilinear_Box(const a_bilinear_job& j, const Rect& box) {
-    const int64_t left = int64_t{j.src_rect.left} * 65536, right = int64_t{j.src_rect.right} * 65536;
-    const int64_t top = int64_t{j.src_rect.top} * 65536, bottom = int64_t{j.src_rect.bottom} * 65536;
-    const int64_t stepx = Fix(j.inv.m[0][0]), stepy = Fix(j.inv.m[1][0]);
-    for (int32_t y = box.top; y < box.bottom; ++y) {
-        double fx0, fy0;
-        Matrix_Map_Point(j.inv, box.left + 0.5, y + 0.5, fx0, fy0);
-        int64_t fx = Fix(fx0), fy = Fix(fy0);
-        uint8_t* out = Effect_Row(*j.d, y) + (box.left - j.d->bounds.left) * N;
-        for (int32_t x = box.left; x < box.right; ++x, out += N, fx += stepx, fy += stepy)
-            if (fx >= left && fx < right && fy >= top && fy < bottom) Blend_Sample<N>(j, fx, fy, out);
-    }
-}
 
 // One axis of an axis-aligned resampling: for each destination index, whether its centre
 // maps inside the source range, the two source indexes (edge repeated) and the weight.
@@ -202,6 +160,146 @@ struct a_row_weights {
         }
     }
 };
+
+typedef uint32_t a_u32x4 __attribute__((vector_size(16)));
+
+// Where one sample reads: its two source rows, two columns and weights (edge pixels repeated).
+struct a_tap {
+    const uint8_t* row0;
+    const uint8_t* row1;
+    int32_t x0, x1;
+    uint32_t wx, wy;
+};
+
+struct a_tap_source {
+    const uint8_t* base;  // byte of column 0 in the map's top row
+    int64_t rb;
+    int32_t top;
+    Rect r;  // readable
+
+    [[gnu::always_inline]] a_tap Tap(int64_t fx, int64_t fy) const {
+        const int64_t sx = fx - 32768, sy = fy - 32768;  // pixel centres at .5
+        int32_t x0 = static_cast<int32_t>(sx >> 16), y0 = static_cast<int32_t>(sy >> 16);
+        const uint32_t wx = static_cast<uint32_t>(sx & 0xFFFF) >> 8, wy = static_cast<uint32_t>(sy & 0xFFFF) >> 8;
+        int32_t x1 = x0 + 1, y1 = y0 + 1;
+        if (x0 < r.left || x1 >= r.right || y0 < r.top || y1 >= r.bottom) {
+            x0 = std::clamp<int32_t>(x0, r.left, r.right - 1);
+            x1 = std::clamp<int32_t>(x1, r.left, r.right - 1);
+            y0 = std::clamp<int32_t>(y0, r.top, r.bottom - 1);
+            y1 = std::clamp<int32_t>(y1, r.top, r.bottom - 1);
+        }
+        return a_tap{base + (y0 - top) * rb, base + (y1 - top) * rb, x0, x1, wx, wy};
+    }
+};
+
+inline uint32_t Load32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+template <int N>
+inline void Sample_One(const a_tap& t, uint8_t* out) {
+    if constexpr (N == 4) {
+        const uint32_t v = Lerp32(Lerp32(Load32(t.row0 + t.x0 * 4), Load32(t.row0 + t.x1 * 4), t.wx),
+                                  Lerp32(Load32(t.row1 + t.x0 * 4), Load32(t.row1 + t.x1 * 4), t.wx), t.wy);
+        std::memcpy(out, &v, 4);
+    } else {
+        *out = static_cast<uint8_t>(Lerp8(Lerp8(t.row0[t.x0], t.row0[t.x1], t.wx),
+                                          Lerp8(t.row1[t.x0], t.row1[t.x1], t.wx), t.wy));
+    }
+}
+
+inline a_u16x8 Lerp_Lanes32(a_u16x8 a, a_u16x8 b, a_u16x8 wa, a_u16x8 wb) {
+    const a_u16x8 lo = Splat16(0x00FF), hi = Splat16(0xFF00);
+    return (((a & lo) * wa + (b & lo) * wb) >> 8) | (((a >> 8) * wa + (b >> 8) * wb) & hi);
+}
+
+// Four neighbouring destination pixels at once (built in registers, stored together).
+[[gnu::always_inline]] inline void Sample_Four32(const a_tap t[4], uint8_t* out) {
+    auto at = [&](int k, int dy, int dx) {
+        return Load32((dy ? t[k].row1 : t[k].row0) + (dx ? t[k].x1 : t[k].x0) * 4);
+    };
+    auto pick = [&](int dy, int dx) {
+        return std::bit_cast<a_u16x8>(a_u32x4{at(0, dy, dx), at(1, dy, dx), at(2, dy, dx), at(3, dy, dx)});
+    };
+    const a_u32x4 wx = {t[0].wx, t[1].wx, t[2].wx, t[3].wx}, wy = {t[0].wy, t[1].wy, t[2].wy, t[3].wy};
+    const a_u32x4 lanes = {0x10001u, 0x10001u, 0x10001u, 0x10001u}, full = lanes * 256;
+    const a_u16x8 xa = std::bit_cast<a_u16x8>(full - wx * lanes), xb = std::bit_cast<a_u16x8>(wx * lanes);
+    const a_u16x8 ya = std::bit_cast<a_u16x8>(full - wy * lanes), yb = std::bit_cast<a_u16x8>(wy * lanes);
+    const a_u16x8 top = Lerp_Lanes32(pick(0, 0), pick(0, 1), xa, xb);
+    const a_u16x8 bottom = Lerp_Lanes32(pick(1, 0), pick(1, 1), xa, xb);
+    const a_u16x8 r = Lerp_Lanes32(top, bottom, ya, yb);
+    std::memcpy(out, &r, 16);
+}
+
+// Eight neighbouring mask values at once.
+inline void Sample_Eight8(const a_tap t[8], uint8_t* out) {
+    a_u16x8 p00, p01, p10, p11, wxa, wxb, wya, wyb;
+    for (int k = 0; k < 8; ++k) {
+        p00[k] = t[k].row0[t[k].x0], p01[k] = t[k].row0[t[k].x1];
+        p10[k] = t[k].row1[t[k].x0], p11[k] = t[k].row1[t[k].x1];
+        wxa[k] = static_cast<uint16_t>(256 - t[k].wx), wxb[k] = static_cast<uint16_t>(t[k].wx);
+        wya[k] = static_cast<uint16_t>(256 - t[k].wy), wyb[k] = static_cast<uint16_t>(t[k].wy);
+    }
+    const a_u16x8 top = (p00 * wxa + p01 * wxb) >> 8, bottom = (p10 * wxa + p11 * wxb) >> 8;
+    const a_u8x8 r = __builtin_convertvector((top * wya + bottom * wyb) >> 8, a_u8x8);
+    std::memcpy(out, &r, 8);
+}
+
+// Bilinear sampling through any affine matrix; a source position reads the four nearest pixel
+// centres, edge pixels repeated.
+template <int N>
+void Bilinear_Box(const a_bilinear_job& j, const Rect& box) {
+    const int64_t left = int64_t{j.src_rect.left} * 65536, right = int64_t{j.src_rect.right} * 65536;
+    const int64_t top = int64_t{j.src_rect.top} * 65536, bottom = int64_t{j.src_rect.bottom} * 65536;
+    const int64_t stepx = Fix(j.inv.m[0][0]), stepy = Fix(j.inv.m[1][0]);
+    const a_tap_source src{j.s->baseAddr - int64_t{j.s->bounds.left} * N, j.s->rowBytes & 0x3FFF,
+                           j.s->bounds.top, j.readable};
+    // Each row's start, as the row walk would reach any column: start + columns × step.
+    const size_t rows = static_cast<size_t>(box.bottom - box.top);
+    std::vector<int64_t> start_x(rows), start_y(rows);
+    for (int32_t y = box.top; y < box.bottom; ++y) {
+        double fx0, fy0;
+        Matrix_Map_Point(j.inv, box.left + 0.5, y + 0.5, fx0, fy0);
+        start_x[static_cast<size_t>(y - box.top)] = Fix(fx0);
+        start_y[static_cast<size_t>(y - box.top)] = Fix(fy0);
+    }
+    auto inside = [&](int64_t fx, int64_t fy) { return fx >= left && fx < right && fy >= top && fy < bottom; };
+    constexpr int32_t LANES = N == 4 ? 4 : 8;
+    // One row of a tile: destination columns [from, to) of row y.
+    auto tile_row = [&](int32_t y, int32_t from, int32_t to) {
+        const int64_t skip = from - box.left;
+        int64_t fx = start_x[static_cast<size_t>(y - box.top)] + skip * stepx;
+        int64_t fy = start_y[static_cast<size_t>(y - box.top)] + skip * stepy;
+        uint8_t* out = Effect_Row(*j.d, y) + (from - j.d->bounds.left) * N;
+        int32_t x = from;
+        for (; x + LANES <= to; x += LANES, out += LANES * N) {
+            // The inside region is convex, so both ends inside means all are.
+            if (inside(fx, fy) && inside(fx + (LANES - 1) * stepx, fy + (LANES - 1) * stepy)) {
+                a_tap t[LANES];
+                for (int k = 0; k < LANES; ++k, fx += stepx, fy += stepy) t[k] = src.Tap(fx, fy);
+                if constexpr (N == 4) Sample_Four32(t, out);
+                else Sample_Eight8(t, out);
+                continue;
+            }
+            for (int k = 0; k < LANES; ++k, fx += stepx, fy += stepy)
+                if (inside(fx, fy)) Sample_One<N>(src.Tap(fx, fy), out + k * N);
+        }
+        for (; x < to; ++x, out += N, fx += stepx, fy += stepy)
+            if (inside(fx, fy)) Sample_One<N>(src.Tap(fx, fy), out);
+    };
+    // Square tiles of the destination: a turned picture's rows cross many source rows, a tile
+    // stays within a few cache lines and pages of both maps.
+    constexpr int32_t TILE = 64;
+    for (int32_t block = box.top; block < box.bottom; block += TILE) {
+        const int32_t block_end = std::min<int32_t>(box.bottom, block + TILE);
+        for (int32_t band = box.left; band < box.right; band += TILE) {
+            const int32_t band_end = std::min<int32_t>(box.right, band + TILE);
+            for (int32_t y = block; y < block_end; ++y) tile_row(y, band, band_end);
+        }
+    }
+}
 
 // One source row blended across: out[i] = lerp(row[i0], row[i1], w) for the run.
 template <int N>
