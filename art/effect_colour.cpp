@@ -111,18 +111,31 @@ struct a_hsv_fast {
     }
 };
 
-// Results of recent colours, direct-mapped by a hash of the pixel: photos repeat colours
-// often, not only next to each other. Each slot holds its input and output side by side;
-// an unused slot holds an input that does not hash to it, so it never matches.
-struct a_hsv_memo {
-    static constexpr int BITS = 12;
-    uint32_t slot[1 << BITS][2];
-    static uint32_t Slot(uint32_t raw) { return (raw * 2654435761u) >> (32 - BITS); }
-    a_hsv_memo() {
-        for (auto& e : slot) e[0] = 0, e[1] = 0;
-        static_assert(((0u * 2654435761u) >> (32 - BITS)) == 0 && ((1u * 2654435761u) >> (32 - BITS)) != 0);
-        slot[0][0] = 1;
+// Results of recent colours, direct-mapped by a hash of the pixel: photos and symbols repeat
+// colours often, not only next to each other. Up to 65,536 slots, fewer for small pictures so
+// the memo never costs more to set up than the picture. Each slot holds its input and output
+// side by side; an unused slot holds an input that does not hash to it, so it never matches.
+class a_hsv_memo {
+public:
+    explicit a_hsv_memo(int64_t pixels) {
+        int bits = 8;
+        while (bits < 16 && (int64_t{1} << (bits + 2)) <= pixels) ++bits;
+        shift_ = 32 - bits;
+        slots_.assign(size_t{1} << bits, a_slot{0, 0});
+        slots_[0].in = 1;  // 0 hashes to slot 0, 1 never does (the multiplier's top bit is set)
     }
+    uint32_t Get(uint32_t raw, const a_hsv_fast& fast) {
+        a_slot& e = slots_[(raw * 2654435761u) >> shift_];
+        if (e.in != raw) e.in = raw, e.out = fast.Convert(raw);
+        return e.out;
+    }
+
+private:
+    struct a_slot {
+        uint32_t in, out;
+    };
+    std::vector<a_slot> slots_;
+    int shift_;
 };
 
 } // namespace
@@ -133,19 +146,16 @@ void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ
     a_hsv_tables t;
     Calc_HSV_Tables(targ_hue, targ_dist, targ_dark, targ_sat, t);
     const a_hsv_fast fast(t);
-    std::vector<a_hsv_memo> memo_store(1);
-    a_hsv_memo& memo = memo_store[0];
     const int32_t w = PixMap_Width(pix);
+    a_hsv_memo memo(int64_t{w} * (pix.bounds.bottom - pix.bounds.top));
     uint32_t last_in = 0, last_out = fast.Convert(0);
     for (int32_t v = pix.bounds.top; v < pix.bounds.bottom; ++v) {
         uint32_t* p = reinterpret_cast<uint32_t*>(Effect_Row(pix, v));
         for (int32_t x = 0; x < w; ++x) {
             const uint32_t raw = p[x];
             if (raw != last_in) {
-                uint32_t* e = memo.slot[a_hsv_memo::Slot(raw)];
-                if (e[0] != raw) e[0] = raw, e[1] = fast.Convert(raw);
                 last_in = raw;
-                last_out = e[1];
+                last_out = memo.Get(raw, fast);
             }
             p[x] = last_out;
         }
