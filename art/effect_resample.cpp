@@ -310,19 +310,17 @@ void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>
     constexpr size_t LANES = N == 4 ? 4 : 8;
     size_t i = first;
     for (; i + LANES <= last; i += LANES) {
-        a_blend<N> pa[LANES], pb[LANES];
-        for (size_t k = 0; k < LANES; ++k) {
-            if constexpr (N == 4) {
-                std::memcpy(&pa[k], row + i0[i + k] * 4, 4);
-                std::memcpy(&pb[k], row + i1[i + k] * 4, 4);
-            } else {
-                pa[k] = row[i0[i + k]];
-                pb[k] = row[i1[i + k]];
-            }
-        }
+        // Built in registers: storing lanes one by one and reading them back as a whole stalls.
         a_u16x8 a, b, wa, wb;
-        std::memcpy(&a, pa, 16);
-        std::memcpy(&b, pb, 16);
+        if constexpr (N == 4) {
+            auto at = [&](const int32_t* idx, size_t k) { return Load32(row + idx[i + k] * 4); };
+            a = std::bit_cast<a_u16x8>(a_u32x4{at(i0, 0), at(i0, 1), at(i0, 2), at(i0, 3)});
+            b = std::bit_cast<a_u16x8>(a_u32x4{at(i1, 0), at(i1, 1), at(i1, 2), at(i1, 3)});
+        } else {
+            auto at = [&](const int32_t* idx, size_t k) { return static_cast<uint16_t>(row[idx[i + k]]); };
+            a = a_u16x8{at(i0, 0), at(i0, 1), at(i0, 2), at(i0, 3), at(i0, 4), at(i0, 5), at(i0, 6), at(i0, 7)};
+            b = a_u16x8{at(i1, 0), at(i1, 1), at(i1, 2), at(i1, 3), at(i1, 4), at(i1, 5), at(i1, 6), at(i1, 7)};
+        }
         std::memcpy(&wa, rw.wa.data() + i, 16);
         std::memcpy(&wb, rw.wb.data() + i, 16);
         a_u16x8 r;
