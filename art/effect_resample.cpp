@@ -152,16 +152,22 @@ using a_blend = std::conditional_t<N == 4, uint32_t, uint16_t>;
 template <int N>
 struct a_row_weights {
     std::vector<a_blend<N>> wa, wb;  // 256 − w and w
-    explicit a_row_weights(const a_axis_taps& tx) : wa(tx.w.size()), wb(tx.w.size()) {
+    // How many taps from each on read two neighbouring source pixels (i1 = i0 + 1).
+    std::vector<uint32_t> pair_run;
+    explicit a_row_weights(const a_axis_taps& tx) : wa(tx.w.size()), wb(tx.w.size()), pair_run(tx.w.size() + 1) {
         for (size_t i = 0; i < tx.w.size(); ++i) {
             const uint32_t w = tx.w[i], lanes = N == 4 ? 0x10001u : 1u;
             wa[i] = static_cast<a_blend<N>>((256 - w) * lanes);
             wb[i] = static_cast<a_blend<N>>(w * lanes);
         }
+        for (size_t i = tx.w.size(); i-- > 0;)
+            pair_run[i] = tx.i1[i] == tx.i0[i] + 1 ? pair_run[i + 1] + 1 : 0;
     }
 };
 
 typedef uint32_t a_u32x4 __attribute__((vector_size(16)));
+typedef uint64_t a_u64x2 __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little, "the lane splits below assume little-endian words");
 
 // Where one sample reads: its two source rows, two columns and weights (edge pixels repeated).
 struct a_tap {
@@ -312,7 +318,30 @@ void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>
     for (; i + LANES <= last; i += LANES) {
         // Built in registers: storing lanes one by one and reading them back as a whole stalls.
         a_u16x8 a, b, wa, wb;
-        if constexpr (N == 4) {
+        if (rw.pair_run[i] >= LANES) {
+            // Each tap's two pixels sit side by side: one load fetches both.
+            if constexpr (N == 4) {
+                auto pair = [&](size_t k) {
+                    uint64_t v;
+                    std::memcpy(&v, row + i0[i + k] * 4, 8);
+                    return v;
+                };
+                const a_u32x4 lo = std::bit_cast<a_u32x4>(a_u64x2{pair(0), pair(1)});
+                const a_u32x4 hi = std::bit_cast<a_u32x4>(a_u64x2{pair(2), pair(3)});
+                a = std::bit_cast<a_u16x8>(__builtin_shufflevector(lo, hi, 0, 2, 4, 6));
+                b = std::bit_cast<a_u16x8>(__builtin_shufflevector(lo, hi, 1, 3, 5, 7));
+            } else {
+                auto pair = [&](size_t k) {
+                    uint16_t v;
+                    std::memcpy(&v, row + i0[i + k], 2);
+                    return v;
+                };
+                const a_u16x8 v = {pair(0), pair(1), pair(2), pair(3), pair(4), pair(5), pair(6), pair(7)};
+                // Little-endian: the first byte of each pair is the low one.
+                a = v & Splat16(0x00FF);
+                b = v >> 8;
+            }
+        } else if constexpr (N == 4) {
             auto at = [&](const int32_t* idx, size_t k) { return Load32(row + idx[i + k] * 4); };
             a = std::bit_cast<a_u16x8>(a_u32x4{at(i0, 0), at(i0, 1), at(i0, 2), at(i0, 3)});
             b = std::bit_cast<a_u16x8>(a_u32x4{at(i1, 0), at(i1, 1), at(i1, 2), at(i1, 3)});
