@@ -113,15 +113,26 @@ inline a_u16x8 Splat16(uint32_t v) {
     return x + static_cast<uint16_t>(v);
 }
 
+// a + (b − a) × w ÷ 256 per 16-bit lane, as (a × 256 + (b − a) × w) ÷ 256: the true value
+// of the sum lies in 0..65,280, so the 16-bit wrap of its terms cancels out.
+inline a_u16x8 Lerp_Lanes8(a_u16x8 a, a_u16x8 b, a_u16x8 w) { return ((a << 8) + (b - a) * w) >> 8; }
+
+// Lerp32 on four pixels; w holds each pixel's weight in both of its lanes.
+inline a_u16x8 Lerp_Lanes32(a_u16x8 a, a_u16x8 b, a_u16x8 w) {
+    const a_u16x8 lo = Splat16(0x00FF), hi = Splat16(0xFF00);
+    const a_u16x8 al = a & lo, bl = b & lo, ah = a >> 8, bh = b >> 8;
+    return (((al << 8) + (bl - al) * w) >> 8) | (((a & hi) + (bh - ah) * w) & hi);
+}
+
 // out[i] = Lerp32(b0[i], b1[i], w) over [first, last).
 void Lerp32_Rows(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* out, size_t first, size_t last) {
-    const a_u16x8 wa = Splat16(256 - w), wb = Splat16(w), lo = Splat16(0x00FF), hi = Splat16(0xFF00);
+    const a_u16x8 wb = Splat16(w);
     size_t i = first;
     for (; i + 4 <= last; i += 4) {
         a_u16x8 a, b;
         std::memcpy(&a, b0 + i, 16);
         std::memcpy(&b, b1 + i, 16);
-        const a_u16x8 r = (((a & lo) * wa + (b & lo) * wb) >> 8) | (((a >> 8) * wa + (b >> 8) * wb) & hi);
+        const a_u16x8 r = Lerp_Lanes32(a, b, wb);
         std::memcpy(out + i, &r, 16);
     }
     for (; i < last; ++i) {
@@ -132,13 +143,13 @@ void Lerp32_Rows(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* o
 
 // out[i] = Lerp8(b0[i], b1[i], w) over [first, last).
 void Lerp8_Rows(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out, size_t first, size_t last) {
-    const a_u16x8 wa = Splat16(256 - w), wb = Splat16(w);
+    const a_u16x8 wb = Splat16(w);
     size_t i = first;
     for (; i + 8 <= last; i += 8) {
         a_u16x8 a, b;
         std::memcpy(&a, b0 + i, 16);
         std::memcpy(&b, b1 + i, 16);
-        const a_u8x8 r = __builtin_convertvector((a * wa + b * wb) >> 8, a_u8x8);
+        const a_u8x8 r = __builtin_convertvector(Lerp_Lanes8(a, b, wb), a_u8x8);
         std::memcpy(out + i, &r, 8);
     }
     for (; i < last; ++i) out[i] = static_cast<uint8_t>(Lerp8(b0[i], b1[i], w));
@@ -151,13 +162,12 @@ using a_blend = std::conditional_t<N == 4, uint32_t, uint16_t>;
 // (both lanes of its pixel), for masks once.
 template <int N>
 struct a_row_weights {
-    std::vector<a_blend<N>> wa, wb;  // 256 − w and w
+    std::vector<a_blend<N>> wb;
     // How many taps from each on read two neighbouring source pixels (i1 = i0 + 1).
     std::vector<uint32_t> pair_run;
-    explicit a_row_weights(const a_axis_taps& tx) : wa(tx.w.size()), wb(tx.w.size()), pair_run(tx.w.size() + 1) {
+    explicit a_row_weights(const a_axis_taps& tx) : wb(tx.w.size()), pair_run(tx.w.size() + 1) {
         for (size_t i = 0; i < tx.w.size(); ++i) {
             const uint32_t w = tx.w[i], lanes = N == 4 ? 0x10001u : 1u;
-            wa[i] = static_cast<a_blend<N>>((256 - w) * lanes);
             wb[i] = static_cast<a_blend<N>>(w * lanes);
         }
         for (size_t i = tx.w.size(); i-- > 0;)
@@ -216,10 +226,6 @@ inline void Sample_One(const a_tap& t, uint8_t* out) {
     }
 }
 
-inline a_u16x8 Lerp_Lanes32(a_u16x8 a, a_u16x8 b, a_u16x8 wa, a_u16x8 wb) {
-    const a_u16x8 lo = Splat16(0x00FF), hi = Splat16(0xFF00);
-    return (((a & lo) * wa + (b & lo) * wb) >> 8) | (((a >> 8) * wa + (b >> 8) * wb) & hi);
-}
 
 // Four neighbouring destination pixels at once (built in registers, stored together).
 [[gnu::always_inline]] inline void Sample_Four32(const a_tap t[4], uint8_t* out) {
@@ -230,26 +236,24 @@ inline a_u16x8 Lerp_Lanes32(a_u16x8 a, a_u16x8 b, a_u16x8 wa, a_u16x8 wb) {
         return std::bit_cast<a_u16x8>(a_u32x4{at(0, dy, dx), at(1, dy, dx), at(2, dy, dx), at(3, dy, dx)});
     };
     const a_u32x4 wx = {t[0].wx, t[1].wx, t[2].wx, t[3].wx}, wy = {t[0].wy, t[1].wy, t[2].wy, t[3].wy};
-    const a_u32x4 lanes = {0x10001u, 0x10001u, 0x10001u, 0x10001u}, full = lanes * 256;
-    const a_u16x8 xa = std::bit_cast<a_u16x8>(full - wx * lanes), xb = std::bit_cast<a_u16x8>(wx * lanes);
-    const a_u16x8 ya = std::bit_cast<a_u16x8>(full - wy * lanes), yb = std::bit_cast<a_u16x8>(wy * lanes);
-    const a_u16x8 top = Lerp_Lanes32(pick(0, 0), pick(0, 1), xa, xb);
-    const a_u16x8 bottom = Lerp_Lanes32(pick(1, 0), pick(1, 1), xa, xb);
-    const a_u16x8 r = Lerp_Lanes32(top, bottom, ya, yb);
+    const a_u32x4 lanes = {0x10001u, 0x10001u, 0x10001u, 0x10001u};
+    const a_u16x8 xb = std::bit_cast<a_u16x8>(wx * lanes), yb = std::bit_cast<a_u16x8>(wy * lanes);
+    const a_u16x8 top = Lerp_Lanes32(pick(0, 0), pick(0, 1), xb);
+    const a_u16x8 bottom = Lerp_Lanes32(pick(1, 0), pick(1, 1), xb);
+    const a_u16x8 r = Lerp_Lanes32(top, bottom, yb);
     std::memcpy(out, &r, 16);
 }
 
 // Eight neighbouring mask values at once.
 inline void Sample_Eight8(const a_tap t[8], uint8_t* out) {
-    a_u16x8 p00, p01, p10, p11, wxa, wxb, wya, wyb;
+    a_u16x8 p00, p01, p10, p11, wxb, wyb;
     for (int k = 0; k < 8; ++k) {
         p00[k] = t[k].row0[t[k].x0], p01[k] = t[k].row0[t[k].x1];
         p10[k] = t[k].row1[t[k].x0], p11[k] = t[k].row1[t[k].x1];
-        wxa[k] = static_cast<uint16_t>(256 - t[k].wx), wxb[k] = static_cast<uint16_t>(t[k].wx);
-        wya[k] = static_cast<uint16_t>(256 - t[k].wy), wyb[k] = static_cast<uint16_t>(t[k].wy);
+        wxb[k] = static_cast<uint16_t>(t[k].wx), wyb[k] = static_cast<uint16_t>(t[k].wy);
     }
-    const a_u16x8 top = (p00 * wxa + p01 * wxb) >> 8, bottom = (p10 * wxa + p11 * wxb) >> 8;
-    const a_u8x8 r = __builtin_convertvector((top * wya + bottom * wyb) >> 8, a_u8x8);
+    const a_u16x8 top = Lerp_Lanes8(p00, p01, wxb), bottom = Lerp_Lanes8(p10, p11, wxb);
+    const a_u8x8 r = __builtin_convertvector(Lerp_Lanes8(top, bottom, wyb), a_u8x8);
     std::memcpy(out, &r, 8);
 }
 
@@ -317,7 +321,7 @@ void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>
     size_t i = first;
     for (; i + LANES <= last; i += LANES) {
         // Built in registers: storing lanes one by one and reading them back as a whole stalls.
-        a_u16x8 a, b, wa, wb;
+        a_u16x8 a, b, wb;
         if (rw.pair_run[i] >= LANES) {
             // Each tap's two pixels sit side by side: one load fetches both.
             if constexpr (N == 4) {
@@ -350,15 +354,8 @@ void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>
             a = a_u16x8{at(i0, 0), at(i0, 1), at(i0, 2), at(i0, 3), at(i0, 4), at(i0, 5), at(i0, 6), at(i0, 7)};
             b = a_u16x8{at(i1, 0), at(i1, 1), at(i1, 2), at(i1, 3), at(i1, 4), at(i1, 5), at(i1, 6), at(i1, 7)};
         }
-        std::memcpy(&wa, rw.wa.data() + i, 16);
         std::memcpy(&wb, rw.wb.data() + i, 16);
-        a_u16x8 r;
-        if constexpr (N == 4) {
-            const a_u16x8 lo = Splat16(0x00FF), hi = Splat16(0xFF00);
-            r = (((a & lo) * wa + (b & lo) * wb) >> 8) | (((a >> 8) * wa + (b >> 8) * wb) & hi);
-        } else {
-            r = (a * wa + b * wb) >> 8;
-        }
+        const a_u16x8 r = N == 4 ? Lerp_Lanes32(a, b, wb) : Lerp_Lanes8(a, b, wb);
         std::memcpy(out + i, &r, 16);
     }
     for (; i < last; ++i) {
