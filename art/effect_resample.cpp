@@ -257,6 +257,72 @@ inline void Sample_Eight8(const a_tap t[8], uint8_t* out) {
     std::memcpy(out, &r, 8);
 }
 
+// A run of samples whose four neighbours all lie inside the readable rectangle: no edge
+// repeats, and each sample's two pixels of a row sit side by side, so one load fetches both.
+template <int N>
+struct a_interior_run {
+    static constexpr int LANES = N == 4 ? 4 : 8;
+    const a_tap_source& src;
+
+    bool Interior(int64_t fx, int64_t fy) const {
+        const int32_t x0 = static_cast<int32_t>((fx - 32768) >> 16), y0 = static_cast<int32_t>((fy - 32768) >> 16);
+        return x0 >= src.r.left && x0 + 1 < src.r.right && y0 >= src.r.top && y0 + 1 < src.r.bottom;
+    }
+
+    [[gnu::always_inline]] void Sample(int64_t fx, int64_t fy, int64_t stepx, int64_t stepy, uint8_t* out) const {
+        uint64_t top[LANES], bottom[LANES];
+        uint16_t wx[LANES], wy[LANES];
+#pragma GCC unroll 8
+        for (int k = 0; k < LANES; ++k, fx += stepx, fy += stepy) {
+            const int64_t sx = fx - 32768, sy = fy - 32768;
+            const uint8_t* p = src.base + (static_cast<int32_t>(sy >> 16) - src.top) * src.rb +
+                               static_cast<int32_t>(sx >> 16) * N;
+            wx[k] = static_cast<uint16_t>(static_cast<uint32_t>(sx & 0xFFFF) >> 8);
+            wy[k] = static_cast<uint16_t>(static_cast<uint32_t>(sy & 0xFFFF) >> 8);
+            if constexpr (N == 4) {
+                std::memcpy(&top[k], p, 8);
+                std::memcpy(&bottom[k], p + src.rb, 8);
+            } else {
+                uint16_t a, b;
+                std::memcpy(&a, p, 2);
+                std::memcpy(&b, p + src.rb, 2);
+                top[k] = a, bottom[k] = b;
+            }
+        }
+        if constexpr (N == 4) {
+            auto split = [](uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3, a_u16x8& a, a_u16x8& b) {
+                const a_u32x4 lo = std::bit_cast<a_u32x4>(a_u64x2{p0, p1});
+                const a_u32x4 hi = std::bit_cast<a_u32x4>(a_u64x2{p2, p3});
+                a = std::bit_cast<a_u16x8>(__builtin_shufflevector(lo, hi, 0, 2, 4, 6));
+                b = std::bit_cast<a_u16x8>(__builtin_shufflevector(lo, hi, 1, 3, 5, 7));
+            };
+            a_u16x8 p00, p01, p10, p11;
+            split(top[0], top[1], top[2], top[3], p00, p01);
+            split(bottom[0], bottom[1], bottom[2], bottom[3], p10, p11);
+            const a_u16x8 xb = {wx[0], wx[0], wx[1], wx[1], wx[2], wx[2], wx[3], wx[3]};
+            const a_u16x8 yb = {wy[0], wy[0], wy[1], wy[1], wy[2], wy[2], wy[3], wy[3]};
+            const a_u16x8 r = Lerp_Lanes32(Lerp_Lanes32(p00, p01, xb), Lerp_Lanes32(p10, p11, xb), yb);
+            std::memcpy(out, &r, 16);
+        } else {
+            const a_u16x8 t = {static_cast<uint16_t>(top[0]), static_cast<uint16_t>(top[1]), static_cast<uint16_t>(top[2]),
+                               static_cast<uint16_t>(top[3]), static_cast<uint16_t>(top[4]), static_cast<uint16_t>(top[5]),
+                               static_cast<uint16_t>(top[6]), static_cast<uint16_t>(top[7])};
+            const a_u16x8 b = {static_cast<uint16_t>(bottom[0]), static_cast<uint16_t>(bottom[1]),
+                               static_cast<uint16_t>(bottom[2]), static_cast<uint16_t>(bottom[3]),
+                               static_cast<uint16_t>(bottom[4]), static_cast<uint16_t>(bottom[5]),
+                               static_cast<uint16_t>(bottom[6]), static_cast<uint16_t>(bottom[7])};
+            a_u16x8 xb, yb;
+            std::memcpy(&xb, wx, 16);
+            std::memcpy(&yb, wy, 16);
+            const a_u16x8 lo = Splat16(0x00FF);
+            // Little-endian: the first pixel of each pair is the low byte.
+            const a_u16x8 top_row = Lerp_Lanes8(t & lo, t >> 8, xb), bottom_row = Lerp_Lanes8(b & lo, b >> 8, xb);
+            const a_u8x8 r = __builtin_convertvector(Lerp_Lanes8(top_row, bottom_row, yb), a_u8x8);
+            std::memcpy(out, &r, 8);
+        }
+    }
+};
+
 // Bilinear sampling through any affine matrix; a source position reads the four nearest pixel
 // centres, edge pixels repeated.
 template <int N>
@@ -277,6 +343,7 @@ void Bilinear_Box(const a_bilinear_job& j, const Rect& box) {
     }
     auto inside = [&](int64_t fx, int64_t fy) { return fx >= left && fx < right && fy >= top && fy < bottom; };
     constexpr int32_t LANES = N == 4 ? 4 : 8;
+    const a_interior_run<N> interior{src};
     // One row of a tile: destination columns [from, to) of row y.
     auto tile_row = [&](int32_t y, int32_t from, int32_t to) {
         const int64_t skip = from - box.left;
@@ -286,7 +353,13 @@ void Bilinear_Box(const a_bilinear_job& j, const Rect& box) {
         int32_t x = from;
         for (; x + LANES <= to; x += LANES, out += LANES * N) {
             // The inside region is convex, so both ends inside means all are.
-            if (inside(fx, fy) && inside(fx + (LANES - 1) * stepx, fy + (LANES - 1) * stepy)) {
+            const int64_t lx = fx + (LANES - 1) * stepx, ly = fy + (LANES - 1) * stepy;
+            if (inside(fx, fy) && inside(lx, ly) && interior.Interior(fx, fy) && interior.Interior(lx, ly)) {
+                interior.Sample(fx, fy, stepx, stepy, out);
+                fx += LANES * stepx, fy += LANES * stepy;
+                continue;
+            }
+            if (inside(fx, fy) && inside(lx, ly)) {
                 a_tap t[LANES];
                 for (int k = 0; k < LANES; ++k, fx += stepx, fy += stepy) t[k] = src.Tap(fx, fy);
                 if constexpr (N == 4) Sample_Four32(t, out);
