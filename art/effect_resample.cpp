@@ -125,7 +125,8 @@ inline a_u16x8 Lerp_Lanes32(a_u16x8 a, a_u16x8 b, a_u16x8 w) {
 }
 
 // out[i] = Lerp32(b0[i], b1[i], w) over [first, last).
-void Lerp32_Rows(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* out, size_t first, size_t last) {
+void Lerp32_Rows(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* out, size_t first,
+                 size_t last) {
     const a_u16x8 wb = Splat16(w);
     size_t i = first;
     for (; i + 4 <= last; i += 4) {
@@ -196,7 +197,8 @@ struct a_tap_source {
     [[gnu::always_inline]] a_tap Tap(int64_t fx, int64_t fy) const {
         const int64_t sx = fx - 32768, sy = fy - 32768;  // pixel centres at .5
         int32_t x0 = static_cast<int32_t>(sx >> 16), y0 = static_cast<int32_t>(sy >> 16);
-        const uint32_t wx = static_cast<uint32_t>(sx & 0xFFFF) >> 8, wy = static_cast<uint32_t>(sy & 0xFFFF) >> 8;
+        const uint32_t wx = static_cast<uint32_t>(sx & 0xFFFF) >> 8,
+                       wy = static_cast<uint32_t>(sy & 0xFFFF) >> 8;
         int32_t x1 = x0 + 1, y1 = y0 + 1;
         if (x0 < r.left || x1 >= r.right || y0 < r.top || y1 >= r.bottom) {
             x0 = std::clamp<int32_t>(x0, r.left, r.right - 1);
@@ -265,11 +267,13 @@ struct a_interior_run {
     const a_tap_source& src;
 
     bool Interior(int64_t fx, int64_t fy) const {
-        const int32_t x0 = static_cast<int32_t>((fx - 32768) >> 16), y0 = static_cast<int32_t>((fy - 32768) >> 16);
+        const int32_t x0 = static_cast<int32_t>((fx - 32768) >> 16),
+                      y0 = static_cast<int32_t>((fy - 32768) >> 16);
         return x0 >= src.r.left && x0 + 1 < src.r.right && y0 >= src.r.top && y0 + 1 < src.r.bottom;
     }
 
-    [[gnu::always_inline]] void Sample(int64_t fx, int64_t fy, int64_t stepx, int64_t stepy, uint8_t* out) const {
+    [[gnu::always_inline]] void Sample(int64_t fx, int64_t fy, int64_t stepx, int64_t stepy,
+                                       uint8_t* out) const {
         uint64_t top[LANES], bottom[LANES];
         uint16_t wx[LANES], wy[LANES];
 #pragma GCC unroll 8
@@ -304,8 +308,9 @@ struct a_interior_run {
             const a_u16x8 r = Lerp_Lanes32(Lerp_Lanes32(p00, p01, xb), Lerp_Lanes32(p10, p11, xb), yb);
             std::memcpy(out, &r, 16);
         } else {
-            const a_u16x8 t = {static_cast<uint16_t>(top[0]), static_cast<uint16_t>(top[1]), static_cast<uint16_t>(top[2]),
-                               static_cast<uint16_t>(top[3]), static_cast<uint16_t>(top[4]), static_cast<uint16_t>(top[5]),
+            const a_u16x8 t = {static_cast<uint16_t>(top[0]), static_cast<uint16_t>(top[1]),
+                               static_cast<uint16_t>(top[2]), static_cast<uint16_t>(top[3]),
+                               static_cast<uint16_t>(top[4]), static_cast<uint16_t>(top[5]),
                                static_cast<uint16_t>(top[6]), static_cast<uint16_t>(top[7])};
             const a_u16x8 b = {static_cast<uint16_t>(bottom[0]), static_cast<uint16_t>(bottom[1]),
                                static_cast<uint16_t>(bottom[2]), static_cast<uint16_t>(bottom[3]),
@@ -316,7 +321,8 @@ struct a_interior_run {
             std::memcpy(&yb, wy, 16);
             const a_u16x8 lo = Splat16(0x00FF);
             // Little-endian: the first pixel of each pair is the low byte.
-            const a_u16x8 top_row = Lerp_Lanes8(t & lo, t >> 8, xb), bottom_row = Lerp_Lanes8(b & lo, b >> 8, xb);
+            const a_u16x8 top_row = Lerp_Lanes8(t & lo, t >> 8, xb),
+                          bottom_row = Lerp_Lanes8(b & lo, b >> 8, xb);
             const a_u8x8 r = __builtin_convertvector(Lerp_Lanes8(top_row, bottom_row, yb), a_u8x8);
             std::memcpy(out, &r, 8);
         }
@@ -341,7 +347,9 @@ void Bilinear_Box(const a_bilinear_job& j, const Rect& box) {
         start_x[static_cast<size_t>(y - box.top)] = Fix(fx0);
         start_y[static_cast<size_t>(y - box.top)] = Fix(fy0);
     }
-    auto inside = [&](int64_t fx, int64_t fy) { return fx >= left && fx < right && fy >= top && fy < bottom; };
+    auto inside = [&](int64_t fx, int64_t fy) {
+        return fx >= left && fx < right && fy >= top && fy < bottom;
+    };
     constexpr int32_t LANES = N == 4 ? 4 : 8;
     const a_interior_run<N> interior{src};
     // One row of a tile: destination columns [from, to) of row y.
@@ -424,8 +432,10 @@ void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>
             b = std::bit_cast<a_u16x8>(a_u32x4{at(i1, 0), at(i1, 1), at(i1, 2), at(i1, 3)});
         } else {
             auto at = [&](const int32_t* idx, size_t k) { return static_cast<uint16_t>(row[idx[i + k]]); };
-            a = a_u16x8{at(i0, 0), at(i0, 1), at(i0, 2), at(i0, 3), at(i0, 4), at(i0, 5), at(i0, 6), at(i0, 7)};
-            b = a_u16x8{at(i1, 0), at(i1, 1), at(i1, 2), at(i1, 3), at(i1, 4), at(i1, 5), at(i1, 6), at(i1, 7)};
+            a = a_u16x8{at(i0, 0), at(i0, 1), at(i0, 2), at(i0, 3),
+                        at(i0, 4), at(i0, 5), at(i0, 6), at(i0, 7)};
+            b = a_u16x8{at(i1, 0), at(i1, 1), at(i1, 2), at(i1, 3),
+                        at(i1, 4), at(i1, 5), at(i1, 6), at(i1, 7)};
         }
         std::memcpy(&wb, rw.wb.data() + i, 16);
         const a_u16x8 r = N == 4 ? Lerp_Lanes32(a, b, wb) : Lerp_Lanes8(a, b, wb);
