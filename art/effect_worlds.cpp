@@ -8,10 +8,10 @@
 namespace {
 
 a_gworld_rec* New_World_Or_Report(const char* label, const Rect& bounds, int16_t depth,
-                                  CTabHandle ctab) {
+                                  CTabHandle ctab, uint8_t fill) {
     if (EmptyRect(bounds)) return nullptr;
     a_gworld_rec* w = nullptr;
-    if (New_GWorld(bounds, depth, ctab, w) != noErr) {
+    if (New_GWorld(bounds, depth, ctab, w, fill) != noErr) {
         const int64_t bytes =
             static_cast<int64_t>(Calc_RowBytes(Rect_Width(bounds), depth)) * Rect_Height(bounds);
         Out_Of_Memory(label, bytes);
@@ -27,20 +27,16 @@ bool Clip_To_Map(const PixMap& pix, const Rect& r, Rect& out) {
 } // namespace
 
 a_gworld_rec* New_Colour_World(const char* label, const Rect& bounds) {
-    a_gworld_rec* w = New_World_Or_Report(label, bounds, 32, nullptr);
-    if (w) std::memset(w->pix.baseAddr, 0xFF, static_cast<size_t>(PixMap_Len(w->pix)));
-    return w;
+    return New_World_Or_Report(label, bounds, 32, nullptr, 0xFF);
 }
 
 a_gworld_rec* New_Mask_World(const char* label, const Rect& bounds) {
-    return New_World_Or_Report(label, bounds, 8, gray_ctable);
+    return New_World_Or_Report(label, bounds, 8, gray_ctable, 0);
 }
 
 a_gworld_rec* New_World_Like(const char* label, const Rect& bounds, const a_gworld_rec* in) {
-    a_gworld_rec* w = New_World_Or_Report(label, bounds, in->pix.pixelSize, in->pix.pmTable);
-    if (w && in->pix.pixelSize > 8)
-        std::memset(w->pix.baseAddr, 0xFF, static_cast<size_t>(PixMap_Len(w->pix)));
-    return w;
+    return New_World_Or_Report(label, bounds, in->pix.pixelSize, in->pix.pmTable,
+                               in->pix.pixelSize > 8 ? 0xFF : 0);
 }
 
 void Force_Mask_To_Exist(const Rect& bounds, a_gworld_rec*& mask) {

@@ -12,11 +12,12 @@
 
 void Port_Forget_World(a_gworld_rec* world); // port.cpp
 
-OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld) {
+OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld,
+                 uint8_t fill) {
     gworld = nullptr;
     auto* w = new (std::nothrow) a_gworld_rec{};
     if (!w) return memFullErr;
-    OSErr err = New_PixMap(w->pix, nbounds, ndepth, colortab);
+    OSErr err = New_PixMap(w->pix, nbounds, ndepth, colortab, fill);
     if (err != noErr) {
         delete w;
         return err;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 int64_t g_alloc_limit = 0;
@@ -35,7 +36,7 @@ int32_t Calc_RowBytes(int32_t width, int16_t depth) {
     return int32_t((int64_t(width) * depth + 31) / 32 * 4);
 }
 
-OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab) {
+OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab, uint8_t fill) {
     int32_t width = std::max<int32_t>(0, Rect_Width(nbounds));
     int32_t height = std::max<int32_t>(0, Rect_Height(nbounds));
     int32_t rb = Calc_RowBytes(width, depth);
@@ -52,11 +53,15 @@ OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle cta
         pix = PixMap{};
         return memFullErr;
     }
-    pix.baseAddr = static_cast<uint8_t*>(std::calloc(size_t(len), 1));
+    // Zeroed memory comes cheapest from calloc (fresh pages are zero already); any other
+    // fill is written once.
+    const size_t bytes = size_t(len) + PIXMAP_TAIL_SLACK;
+    pix.baseAddr = static_cast<uint8_t*>(fill ? std::malloc(bytes) : std::calloc(bytes, 1));
     if (!pix.baseAddr) {
         pix = PixMap{};
         return memFullErr;
     }
+    if (fill) std::memset(pix.baseAddr, fill, bytes);
     pix.pmOwnsPixels = true;
     return noErr;
 }
