@@ -17,12 +17,14 @@ namespace {
 
 constexpr int SIDE = 1200;
 
-// Runs body once per iteration; pixels is the size of the picture the stage writes.
-template <class F>
-void Measure(benchmark::State& state, int64_t pixels, F&& body) {
+// Runs prepare (untimed) and then body once per iteration; pixels is the size of the picture
+// the stage writes.
+template <class P, class F>
+void Measure(benchmark::State& state, int64_t pixels, P&& prepare, F&& body) {
     const double copy = Memcpy_Seconds(static_cast<size_t>(pixels) * 5);
     double total = 0;
     for (auto _ : state) {
+        prepare();
         const double t0 = Cpu_Seconds();
         body();
         total += Cpu_Seconds() - t0;
@@ -30,6 +32,11 @@ void Measure(benchmark::State& state, int64_t pixels, F&& body) {
     const double per = total / static_cast<double>(state.iterations());
     state.counters["pixels_per_s"] = static_cast<double>(pixels) / per;
     state.counters["x_memcpy"] = per / copy;
+}
+
+template <class F>
+void Measure(benchmark::State& state, int64_t pixels, F&& body) {
+    Measure(state, pixels, [] {}, body);
 }
 
 struct a_setup {
@@ -79,12 +86,16 @@ void BM_Rotation(benchmark::State& state) {
     Rect r;
     a_gworld_rec* none = nullptr;
     Rotate_GWorld(300, in.bounds, nullptr, r, none);
-    Measure(state, int64_t{Rect_Width(r)} * Rect_Height(r), [&] {
-        a_masked_gworld work = in, out;
-        work.fore = nullptr;
+    // The stage consumes its input: each turn gets a fresh copy, made outside the timing.
+    a_masked_gworld work;
+    auto copy_input = [&] {
+        work = in;
+        work.fore = work.mask = nullptr;
         Copy_GWorld(in.fore, work.fore);
-        work.mask = nullptr;
         Copy_GWorld(in.mask, work.mask);
+    };
+    Measure(state, int64_t{Rect_Width(r)} * Rect_Height(r), copy_input, [&] {
+        a_masked_gworld out;
         Apply_Rotation(FOR_SCREEN, 300, work, out);
         Dispose_MW(out);
     });
