@@ -5,6 +5,7 @@
 
 #include "imaging/blend.h"
 #include "imaging/pix_rows.h"
+#include "imaging/transfer_scaled.h"
 
 uint32_t Raw_To_Color(uint32_t raw, int depth, const uint32_t* map8) {
   switch (depth) {
@@ -185,7 +186,7 @@ bool Coverage32_Rows(const a_transfer_plan& plan, const PixMap& src, PixMap& dst
 void Run_Transfer(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, const PixMap* mask,
                   const a_transfer_ops& ops) {
   if (plan.Empty()) return;
-  const int sd = src.pixelSize, dd = dst.pixelSize;
+  const int sd = src.pixelSize;
   const int n = static_cast<int>(plan.cols.size());
   if (Plain_Row_Copy(plan, src, dst, ops)) {
     size_t bpp = static_cast<size_t>(sd / 8);
@@ -200,6 +201,15 @@ void Run_Transfer(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, c
     return;
   }
   if (Coverage32_Rows(plan, src, dst, mask, ops)) return;
+  if (Scaled_Copy_Rows(plan, src, dst, ops)) return;
+  Run_Transfer_General(plan, src, dst, mask, ops);
+}
+
+void Run_Transfer_General(const a_transfer_plan& plan, const PixMap& src, PixMap& dst,
+                          const PixMap* mask, const a_transfer_ops& ops) {
+  if (plan.Empty()) return;
+  const int sd = src.pixelSize, dd = dst.pixelSize;
+  const int n = static_cast<int>(plan.cols.size());
   a_row_buffers b;
   b.val.resize(n);
   b.amt.resize(n);

@@ -32,3 +32,8 @@ bool Is_White_Raw(uint32_t raw, int depth);
 
 void Run_Transfer(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, const PixMap* mask,
                   const a_transfer_ops& ops);
+
+// The row engine without its fast paths (plain row copies, the fused coverage copy, the scaled
+// copy): every pixel through gather, mask, mode and write. The fast paths must match it exactly.
+void Run_Transfer_General(const a_transfer_plan& plan, const PixMap& src, PixMap& dst,
+                          const PixMap* mask, const a_transfer_ops& ops);
