@@ -46,32 +46,66 @@ bool Is_Affine(const a_matrix& m) {
     return std::fabs(m.m[2][0]) < 1e-12 && std::fabs(m.m[2][1]) < 1e-12 && std::fabs(m.m[2][2] - 1) < 1e-12;
 }
 
+enum class a_draw_path : uint8_t { PERMUTE, AXIS, TURN, PORT };
+
+// How one world is drawn into another, and what the chosen path reads and writes.
+struct a_draw_plan {
+    a_draw_path path = a_draw_path::PORT;
+    a_matrix inv{};
+    int32_t step[4] = {};
+    Rect readable{}, box{};
+};
+
+a_draw_plan Plan_Draw(const PixMap& s, const PixMap& d, const Rect& src_rect, const a_matrix& m) {
+    a_draw_plan p;
+    const bool same = s.pixelSize == d.pixelSize && (s.pixelSize == 8 || s.pixelSize == 32);
+    if (same && Matrix_Invert(m, p.inv) && Is_Pixel_Permutation(p.inv, p.step) &&
+        SectRect(src_rect, s.bounds, p.readable) && SectRect(Matrix_Map_Rect(m, p.readable), d.bounds, p.box)) {
+        p.path = a_draw_path::PERMUTE;
+    } else if (same && Is_Affine(m) && Matrix_Invert(m, p.inv) && SectRect(src_rect, s.bounds, p.readable) &&
+               SectRect(Matrix_Map_Rect(m, src_rect), d.bounds, p.box)) {
+        p.path = p.inv.m[0][1] == 0.0 && p.inv.m[1][0] == 0.0 ? a_draw_path::AXIS : a_draw_path::TURN;
+    }
+    return p;
+}
+
+bool Drawable(const a_gworld_rec* w) { return w && w->pix.baseAddr; }
+
 } // namespace
 
 void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_rect,
                          const a_matrix& m) {
-    if (!src || !dst || !src->pix.baseAddr || !dst->pix.baseAddr) return;
-    a_matrix inv;
-    int32_t step[4];
-    Rect readable, box;
-    const bool same = src->pix.pixelSize == dst->pix.pixelSize &&
-                      (src->pix.pixelSize == 8 || src->pix.pixelSize == 32);
-    if (same && Matrix_Invert(m, inv) && Is_Pixel_Permutation(inv, step) &&
-        SectRect(src_rect, src->pix.bounds, readable) &&
-        SectRect(Matrix_Map_Rect(m, readable), dst->pix.bounds, box)) {
+    if (!Drawable(src) || !Drawable(dst)) return;
+    const a_draw_plan p = Plan_Draw(src->pix, dst->pix, src_rect, m);
+    const resample::a_bilinear_job j{&src->pix, &dst->pix, src_rect, p.readable, p.inv};
+    switch (p.path) {
+    case a_draw_path::PERMUTE:
         if (src->pix.pixelSize == 8)
-            Copy_Permuted<uint8_t>(src->pix, dst->pix, box, readable, inv, step);
+            Copy_Permuted<uint8_t>(src->pix, dst->pix, p.box, p.readable, p.inv, p.step);
         else
-            Copy_Permuted<uint32_t>(src->pix, dst->pix, box, readable, inv, step);
+            Copy_Permuted<uint32_t>(src->pix, dst->pix, p.box, p.readable, p.inv, p.step);
         return;
+    case a_draw_path::AXIS: resample::Bilinear_Axis_Box(j, p.box); return;
+    case a_draw_path::TURN: resample::Bilinear_Turn_Box(j, p.box); return;
+    case a_draw_path::PORT: Port_To_Port_Matrix(src, dst, src_rect, m, nullptr); return;
     }
-    if (same && Is_Affine(m) && Matrix_Invert(m, inv) &&
-        SectRect(src_rect, src->pix.bounds, readable) &&
-        SectRect(Matrix_Map_Rect(m, src_rect), dst->pix.bounds, box)) {
-        const resample::a_bilinear_job j{&src->pix, &dst->pix, src_rect, readable, inv};
-        if (inv.m[0][1] == 0.0 && inv.m[1][0] == 0.0) resample::Bilinear_Axis_Box(j, box);
-        else resample::Bilinear_Turn_Box(j, box);
-        return;
+}
+
+void Draw_Masked_Through_Matrix(a_gworld_rec* src_colour, a_gworld_rec* src_mask, a_gworld_rec* dst_colour,
+                                a_gworld_rec* dst_mask, const Rect& src_rect, const a_matrix& m) {
+    if (Drawable(src_colour) && Drawable(dst_colour) && Drawable(src_mask) && Drawable(dst_mask) &&
+        src_colour->pix.pixelSize == 32 && src_mask->pix.pixelSize == 8) {
+        const a_draw_plan c = Plan_Draw(src_colour->pix, dst_colour->pix, src_rect, m);
+        const a_draw_plan k = Plan_Draw(src_mask->pix, dst_mask->pix, src_rect, m);
+        // Both worlds sample the same positions when they read the same rectangle into the same box.
+        if (c.path == a_draw_path::TURN && k.path == a_draw_path::TURN && EqualRect(c.readable, k.readable) &&
+            EqualRect(c.box, k.box)) {
+            const resample::a_turn_job j{&src_colour->pix, &dst_colour->pix, &src_mask->pix, &dst_mask->pix,
+                                         src_rect, c.readable, c.inv};
+            resample::Bilinear_Turn(j, c.box, resample::Best_Turn_Kernel());
+            return;
+        }
     }
-    Port_To_Port_Matrix(src, dst, src_rect, m, nullptr);
+    Draw_Through_Matrix(src_colour, dst_colour, src_rect, m);
+    Draw_Through_Matrix(src_mask, dst_mask, src_rect, m);
 }

@@ -69,4 +69,34 @@ void Bilinear_Axis_Box(const a_bilinear_job& j, const Rect& box);
 // Any affine inv.
 void Bilinear_Turn_Box(const a_bilinear_job& j, const Rect& box);
 
+// A turned job over a 32-bit colour map and an 8-bit mask at once: both are sampled at the same
+// positions, with the same results as two single jobs. Either pair may be absent (nullptr);
+// the sources present share their bounds, and so do the destinations.
+struct a_turn_job {
+    const PixMap* colour_src;
+    PixMap* colour_dst;
+    const PixMap* mask_src;
+    PixMap* mask_dst;
+    Rect src_rect;
+    Rect readable;
+    a_matrix inv;
+};
+
+// How the samples inside a row are taken. GENERAL tests every destination pixel and reads
+// through the edge clamps; the others find each row's runs first and sample the runs with
+// four readable neighbours in vector code (AVX2 gathers, or portable code).
+enum class a_turn_kernel : uint8_t { GENERAL, PORTABLE, AVX2 };
+// AVX2 where the processor has it, PORTABLE otherwise.
+a_turn_kernel Best_Turn_Kernel();
+// kernel AVX2 on a processor without it, or where the maps cannot take gathers, runs PORTABLE.
+void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel);
+
 } // namespace resample
+
+struct a_gworld_rec;
+
+// Draw_Through_Matrix of a colour world and its mask through the same matrix, the worlds
+// sampled together where they allow (32-bit colour and 8-bit mask over shared bounds on both
+// sides); any world may be nullptr. Same results as one call per world.
+void Draw_Masked_Through_Matrix(a_gworld_rec* src_colour, a_gworld_rec* src_mask, a_gworld_rec* dst_colour,
+                                a_gworld_rec* dst_mask, const Rect& src_rect, const a_matrix& m);

@@ -1,4 +1,9 @@
-// The turned bilinear sampler: any affine matrix, walked in square tiles of the destination.
+// The turned bilinear sampler: any affine matrix. Each destination row is solved for the columns
+// whose centres map inside the source rectangle and for the run among them whose four neighbours
+// are all readable; that run goes to the vector kernels, the few columns around it through the
+// edge clamps, and the rest of the row is never visited.
+#include "art/effect_resample_turn.h"
+
 #include <vector>
 
 #include "art/effect_resample.h"
@@ -7,217 +12,200 @@
 namespace resample {
 namespace {
 
-// Where one sample reads: its two source rows, two columns and weights (edge pixels repeated).
+// Where one sample reads: two source rows, two columns and the weights, edge pixels repeated.
 struct a_tap {
-    const uint8_t* row0;
-    const uint8_t* row1;
-    int32_t x0, x1;
+    int32_t x0, x1, y0, y1;
     uint32_t wx, wy;
 };
 
-struct a_tap_source {
-    const uint8_t* base;  // byte of column 0 in the map's top row
-    int64_t rb;
-    int32_t top;
-    Rect r;  // readable
+a_tap Clamped_Tap(const Rect& r, int64_t fx, int64_t fy) {
+    const int64_t sx = fx - 32768, sy = fy - 32768;  // pixel centres at .5
+    const int32_t x0 = static_cast<int32_t>(sx >> 16), y0 = static_cast<int32_t>(sy >> 16);
+    return a_tap{std::clamp<int32_t>(x0, r.left, r.right - 1), std::clamp<int32_t>(x0 + 1, r.left, r.right - 1),
+                 std::clamp<int32_t>(y0, r.top, r.bottom - 1), std::clamp<int32_t>(y0 + 1, r.top, r.bottom - 1),
+                 static_cast<uint32_t>(sx & 0xFFFF) >> 8, static_cast<uint32_t>(sy & 0xFFFF) >> 8};
+}
 
-    [[gnu::always_inline]] a_tap Tap(int64_t fx, int64_t fy) const {
-        const int64_t sx = fx - 32768, sy = fy - 32768;  // pixel centres at .5
-        int32_t x0 = static_cast<int32_t>(sx >> 16), y0 = static_cast<int32_t>(sy >> 16);
-        const uint32_t wx = static_cast<uint32_t>(sx & 0xFFFF) >> 8,
-                       wy = static_cast<uint32_t>(sy & 0xFFFF) >> 8;
-        int32_t x1 = x0 + 1, y1 = y0 + 1;
-        if (x0 < r.left || x1 >= r.right || y0 < r.top || y1 >= r.bottom) {
-            x0 = std::clamp<int32_t>(x0, r.left, r.right - 1);
-            x1 = std::clamp<int32_t>(x1, r.left, r.right - 1);
-            y0 = std::clamp<int32_t>(y0, r.top, r.bottom - 1);
-            y1 = std::clamp<int32_t>(y1, r.top, r.bottom - 1);
-        }
-        return a_tap{base + (y0 - top) * rb, base + (y1 - top) * rb, x0, x1, wx, wy};
-    }
-};
-
-template <int N>
-inline void Sample_One(const a_tap& t, uint8_t* out) {
-    if constexpr (N == 4) {
-        const uint32_t v = Lerp32(Lerp32(Load32(t.row0 + t.x0 * 4), Load32(t.row0 + t.x1 * 4), t.wx),
-                                  Lerp32(Load32(t.row1 + t.x0 * 4), Load32(t.row1 + t.x1 * 4), t.wx), t.wy);
+// One sample of a 32-bit or an 8-bit map; y0 and y1 are map rows, x0 and x1 map columns.
+void Sample_Tap(const PixMap& s, const a_tap& t, uint8_t* out) {
+    const uint8_t* row0 = Effect_Row(s, t.y0);
+    const uint8_t* row1 = Effect_Row(s, t.y1);
+    const int32_t c0 = t.x0 - s.bounds.left, c1 = t.x1 - s.bounds.left;
+    if (s.pixelSize == 32) {
+        const uint32_t v = Lerp32(Lerp32(Load32(row0 + c0 * 4), Load32(row0 + c1 * 4), t.wx),
+                                  Lerp32(Load32(row1 + c0 * 4), Load32(row1 + c1 * 4), t.wx), t.wy);
         std::memcpy(out, &v, 4);
     } else {
-        *out = static_cast<uint8_t>(Lerp8(Lerp8(t.row0[t.x0], t.row0[t.x1], t.wx),
-                                          Lerp8(t.row1[t.x0], t.row1[t.x1], t.wx), t.wy));
+        *out = static_cast<uint8_t>(Lerp8(Lerp8(row0[c0], row0[c1], t.wx), Lerp8(row1[c0], row1[c1], t.wx), t.wy));
     }
 }
 
-
-// Four neighbouring destination pixels at once (built in registers, stored together).
-[[gnu::always_inline]] inline void Sample_Four32(const a_tap t[4], uint8_t* out) {
-    auto at = [&](int k, int dy, int dx) {
-        return Load32((dy ? t[k].row1 : t[k].row0) + (dx ? t[k].x1 : t[k].x0) * 4);
-    };
-    auto pick = [&](int dy, int dx) {
-        return std::bit_cast<a_u16x8>(a_u32x4{at(0, dy, dx), at(1, dy, dx), at(2, dy, dx), at(3, dy, dx)});
-    };
-    const a_u32x4 wx = {t[0].wx, t[1].wx, t[2].wx, t[3].wx}, wy = {t[0].wy, t[1].wy, t[2].wy, t[3].wy};
-    const a_u32x4 lanes = {0x10001u, 0x10001u, 0x10001u, 0x10001u};
-    const a_u16x8 xb = std::bit_cast<a_u16x8>(wx * lanes), yb = std::bit_cast<a_u16x8>(wy * lanes);
-    const a_u16x8 top = Lerp_Lanes32(pick(0, 0), pick(0, 1), xb);
-    const a_u16x8 bottom = Lerp_Lanes32(pick(1, 0), pick(1, 1), xb);
-    const a_u16x8 r = Lerp_Lanes32(top, bottom, yb);
-    std::memcpy(out, &r, 16);
+// Destination pixel x of a map over the job's destination bounds.
+uint8_t* Out_At(PixMap* d, int32_t x, int32_t y) {
+    return d ? Effect_Row(*d, y) + (x - d->bounds.left) * (d->pixelSize / 8) : nullptr;
 }
 
-// Eight neighbouring mask values at once.
-inline void Sample_Eight8(const a_tap t[8], uint8_t* out) {
-    a_u16x8 p00, p01, p10, p11, wxb, wyb;
-    for (int k = 0; k < 8; ++k) {
-        p00[k] = t[k].row0[t[k].x0], p01[k] = t[k].row0[t[k].x1];
-        p10[k] = t[k].row1[t[k].x0], p11[k] = t[k].row1[t[k].x1];
-        wxb[k] = static_cast<uint16_t>(t[k].wx), wyb[k] = static_cast<uint16_t>(t[k].wy);
-    }
-    const a_u16x8 top = Lerp_Lanes8(p00, p01, wxb), bottom = Lerp_Lanes8(p10, p11, wxb);
-    const a_u8x8 r = __builtin_convertvector(Lerp_Lanes8(top, bottom, wyb), a_u8x8);
-    std::memcpy(out, &r, 8);
+void Sample_Clamped(const a_turn_job& j, int64_t fx, int64_t fy, int32_t x, int32_t y) {
+    const a_tap t = Clamped_Tap(j.readable, fx, fy);
+    if (j.colour_src) Sample_Tap(*j.colour_src, t, Out_At(j.colour_dst, x, y));
+    if (j.mask_src) Sample_Tap(*j.mask_src, t, Out_At(j.mask_dst, x, y));
 }
 
-// A run of samples whose four neighbours all lie inside the readable rectangle: no edge
-// repeats, and each sample's two pixels of a row sit side by side, so one load fetches both.
-template <int N>
-struct a_interior_run {
-    static constexpr int LANES = N == 4 ? 4 : 8;
-    const a_tap_source& src;
-
-    bool Interior(int64_t fx, int64_t fy) const {
-        const int32_t x0 = static_cast<int32_t>((fx - 32768) >> 16),
-                      y0 = static_cast<int32_t>((fy - 32768) >> 16);
-        return x0 >= src.r.left && x0 + 1 < src.r.right && y0 >= src.r.top && y0 + 1 < src.r.bottom;
-    }
-
-    [[gnu::always_inline]] void Sample(int64_t fx, int64_t fy, int64_t stepx, int64_t stepy,
-                                       uint8_t* out) const {
-        uint64_t top[LANES], bottom[LANES];
-        uint16_t wx[LANES], wy[LANES];
-#pragma GCC unroll 8
-        for (int k = 0; k < LANES; ++k, fx += stepx, fy += stepy) {
-            const int64_t sx = fx - 32768, sy = fy - 32768;
-            const uint8_t* p = src.base + (static_cast<int32_t>(sy >> 16) - src.top) * src.rb +
-                               static_cast<int32_t>(sx >> 16) * N;
-            wx[k] = static_cast<uint16_t>(static_cast<uint32_t>(sx & 0xFFFF) >> 8);
-            wy[k] = static_cast<uint16_t>(static_cast<uint32_t>(sy & 0xFFFF) >> 8);
-            if constexpr (N == 4) {
-                std::memcpy(&top[k], p, 8);
-                std::memcpy(&bottom[k], p + src.rb, 8);
-            } else {
-                uint16_t a, b;
-                std::memcpy(&a, p, 2);
-                std::memcpy(&b, p + src.rb, 2);
-                top[k] = a, bottom[k] = b;
-            }
-        }
-        if constexpr (N == 4) {
-            auto split = [](uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3, a_u16x8& a, a_u16x8& b) {
-                const a_u32x4 lo = std::bit_cast<a_u32x4>(a_u64x2{p0, p1});
-                const a_u32x4 hi = std::bit_cast<a_u32x4>(a_u64x2{p2, p3});
-                a = std::bit_cast<a_u16x8>(__builtin_shufflevector(lo, hi, 0, 2, 4, 6));
-                b = std::bit_cast<a_u16x8>(__builtin_shufflevector(lo, hi, 1, 3, 5, 7));
-            };
-            a_u16x8 p00, p01, p10, p11;
-            split(top[0], top[1], top[2], top[3], p00, p01);
-            split(bottom[0], bottom[1], bottom[2], bottom[3], p10, p11);
-            const a_u16x8 xb = {wx[0], wx[0], wx[1], wx[1], wx[2], wx[2], wx[3], wx[3]};
-            const a_u16x8 yb = {wy[0], wy[0], wy[1], wy[1], wy[2], wy[2], wy[3], wy[3]};
-            const a_u16x8 r = Lerp_Lanes32(Lerp_Lanes32(p00, p01, xb), Lerp_Lanes32(p10, p11, xb), yb);
-            std::memcpy(out, &r, 16);
-        } else {
-            const a_u16x8 t = {static_cast<uint16_t>(top[0]), static_cast<uint16_t>(top[1]),
-                               static_cast<uint16_t>(top[2]), static_cast<uint16_t>(top[3]),
-                               static_cast<uint16_t>(top[4]), static_cast<uint16_t>(top[5]),
-                               static_cast<uint16_t>(top[6]), static_cast<uint16_t>(top[7])};
-            const a_u16x8 b = {static_cast<uint16_t>(bottom[0]), static_cast<uint16_t>(bottom[1]),
-                               static_cast<uint16_t>(bottom[2]), static_cast<uint16_t>(bottom[3]),
-                               static_cast<uint16_t>(bottom[4]), static_cast<uint16_t>(bottom[5]),
-                               static_cast<uint16_t>(bottom[6]), static_cast<uint16_t>(bottom[7])};
-            a_u16x8 xb, yb;
-            std::memcpy(&xb, wx, 16);
-            std::memcpy(&yb, wy, 16);
-            const a_u16x8 lo = Splat16(0x00FF);
-            // Little-endian: the first pixel of each pair is the low byte.
-            const a_u16x8 top_row = Lerp_Lanes8(t & lo, t >> 8, xb),
-                          bottom_row = Lerp_Lanes8(b & lo, b >> 8, xb);
-            const a_u8x8 r = __builtin_convertvector(Lerp_Lanes8(top_row, bottom_row, yb), a_u8x8);
-            std::memcpy(out, &r, 8);
-        }
-    }
-};
-
-// Bilinear sampling through any affine matrix; a source position reads the four nearest pixel
-// centres, edge pixels repeated.
-template <int N>
-void Turn_Box(const a_bilinear_job& j, const Rect& box) {
+// The general path: every pixel of box tested and read through the clamps.
+void General_Turn(const a_turn_job& j, const Rect& box) {
     const int64_t left = int64_t{j.src_rect.left} * 65536, right = int64_t{j.src_rect.right} * 65536;
     const int64_t top = int64_t{j.src_rect.top} * 65536, bottom = int64_t{j.src_rect.bottom} * 65536;
     const int64_t stepx = Fix(j.inv.m[0][0]), stepy = Fix(j.inv.m[1][0]);
-    const a_tap_source src{j.s->baseAddr - int64_t{j.s->bounds.left} * N, j.s->rowBytes & 0x3FFF,
-                           j.s->bounds.top, j.readable};
-    // Each row's start, as the row walk would reach any column: start + columns × step.
-    const size_t rows = static_cast<size_t>(box.bottom - box.top);
-    std::vector<int64_t> start_x(rows), start_y(rows);
     for (int32_t y = box.top; y < box.bottom; ++y) {
         double fx0, fy0;
         Matrix_Map_Point(j.inv, box.left + 0.5, y + 0.5, fx0, fy0);
-        start_x[static_cast<size_t>(y - box.top)] = Fix(fx0);
-        start_y[static_cast<size_t>(y - box.top)] = Fix(fy0);
+        int64_t fx = Fix(fx0), fy = Fix(fy0);
+        for (int32_t x = box.left; x < box.right; ++x, fx += stepx, fy += stepy)
+            if (fx >= left && fx < right && fy >= top && fy < bottom) Sample_Clamped(j, fx, fy, x, y);
     }
-    auto inside = [&](int64_t fx, int64_t fy) {
-        return fx >= left && fx < right && fy >= top && fy < bottom;
-    };
-    constexpr int32_t LANES = N == 4 ? 4 : 8;
-    const a_interior_run<N> interior{src};
-    // One row of a tile: destination columns [from, to) of row y.
-    auto tile_row = [&](int32_t y, int32_t from, int32_t to) {
-        const int64_t skip = from - box.left;
-        int64_t fx = start_x[static_cast<size_t>(y - box.top)] + skip * stepx;
-        int64_t fy = start_y[static_cast<size_t>(y - box.top)] + skip * stepy;
-        uint8_t* out = Effect_Row(*j.d, y) + (from - j.d->bounds.left) * N;
-        int32_t x = from;
-        for (; x + LANES <= to; x += LANES, out += LANES * N) {
-            // The inside region is convex, so both ends inside means all are.
-            const int64_t lx = fx + (LANES - 1) * stepx, ly = fy + (LANES - 1) * stepy;
-            if (inside(fx, fy) && inside(lx, ly) && interior.Interior(fx, fy) && interior.Interior(lx, ly)) {
-                interior.Sample(fx, fy, stepx, stepy, out);
-                fx += LANES * stepx, fy += LANES * stepy;
-                continue;
-            }
-            if (inside(fx, fy) && inside(lx, ly)) {
-                a_tap t[LANES];
-                for (int k = 0; k < LANES; ++k, fx += stepx, fy += stepy) t[k] = src.Tap(fx, fy);
-                if constexpr (N == 4) Sample_Four32(t, out);
-                else Sample_Eight8(t, out);
-                continue;
-            }
-            for (int k = 0; k < LANES; ++k, fx += stepx, fy += stepy)
-                if (inside(fx, fy)) Sample_One<N>(src.Tap(fx, fy), out + k * N);
-        }
-        for (; x < to; ++x, out += N, fx += stepx, fy += stepy)
-            if (inside(fx, fy)) Sample_One<N>(src.Tap(fx, fy), out);
-    };
-    // Square tiles of the destination: a turned picture's rows cross many source rows, a tile
-    // stays within a few cache lines and pages of both maps.
-    constexpr int32_t TILE = 64;
-    for (int32_t block = box.top; block < box.bottom; block += TILE) {
-        const int32_t block_end = std::min<int32_t>(box.bottom, block + TILE);
-        for (int32_t band = box.left; band < box.right; band += TILE) {
-            const int32_t band_end = std::min<int32_t>(box.right, band + TILE);
-            for (int32_t y = block; y < block_end; ++y) tile_row(y, band, band_end);
-        }
+}
+
+int64_t Floor_Div(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Columns k of [0, n) with lo ≤ a + k × s < hi.
+struct a_span {
+    int32_t lo, hi;
+};
+
+a_span Solve_Span(int64_t a, int64_t s, int64_t lo, int64_t hi, int32_t n) {
+    int64_t k0 = 0, k1 = n;
+    if (s == 0) {
+        if (a < lo || a >= hi) k1 = 0;
+    } else if (s > 0) {
+        k0 = -Floor_Div(a - lo, s);      // ⌈(lo − a) ÷ s⌉
+        k1 = -Floor_Div(a - hi, s);      // ⌈(hi − a) ÷ s⌉
+    } else {
+        k0 = Floor_Div(a - hi, -s) + 1;
+        k1 = Floor_Div(a - lo, -s) + 1;
     }
+    k0 = std::clamp<int64_t>(k0, 0, n), k1 = std::clamp<int64_t>(k1, 0, n);
+    return a_span{static_cast<int32_t>(k0), static_cast<int32_t>(std::max(k0, k1))};
+}
+
+a_span Meet(a_span a, a_span b) {
+    const int32_t lo = std::max(a.lo, b.lo);
+    return a_span{lo, std::max(lo, std::min(a.hi, b.hi))};
+}
+
+// One destination row: its first sample's position and, in columns from box.left, the samples
+// whose centres lie inside the source rectangle and the run of those with four readable neighbours.
+struct a_row_plan {
+    int64_t fx, fy;
+    a_span inside, run;
+};
+
+struct a_turn_walk {
+    const a_turn_job& j;
+    const Rect& box;
+    int64_t stepx, stepy;
+    a_turn_maps maps;
+    a_run_fn run;
+    std::vector<a_row_plan> rows;
+
+    a_row_plan Plan_Row(int32_t y) const {
+        double fx0, fy0;
+        Matrix_Map_Point(j.inv, box.left + 0.5, y + 0.5, fx0, fy0);
+        a_row_plan p{Fix(fx0), Fix(fy0), {}, {}};
+        const int32_t n = box.right - box.left;
+        const Rect& s = j.src_rect;
+        const Rect& r = j.readable;
+        p.inside = Meet(Solve_Span(p.fx, stepx, int64_t{s.left} * 65536, int64_t{s.right} * 65536, n),
+                        Solve_Span(p.fy, stepy, int64_t{s.top} * 65536, int64_t{s.bottom} * 65536, n));
+        // x0 = (fx − ½) div 1 with r.left ≤ x0 and x0 + 1 < r.right; likewise rows.
+        const a_span run = Meet(
+            Solve_Span(p.fx, stepx, int64_t{r.left} * 65536 + 32768, int64_t{r.right - 1} * 65536 + 32768, n),
+            Solve_Span(p.fy, stepy, int64_t{r.top} * 65536 + 32768, int64_t{r.bottom - 1} * 65536 + 32768, n));
+        p.run = run.hi - run.lo >= 8 ? Meet(run, p.inside) : a_span{p.inside.lo, p.inside.lo};
+        return p;
+    }
+
+    void Clamped(const a_row_plan& p, int32_t y, int32_t from, int32_t to) const {
+        for (int32_t k = from; k < to; ++k) Sample_Clamped(j, p.fx + k * stepx, p.fy + k * stepy, box.left + k, y);
+    }
+
+    // Columns [from, to) of row y. The run is cut into groups of eight counted from its start,
+    // each taken by the part holding its first column; a short last group is moved back to
+    // end at the run's end (its other pixels get the same values again).
+    void Row_Part(int32_t y, int32_t from, int32_t to) const {
+        const a_row_plan& p = rows[static_cast<size_t>(y - box.top)];
+        const a_span& in = p.inside;
+        if (p.run.hi - p.run.lo < 8) {
+            Clamped(p, y, std::max(from, in.lo), std::min(to, in.hi));
+            return;
+        }
+        Clamped(p, y, std::max(from, in.lo), std::min(to, p.run.lo));
+        if (to > p.run.lo) {
+            const int32_t first = p.run.lo + ((std::max(from - p.run.lo, 0) + 7) & ~7);
+            const int32_t end = std::min(p.run.hi, p.run.lo + ((to - p.run.lo + 7) & ~7));
+            if (first < end) {
+                const int32_t s = std::min(first, end - 8);
+                const Rect& r = j.readable;
+                run(maps, p.fx + s * stepx - 32768 - int64_t{r.left} * 65536,
+                    p.fy + s * stepy - 32768 - int64_t{r.top} * 65536, end - s,
+                    Out_At(j.colour_dst, box.left + s, y), Out_At(j.mask_dst, box.left + s, y));
+            }
+        }
+        Clamped(p, y, std::max(from, p.run.hi), std::min(to, in.hi));
+    }
+};
+
+const uint8_t* Readable_Origin(const PixMap* s, const Rect& r) {
+    return s ? Effect_Row(*s, r.top) + (r.left - s->bounds.left) * (s->pixelSize / 8) : nullptr;
+}
+
+a_turn_maps Turn_Maps(const a_turn_job& j) {
+    const Rect& r = j.readable;
+    const int64_t crb = j.colour_src ? j.colour_src->rowBytes & 0x3FFF : 0;
+    const int64_t mrb = j.mask_src ? j.mask_src->rowBytes & 0x3FFF : 0;
+    const int64_t span = int64_t{r.bottom - r.top} * std::max(crb, mrb) + int64_t{r.right - r.left} * 4;
+    return a_turn_maps{Readable_Origin(j.colour_src, r), Readable_Origin(j.mask_src, r), crb, mrb,
+                       Fix(j.inv.m[0][0]), Fix(j.inv.m[1][0]),
+                       span < (int64_t{1} << 31) && (!j.mask_src || j.mask_src->pmOwnsPixels)};
 }
 
 } // namespace
 
+a_turn_kernel Best_Turn_Kernel() {
+    static const bool avx2 = Avx2_Run(true, true) && __builtin_cpu_supports("avx2");
+    return avx2 ? a_turn_kernel::AVX2 : a_turn_kernel::PORTABLE;
+}
+
+void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel) {
+    if (EmptyRect(box) || (!j.colour_src && !j.mask_src)) return;
+    if (kernel == a_turn_kernel::GENERAL) {
+        General_Turn(j, box);
+        return;
+    }
+    a_turn_walk w{j, box, Fix(j.inv.m[0][0]), Fix(j.inv.m[1][0]), Turn_Maps(j), nullptr, {}};
+    const bool c = j.colour_src != nullptr, m = j.mask_src != nullptr;
+    if (kernel == a_turn_kernel::AVX2 && w.maps.gather_ok && Best_Turn_Kernel() == a_turn_kernel::AVX2)
+        w.run = Avx2_Run(c, m);
+    if (!w.run) w.run = Portable_Run(c, m);
+    w.rows.resize(static_cast<size_t>(box.bottom - box.top));
+    for (int32_t y = box.top; y < box.bottom; ++y) w.rows[static_cast<size_t>(y - box.top)] = w.Plan_Row(y);
+    // Square tiles of the destination: a turned picture's rows cross many source rows, a tile
+    // stays within a few cache lines and pages of the sources.
+    constexpr int32_t TILE = 64;
+    const int32_t n = box.right - box.left;
+    for (int32_t block = box.top; block < box.bottom; block += TILE) {
+        const int32_t block_end = std::min<int32_t>(box.bottom, block + TILE);
+        for (int32_t band = 0; band < n; band += TILE)
+            for (int32_t y = block; y < block_end; ++y) w.Row_Part(y, band, std::min(n, band + TILE));
+    }
+}
+
 void Bilinear_Turn_Box(const a_bilinear_job& j, const Rect& box) {
-    if (j.s->pixelSize == 8) Turn_Box<1>(j, box);
-    else Turn_Box<4>(j, box);
+    const bool mask = j.s->pixelSize == 8;
+    const a_turn_job t{mask ? nullptr : j.s, mask ? nullptr : j.d, mask ? j.s : nullptr, mask ? j.d : nullptr,
+                       j.src_rect, j.readable, j.inv};
+    Bilinear_Turn(t, box, Best_Turn_Kernel());
 }
 
 } // namespace resample

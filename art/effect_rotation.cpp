@@ -1,6 +1,7 @@
 // Rotation of finished objects about their centres, and the half-covered edge ring that
 // keeps a rotated opaque picture's outline smooth.
 #include "art/effect_worlds.h"
+#include "art/effect_resample.h"
 #include "art/effects.h"
 #include "imaging/matrix.h"
 
@@ -13,8 +14,11 @@ a_gworld_rec* Rotation_Prep(a_cache_purpose purpose, const a_masked_gworld& in) 
     return mask;
 }
 
-void Rotate_GWorld(int32_t angle, const Rect& src_rect, a_gworld_rec* src_w, Rect& dst_rect,
-                   a_gworld_rec*& dst_w) {
+namespace {
+
+// The matrix that turns src_rect by angle tenths of a degree about its centre and moves the
+// result's bounding box to the origin; dst_rect is that box.
+a_matrix Rotation_Matrix(int32_t angle, const Rect& src_rect, Rect& dst_rect) {
     a_matrix m;
     Matrix_Identity(m);
     const double cx = (src_rect.left + src_rect.right) / 2.0;
@@ -25,19 +29,29 @@ void Rotate_GWorld(int32_t angle, const Rect& src_rect, a_gworld_rec* src_w, Rec
     const Rect b = Matrix_Map_Rect(m, src_rect);
     Matrix_Translate(m, -b.left, -b.top);
     dst_rect = MakeRect(0, 0, Rect_Width(b), Rect_Height(b));
+    return m;
+}
+
+} // namespace
+
+void Rotate_GWorld(int32_t angle, const Rect& src_rect, a_gworld_rec* src_w, Rect& dst_rect,
+                   a_gworld_rec*& dst_w) {
+    const a_matrix m = Rotation_Matrix(angle, src_rect, dst_rect);
     dst_w = nullptr;
     if (!src_w) return;
     dst_w = New_World_Like("Rotate_GWorld", dst_rect, src_w);
     Draw_Through_Matrix(src_w, dst_w, src_rect, m);
 }
 
+// The colour and the mask turn through one matrix, sampled together.
 void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld& in,
                     a_masked_gworld& out) {
     Null_MW(out);
     a_gworld_rec* edge_mask = Rotation_Prep(purpose, in);
     if (edge_mask) in.mask = edge_mask;
-    Rect mask_rect;
-    Rotate_GWorld(angle, in.bounds, in.fore, out.bounds, out.fore);
-    Rotate_GWorld(angle, in.bounds, in.mask, mask_rect, out.mask);
+    const a_matrix m = Rotation_Matrix(angle, in.bounds, out.bounds);
+    if (in.fore) out.fore = New_World_Like("Rotate_GWorld", out.bounds, in.fore);
+    if (in.mask) out.mask = New_World_Like("Rotate_GWorld", out.bounds, in.mask);
+    Draw_Masked_Through_Matrix(in.fore, in.mask, out.fore, out.mask, in.bounds, m);
     Dispose_MW(in);
 }

@@ -1,0 +1,167 @@
+// The turned bilinear sampler: the row-solving walk and its vector runs (portable and AVX2)
+// against the general per-pixel path, and the paired colour-and-mask draw against one draw per
+// world.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "art/effect_resample.h"
+#include "art/effect_worlds.h"
+#include "imaging/matrix.h"
+#include "platform/gworld.h"
+#include "platform/pixmap.h"
+
+namespace {
+
+class Turn_Resample : public ::testing::Test {
+  protected:
+    void SetUp() override { Pixels_Init(nullptr); }
+    void TearDown() override { Pixels_Shutdown(); }
+};
+
+// Every byte of the map from a fixed pseudo-random sequence, so that neighbours, channels and
+// rows all differ.
+void Fill_Noise(PixMap& pix, uint32_t seed) {
+    const int32_t bytes = PixMap_Len(pix);
+    for (int32_t i = 0; i < bytes; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        pix.baseAddr[i] = static_cast<uint8_t>(seed >> 24);
+    }
+}
+
+std::vector<uint8_t> Bytes(const PixMap& pix) { return {pix.baseAddr, pix.baseAddr + PixMap_Len(pix)}; }
+
+// Source to destination: scale, then turn by degrees about the origin, then move.
+a_matrix Turn(double degrees, double sx, double sy, double dx, double dy) {
+    a_matrix m;
+    Matrix_Identity(m);
+    Matrix_Scale(m, sx, sy);
+    Matrix_Rotate(m, degrees);
+    Matrix_Translate(m, dx, dy);
+    return m;
+}
+
+struct a_turn_case {
+    const char* what;
+    Rect src_bounds, src_rect;
+    a_matrix m;
+    int16_t grow;  // the destination: the turned source rectangle's bounds grown by this on each side
+    bool attached_mask;  // the mask's pixels end exactly after its last row (no tail slack)
+};
+
+// The destinations drawn by one kernel: colour bytes, then mask bytes.
+struct a_drawn {
+    std::vector<uint8_t> colour, mask;
+    int changed = 0;  // destination pixels whose colour differs from the fill
+};
+
+a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
+    PixMap sc, sm, dc, dm;
+    EXPECT_EQ(New_PixMap(sc, c.src_bounds, 32, nullptr), noErr);
+    std::vector<uint8_t> attached;
+    if (c.attached_mask) {
+        New_Empty_PixMap(sm, 8, gray_ctable);
+        const int32_t rb = Calc_RowBytes(Rect_Width(c.src_bounds), 8);
+        attached.resize(static_cast<size_t>(rb) * Rect_Height(c.src_bounds));
+        EXPECT_EQ(PixMap_Attach(sm, attached.data(), rb, c.src_bounds), noErr);
+    } else {
+        EXPECT_EQ(New_PixMap(sm, c.src_bounds, 8, gray_ctable), noErr);
+    }
+    Rect dst = Matrix_Map_Rect(c.m, c.src_rect);
+    InsetRect(dst, -c.grow, -c.grow);
+    EXPECT_EQ(New_PixMap(dc, dst, 32, nullptr, 0xFF), noErr);
+    EXPECT_EQ(New_PixMap(dm, dst, 8, gray_ctable, 0x5A), noErr);
+    Fill_Noise(sc, 7);
+    Fill_Noise(sm, 11);
+    resample::a_turn_job j{&sc, &dc, &sm, &dm, c.src_rect, {}, {}};
+    Rect box;
+    EXPECT_TRUE(Matrix_Invert(c.m, j.inv));
+    if (SectRect(c.src_rect, sc.bounds, j.readable) && SectRect(Matrix_Map_Rect(c.m, c.src_rect), dc.bounds, box))
+        resample::Bilinear_Turn(j, box, kernel);
+    a_drawn out{Bytes(dc), Bytes(dm)};
+    for (size_t i = 0; i + 4 <= out.colour.size(); i += 4) out.changed += resample::Load32(&out.colour[i]) != 0xFFFFFFFFu;
+    for (PixMap* p : {&sc, &sm, &dc, &dm}) Dispose_PixMap(*p);
+    return out;
+}
+
+} // namespace
+
+TEST_F(Turn_Resample, runs_match_the_general_path) {
+    // catches: a vector run or the row solving that reads another neighbour or weight, samples a
+    // pixel whose centre maps outside the source rectangle, skips one inside it, or mixes up lanes
+    const a_turn_case cases[] = {
+        {"30° turn of an odd-sized picture away from the origin", MakeRect(-7, 3, 30, 31), MakeRect(-7, 3, 30, 31),
+         Turn(30, 1, 1, 25, 5), 2, false},
+        // rows cross several 64-wide tiles, so groups of eight straddle tile edges
+        {"slight turn of a wide picture", MakeRect(0, 0, 301, 11), MakeRect(0, 0, 301, 11), Turn(3, 1, 1, 4, 2), 1,
+         false},
+        {"source rectangle larger than the map (edge repeats)", MakeRect(2, 2, 20, 26), MakeRect(-3, 0, 24, 30),
+         Turn(-41, 1, 1, 3, 1), 3, false},
+        {"source rectangle inside the map (never reads around it)", MakeRect(0, 0, 40, 40), MakeRect(5, 7, 31, 29),
+         Turn(17, 1, 1, 12, -3), 2, false},
+        {"turned and mirrored", MakeRect(0, 0, 33, 27), MakeRect(0, 0, 33, 27), Turn(125, -1, 1, 0, 0), 1, false},
+        {"shrunk to a third while turning (steps above one pixel)", MakeRect(0, 0, 90, 91), MakeRect(0, 0, 90, 91),
+         Turn(60, 1.0 / 3, 1.0 / 3, 20, 0), 1, false},
+        {"enlarged five times while turning", MakeRect(0, 0, 9, 7), MakeRect(0, 0, 9, 7), Turn(-10, 5, 5, 0, 0), 0,
+         false},
+        {"quarter turn with uneven scale (no step across a row)", MakeRect(0, 0, 19, 23), MakeRect(0, 0, 19, 23),
+         Turn(90, 1.5, 0.75, 0, 0), 1, false},
+        {"destination cuts the turned picture on every side", MakeRect(0, 0, 64, 64), MakeRect(0, 0, 64, 64),
+         Turn(30, 1, 1, 32, 0), -9, false},
+        {"two-pixel map", MakeRect(0, 0, 2, 2), MakeRect(0, 0, 2, 2), Turn(45, 3, 3, 0, 0), 1, false},
+        {"one-pixel map", MakeRect(4, 4, 5, 5), MakeRect(4, 4, 5, 5), Turn(20, 4, 4, 0, 0), 1, false},
+        {"mask attached without slack after its last row", MakeRect(0, 0, 45, 37), MakeRect(0, 0, 45, 37),
+         Turn(-33, 1, 1, 0, 0), 0, true},
+    };
+    std::vector<resample::a_turn_kernel> kernels{resample::a_turn_kernel::PORTABLE};
+    if (resample::Best_Turn_Kernel() == resample::a_turn_kernel::AVX2)
+        kernels.push_back(resample::a_turn_kernel::AVX2);
+    for (const a_turn_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const a_drawn want = Draw_With(c, resample::a_turn_kernel::GENERAL);
+        EXPECT_GT(want.changed, 0);
+        for (resample::a_turn_kernel k : kernels) {
+            SCOPED_TRACE(k == resample::a_turn_kernel::AVX2 ? "AVX2" : "portable");
+            const a_drawn got = Draw_With(c, k);
+            EXPECT_EQ(got.colour, want.colour);
+            EXPECT_EQ(got.mask, want.mask);
+        }
+    }
+}
+
+TEST_F(Turn_Resample, paired_draw_matches_one_draw_per_world) {
+    // catches: the paired colour-and-mask draw sampling both worlds where they do not share the
+    // same rectangle and box, or differing from the single draw on any path it hands over to
+    struct a_pair_case {
+        const char* what;
+        Rect colour_bounds, mask_bounds;
+        a_matrix m;
+    };
+    const a_pair_case cases[] = {
+        {"turned, shared bounds", MakeRect(0, 0, 21, 17), MakeRect(0, 0, 21, 17), Turn(30, 1, 1, 10, 0)},
+        {"turned, mask over other bounds", MakeRect(0, 0, 21, 17), MakeRect(2, 1, 19, 17), Turn(30, 1, 1, 10, 0)},
+        {"scaled only", MakeRect(0, 0, 21, 17), MakeRect(0, 0, 21, 17), Turn(0, 1.5, 0.5, 0, 0)},
+        {"quarter turn at unit scale", MakeRect(0, 0, 21, 17), MakeRect(0, 0, 21, 17), Turn(90, 1, 1, 20, 0)},
+    };
+    const Rect dst = MakeRect(-5, -5, 40, 40), src_rect = MakeRect(0, 0, 21, 17);
+    for (const a_pair_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        a_gworld_rec *sc = nullptr, *sm = nullptr;
+        ASSERT_EQ(New_GWorld(c.colour_bounds, 32, nullptr, sc), noErr);
+        ASSERT_EQ(New_GWorld(c.mask_bounds, 8, gray_ctable, sm), noErr);
+        Fill_Noise(sc->pix, 3);
+        Fill_Noise(sm->pix, 5);
+        a_gworld_rec* out[4] = {};
+        for (int k = 0; k < 4; ++k) ASSERT_EQ(New_GWorld(dst, k % 2 ? 8 : 32, nullptr, out[k], 0x33), noErr);
+        Draw_Through_Matrix(sc, out[0], src_rect, c.m);
+        Draw_Through_Matrix(sm, out[1], src_rect, c.m);
+        Draw_Masked_Through_Matrix(sc, sm, out[2], out[3], src_rect, c.m);
+        EXPECT_NE(Bytes(out[0]->pix), std::vector<uint8_t>(Bytes(out[0]->pix).size(), 0x33));
+        EXPECT_EQ(Bytes(out[2]->pix), Bytes(out[0]->pix));
+        EXPECT_EQ(Bytes(out[3]->pix), Bytes(out[1]->pix));
+        for (a_gworld_rec*& w : out) Dispose_GWorld(w);
+        Dispose_GWorld(sc);
+        Dispose_GWorld(sm);
+    }
+}
