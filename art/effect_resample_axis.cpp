@@ -1,9 +1,9 @@
 // The axis-aligned bilinear sampler: scale and mirror without rotation.
+#include "art/effect_resample_axis.h"
+
 #include <climits>
 #include <type_traits>
-#include <vector>
 
-#include "art/effect_resample.h"
 #include "art/effect_worlds.h"
 
 namespace resample {
@@ -45,6 +45,71 @@ void Inside_Run(const a_axis_taps& t, size_t& first, size_t& last) {
     while (last < n && t.inside[last]) ++last;
 }
 
+template <int N>
+using a_blend = std::conditional_t<N == 4, uint32_t, uint16_t>;
+
+// The horizontal taps of the run in the forms the kernels read: weights as 16-bit lanes,
+// pair runs, and the blocks of the shuffle form (see a_axis_row_taps).
+template <int N>
+struct a_row_plan {
+    static constexpr size_t BLOCK = N == 4 ? 4 : 8;  // taps per block
+    static constexpr int32_t SPAN = N == 4 ? 8 : 16; // source values one block load holds
+    std::vector<a_blend<N>> wb;
+    std::vector<uint32_t> pair_run;
+    std::vector<int32_t> block_lo;
+    std::vector<uint8_t> block_idx;
+    a_axis_row_taps view;
+
+    // Source x from safe_end on may not be read by a block load.
+    a_row_plan(const a_axis_taps& tx, size_t first, size_t last, int32_t safe_end)
+        : wb(tx.w.size()), pair_run(tx.w.size() + 1) {
+        for (size_t i = 0; i < tx.w.size(); ++i)
+            wb[i] = static_cast<a_blend<N>>(tx.w[i] * (N == 4 ? 0x10001u : 1u));
+        for (size_t i = tx.w.size(); i-- > 0;)
+            pair_run[i] = tx.i1[i] == tx.i0[i] + 1 ? pair_run[i + 1] + 1 : 0;
+        const size_t blocks = (last - first) / BLOCK;
+        block_lo.assign(blocks, INT32_MIN);
+        block_idx.assign(blocks * 32, 0);
+        for (size_t k = 0; k < blocks; ++k) Plan_Block(tx, first + k * BLOCK, safe_end, k);
+        view = {tx.i0.data(), tx.i1.data(), tx.w.data(), nullptr, nullptr, pair_run.data(),
+                first, last, block_lo.data(), block_idx.data()};
+        if constexpr (N == 4) view.wb32 = wb.data();
+        else view.wb8 = wb.data();
+    }
+
+    // Colour: the load holds 8 pixels; the index is 8 dwords, the block's i0 taps then its i1
+    // taps. Masks: the load holds 16 bytes; the index is 16 bytes for the i0 taps then 16 for
+    // the i1 taps, each value followed by 0x80 (a zero high byte).
+    void Plan_Block(const a_axis_taps& tx, size_t j0, int32_t safe_end, size_t k) {
+        int32_t lo = INT32_MAX, hi = INT32_MIN;
+        for (size_t j = j0; j < j0 + BLOCK; ++j) {
+            lo = std::min({lo, tx.i0[j], tx.i1[j]});
+            hi = std::max({hi, tx.i0[j], tx.i1[j]});
+        }
+        if (hi - lo >= SPAN || int64_t{lo} + SPAN > safe_end) return;
+        block_lo[k] = lo;
+        uint8_t* idx = block_idx.data() + k * 32;
+        for (size_t j = 0; j < BLOCK; ++j) {
+            const auto a = static_cast<uint8_t>(tx.i0[j0 + j] - lo);
+            const auto b = static_cast<uint8_t>(tx.i1[j0 + j] - lo);
+            if constexpr (N == 4) {
+                idx[j * 4] = a;
+                idx[(BLOCK + j) * 4] = b;
+            } else {
+                idx[j * 2] = a, idx[j * 2 + 1] = 0x80;
+                idx[16 + j * 2] = b, idx[16 + j * 2 + 1] = 0x80;
+            }
+        }
+    }
+};
+
+// The first source x a block load may not reach: the row's bytes, the rows below and, for a
+// map allocated here, the slack after the last row.
+int32_t Safe_End(const PixMap& s, int n) {
+    const int32_t bytes = PixMap_RowBytes(s) + (s.pmOwnsPixels ? PIXMAP_TAIL_SLACK : 0);
+    return s.bounds.left + bytes / n;
+}
+
 // out[i] = Lerp32(b0[i], b1[i], w) over [first, last).
 void Lerp32_Rows(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* out, size_t first,
                  size_t last) {
@@ -77,38 +142,20 @@ void Lerp8_Rows(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out
     for (; i < last; ++i) out[i] = static_cast<uint8_t>(Lerp8(b0[i], b1[i], w));
 }
 
+// One source row blended across: out[i] = lerp(row[i0], row[i1], w) over [first, last).
 template <int N>
-using a_blend = std::conditional_t<N == 4, uint32_t, uint16_t>;
-
-// The horizontal weights of the run as 16-bit lanes: for 32-bit pixels each weight twice
-// (both lanes of its pixel), for masks once.
-template <int N>
-struct a_row_weights {
-    std::vector<a_blend<N>> wb;
-    // How many taps from each on read two neighbouring source pixels (i1 = i0 + 1).
-    std::vector<uint32_t> pair_run;
-    explicit a_row_weights(const a_axis_taps& tx) : wb(tx.w.size()), pair_run(tx.w.size() + 1) {
-        for (size_t i = 0; i < tx.w.size(); ++i) {
-            const uint32_t w = tx.w[i], lanes = N == 4 ? 0x10001u : 1u;
-            wb[i] = static_cast<a_blend<N>>(w * lanes);
-        }
-        for (size_t i = tx.w.size(); i-- > 0;)
-            pair_run[i] = tx.i1[i] == tx.i0[i] + 1 ? pair_run[i + 1] + 1 : 0;
-    }
-};
-
-// One source row blended across: out[i] = lerp(row[i0], row[i1], w) for the run.
-template <int N>
-void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>& rw, size_t first,
-               size_t last, a_blend<N>* out) {
-    const int32_t* i0 = tx.i0.data();
-    const int32_t* i1 = tx.i1.data();
+void Blend_Row(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last, a_blend<N>* out) {
+    const int32_t* i0 = t.i0;
+    const int32_t* i1 = t.i1;
+    const a_blend<N>* wbs;
+    if constexpr (N == 4) wbs = t.wb32;
+    else wbs = t.wb8;
     constexpr size_t LANES = N == 4 ? 4 : 8;
     size_t i = first;
     for (; i + LANES <= last; i += LANES) {
         // Built in registers: storing lanes one by one and reading them back as a whole stalls.
         a_u16x8 a, b, wb;
-        if (rw.pair_run[i] >= LANES) {
+        if (t.pair_run[i] >= LANES) {
             // Each tap's two pixels sit side by side: one load fetches both.
             if constexpr (N == 4) {
                 auto pair = [&](size_t k) {
@@ -142,18 +189,15 @@ void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>
             b = a_u16x8{at(i1, 0), at(i1, 1), at(i1, 2), at(i1, 3),
                         at(i1, 4), at(i1, 5), at(i1, 6), at(i1, 7)};
         }
-        std::memcpy(&wb, rw.wb.data() + i, 16);
+        std::memcpy(&wb, wbs + i, 16);
         const a_u16x8 r = N == 4 ? Lerp_Lanes32(a, b, wb) : Lerp_Lanes8(a, b, wb);
         std::memcpy(out + i, &r, 16);
     }
     for (; i < last; ++i) {
         if constexpr (N == 4) {
-            uint32_t a, b;
-            std::memcpy(&a, row + i0[i] * 4, 4);
-            std::memcpy(&b, row + i1[i] * 4, 4);
-            out[i] = Lerp32(a, b, tx.w[i]);
+            out[i] = Lerp32(Load32(row + i0[i] * 4), Load32(row + i1[i] * 4), t.w[i]);
         } else {
-            out[i] = static_cast<uint16_t>(Lerp8(row[i0[i]], row[i1[i]], tx.w[i]));
+            out[i] = static_cast<uint16_t>(Lerp8(row[i0[i]], row[i1[i]], t.w[i]));
         }
     }
 }
@@ -162,7 +206,7 @@ void Blend_Row(const uint8_t* row, const a_axis_taps& tx, const a_row_weights<N>
 // each source row is blended across once (kept for the next destination row that needs it)
 // and each destination row is one blend of two such rows.
 template <int N>
-void Axis_Box(const a_bilinear_job& j, const Rect& box) {
+void Axis_Box(const a_bilinear_job& j, const Rect& box, const a_axis_kernels& kern) {
     const a_matrix& m = j.inv;
     const a_axis_taps tx = Axis_Taps(box.left, box.right, m.m[0][0], m.m[0][2], j.src_rect.left,
                                      j.src_rect.right, j.readable.left, j.readable.right);
@@ -172,7 +216,7 @@ void Axis_Box(const a_bilinear_job& j, const Rect& box) {
     Inside_Run(tx, first, last);
     if (first == last) return;
     const size_t n = tx.inside.size();
-    const a_row_weights<N> rw(tx);
+    const a_row_plan<N> plan(tx, first, last, Safe_End(*j.s, N));
     std::vector<a_blend<N>> blended[2] = {std::vector<a_blend<N>>(n), std::vector<a_blend<N>>(n)};
     int32_t held[2] = {INT32_MIN, INT32_MIN};  // the source row each buffer holds
     auto row_of = [&](int32_t sy) -> const a_blend<N>* {
@@ -189,22 +233,48 @@ void Axis_Box(const a_bilinear_job& j, const Rect& box) {
             if (row_of(sy)) continue;
             const int k = (held[0] == sy0 || held[0] == sy1) ? 1 : 0;
             held[k] = sy;
-            Blend_Row<N>(Effect_Row(*j.s, sy) - j.s->bounds.left * N, tx, rw, first, last, blended[k].data());
+            const uint8_t* row = Effect_Row(*j.s, sy) - j.s->bounds.left * N;
+            if constexpr (N == 4) kern.blend32(row, plan.view, first, last, blended[k].data());
+            else kern.blend8(row, plan.view, first, last, blended[k].data());
         }
         const a_blend<N>* b0 = row_of(sy0);
         const a_blend<N>* b1 = row_of(sy1);
         const uint32_t wy = ty.w[yi];
         uint8_t* out = Effect_Row(*j.d, y) + (box.left - j.d->bounds.left) * N;
-        if constexpr (N == 4) Lerp32_Rows(b0, b1, wy, reinterpret_cast<uint32_t*>(out), first, last);
-        else Lerp8_Rows(b0, b1, wy, out, first, last);
+        if constexpr (N == 4) kern.lerp32(b0, b1, wy, reinterpret_cast<uint32_t*>(out), first, last);
+        else kern.lerp8(b0, b1, wy, out, first, last);
     }
 }
 
+void Blend_Row32_Portable(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                          uint32_t* out) {
+    Blend_Row<4>(row, t, first, last, out);
+}
+
+void Blend_Row8_Portable(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                         uint16_t* out) {
+    Blend_Row<1>(row, t, first, last, out);
+}
+
+constexpr a_axis_kernels PORTABLE = {Blend_Row32_Portable, Blend_Row8_Portable, Lerp32_Rows, Lerp8_Rows};
+
 } // namespace
 
+a_axis_kernels Axis_Kernels_Portable() { return PORTABLE; }
+
+a_axis_isa Axis_Isa_Best() {
+    return __builtin_cpu_supports("avx2") ? a_axis_isa::avx2 : a_axis_isa::portable;
+}
+
+void Bilinear_Axis_Box_With(const a_bilinear_job& j, const Rect& box, a_axis_isa isa) {
+    const bool avx2 = isa == a_axis_isa::avx2 && __builtin_cpu_supports("avx2");
+    const a_axis_kernels kern = avx2 ? Axis_Kernels_Avx2() : Axis_Kernels_Portable();
+    if (j.s->pixelSize == 8) Axis_Box<1>(j, box, kern);
+    else Axis_Box<4>(j, box, kern);
+}
+
 void Bilinear_Axis_Box(const a_bilinear_job& j, const Rect& box) {
-    if (j.s->pixelSize == 8) Axis_Box<1>(j, box);
-    else Axis_Box<4>(j, box);
+    Bilinear_Axis_Box_With(j, box, Axis_Isa_Best());
 }
 
 } // namespace resample
