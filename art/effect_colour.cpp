@@ -1,8 +1,12 @@
 // The colour stages: darkness and the hue/saturation shift of 32-bit maps.
+#include "art/effect_colour.h"
+
 #include "art/effects.h"
 #include "art/effect_worlds.h"
 #include "imaging/transform.h"
 #include "platform/color.h"
+
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -124,40 +128,98 @@ public:
         slots_.assign(size_t{1} << bits, a_slot{0, 0});
         slots_[0].in = 1;  // 0 hashes to slot 0, 1 never does (the multiplier's top bit is set)
     }
+    const uint64_t* Slots() const { return reinterpret_cast<const uint64_t*>(slots_.data()); }
+    int Shift() const { return shift_; }
+    static constexpr uint32_t kMul = 2654435761u;
     uint32_t Get(uint32_t raw, const a_hsv_fast& fast) {
-        a_slot& e = slots_[(raw * 2654435761u) >> shift_];
+        a_slot& e = slots_[(raw * kMul) >> shift_];
         if (e.in != raw) e.in = raw, e.out = fast.Convert(raw);
         return e.out;
     }
 
 private:
-    struct a_slot {
+    struct a_slot {  // read by the vector path as one 64-bit value: in | out << 32
         uint32_t in, out;
     };
+    static_assert(sizeof(a_slot) == 8);
     std::vector<a_slot> slots_;
     int shift_;
 };
 
+// One row through the memo, reusing the result while a run of one colour lasts.
+void HSV_Row_Portable(uint32_t* p, int32_t w, a_hsv_memo& memo, const a_hsv_fast& fast) {
+    uint32_t last_in = p[0], last_out = memo.Get(p[0], fast);
+    for (int32_t x = 0; x < w; ++x) {
+        const uint32_t raw = p[x];
+        if (raw != last_in) {
+            last_in = raw;
+            last_out = memo.Get(raw, fast);
+        }
+        p[x] = last_out;
+    }
+}
+
+// The same row eight pixels at a time: the eight memo slots are fetched with two gathers and
+// compared at once; the pixels whose slot holds another colour then go through the memo one by
+// one. A slot always pairs a colour with its own result, so every hit is right whatever the
+// misses of the same eight overwrite.
+__attribute__((target("avx2"))) void HSV_Row_AVX2(uint32_t* p, int32_t w, a_hsv_memo& memo,
+                                                  const a_hsv_fast& fast) {
+    const long long* slots = reinterpret_cast<const long long*>(memo.Slots());
+    const __m256i mul = _mm256_set1_epi32(static_cast<int>(a_hsv_memo::kMul));
+    const __m128i shift = _mm_cvtsi32_si128(memo.Shift());
+    const __m256i ins_first = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    int32_t x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + x));
+        const __m256i idx = _mm256_srl_epi32(_mm256_mullo_epi32(raw, mul), shift);
+        // Slots 0–3 and 4–7 as (in, out) pairs, regrouped into eight ins and eight outs.
+        __m256i lo = _mm256_i32gather_epi64(slots, _mm256_castsi256_si128(idx), 8);
+        __m256i hi = _mm256_i32gather_epi64(slots, _mm256_extracti128_si256(idx, 1), 8);
+        lo = _mm256_permutevar8x32_epi32(lo, ins_first);
+        hi = _mm256_permutevar8x32_epi32(hi, ins_first);
+        const __m256i ins = _mm256_permute2x128_si256(lo, hi, 0x20);
+        const __m256i outs = _mm256_permute2x128_si256(lo, hi, 0x31);
+        const __m256i hit = _mm256_cmpeq_epi32(ins, raw);
+        unsigned miss = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(hit))) & 0xFFu;
+        if (!miss) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), outs);
+            continue;
+        }
+        alignas(32) uint32_t in_px[8], out_px[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(in_px), raw);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out_px), outs);
+        for (; miss; miss &= miss - 1) {
+            const int k = __builtin_ctz(miss);
+            out_px[k] = memo.Get(in_px[k], fast);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), _mm256_load_si256(reinterpret_cast<const __m256i*>(out_px)));
+    }
+    for (; x < w; ++x) p[x] = memo.Get(p[x], fast);
+}
+
 } // namespace
 
-void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
-                  int32_t targ_sat) {
+bool HSV_Vector_Path_Available() { return __builtin_cpu_supports("avx2"); }
+
+void PixMap32_HSV_On(a_hsv_path path, PixMap& pix, int32_t targ_hue, int32_t targ_dist,
+                     int32_t targ_dark, int32_t targ_sat) {
     if (!pix.baseAddr || pix.pixelSize != 32) return;
+    const int32_t w = PixMap_Width(pix);
+    if (w <= 0 || pix.bounds.bottom <= pix.bounds.top) return;
     a_hsv_tables t;
     Calc_HSV_Tables(targ_hue, targ_dist, targ_dark, targ_sat, t);
     const a_hsv_fast fast(t);
-    const int32_t w = PixMap_Width(pix);
     a_hsv_memo memo(int64_t{w} * (pix.bounds.bottom - pix.bounds.top));
-    uint32_t last_in = 0, last_out = fast.Convert(0);
+    const bool vector = path == HSV_PATH_VECTOR && HSV_Vector_Path_Available();
     for (int32_t v = pix.bounds.top; v < pix.bounds.bottom; ++v) {
         uint32_t* p = reinterpret_cast<uint32_t*>(Effect_Row(pix, v));
-        for (int32_t x = 0; x < w; ++x) {
-            const uint32_t raw = p[x];
-            if (raw != last_in) {
-                last_in = raw;
-                last_out = memo.Get(raw, fast);
-            }
-            p[x] = last_out;
-        }
+        if (vector) HSV_Row_AVX2(p, w, memo, fast);
+        else HSV_Row_Portable(p, w, memo, fast);
     }
+}
+
+void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
+                  int32_t targ_sat) {
+    PixMap32_HSV_On(HSV_PATH_VECTOR, pix, targ_hue, targ_dist, targ_dark, targ_sat);
 }

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "art/effect_colour.h"
+#include "effects_fixture.h"
+
+namespace {
+
+using Colour_Paths = Effects_Test;
+
+struct a_hsv_args {
+    int32_t hue, dist, dark, sat;
+};
+
+// One colour converted alone: a 1 × 1 map has nothing to remember, so the memo cannot help or
+// mislead.
+uint32_t Convert_Alone(uint32_t raw, const a_hsv_args& a) {
+    PixMap pix{};
+    EXPECT_EQ(New_PixMap(pix, MakeRect(0, 0, 1, 1), 32, nullptr), noErr);
+    std::memcpy(PixMap_Row(pix, 0), &raw, 4);
+    PixMap32_HSV_On(HSV_PATH_PORTABLE, pix, a.hue, a.dist, a.dark, a.sat);
+    uint32_t out;
+    std::memcpy(&out, PixMap_Row(pix, 0), 4);
+    Dispose_PixMap(pix);
+    return out;
+}
+
+// Pixels drawn from a few hundred colours (alpha bytes included, 0 and 1 among them) in short
+// runs, so a map of a few hundred pixels has colours that share memo slots, colours that come
+// back within one group of eight, and runs of one colour.
+std::vector<uint32_t> Palette_Pixels(int count) {
+    std::vector<uint32_t> palette = {0, 1, 0xFFFFFFFFu, 0x00808080u, 0xFF000000u};
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    while (palette.size() < 300) palette.push_back(next() ^ (next() >> 16));
+    std::vector<uint32_t> px;
+    while (static_cast<int>(px.size()) < count) {
+        const uint32_t c = palette[(next() >> 8) % palette.size()];
+        const int run = (next() >> 12) % 4 == 0 ? 1 + static_cast<int>((next() >> 8) % 11) : 1;
+        for (int k = 0; k < run && static_cast<int>(px.size()) < count; ++k) px.push_back(c);
+    }
+    return px;
+}
+
+}  // namespace
+
+TEST_F(Colour_Paths, every_pixel_matches_its_colour_converted_alone) {
+    // catches: a memo hit answering another colour's result (slot collisions, repeats within a group of eight, the empty-slot marker), a vector path that regroups the gathered slots wrongly, or rows that lose their tails or offsets
+    struct { int left, top, w, h; } shapes[] = {
+        {0, 0, 1, 1}, {0, 0, 7, 3}, {0, 0, 8, 2}, {3, -2, 9, 5}, {0, 0, 17, 4}, {-5, 7, 61, 37},
+    };
+    const a_hsv_args settings[] = {{120, 36, 50, 50}, {300, 72, 20, 80}, {0, 0, 100, 0}, {200, 50, 75, 100}};
+    const bool vector = HSV_Vector_Path_Available();
+    if (!vector) std::printf("this processor has no AVX2: only the portable path is checked\n");
+    for (const auto& sh : shapes)
+        for (const a_hsv_args& a : settings) {
+            SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " hue " << a.hue << " dist " << a.dist
+                                            << " dark " << a.dark << " sat " << a.sat);
+            const std::vector<uint32_t> in = Palette_Pixels(sh.w * sh.h);
+            std::map<uint32_t, uint32_t> alone;
+            for (uint32_t c : in)
+                if (!alone.count(c)) alone[c] = Convert_Alone(c, a);
+            for (a_hsv_path path : {HSV_PATH_PORTABLE, HSV_PATH_VECTOR}) {
+                if (path == HSV_PATH_VECTOR && !vector) continue;
+                PixMap pix{};
+                ASSERT_EQ(New_PixMap(pix, MakeRect(sh.left, sh.top, sh.left + sh.w, sh.top + sh.h), 32, nullptr),
+                          noErr);
+                for (int y = 0; y < sh.h; ++y) std::memcpy(PixMap_Row(pix, sh.top + y), &in[size_t(y) * sh.w], 4 * size_t(sh.w));
+                PixMap32_HSV_On(path, pix, a.hue, a.dist, a.dark, a.sat);
+                int wrong = 0;
+                for (int y = 0; y < sh.h; ++y)
+                    for (int x = 0; x < sh.w; ++x) {
+                        uint32_t out;
+                        std::memcpy(&out, PixMap_Row(pix, sh.top + y) + 4 * x, 4);
+                        if (out != alone[in[size_t(y) * sh.w + x]] && wrong++ < 3)
+                            ADD_FAILURE() << (path == HSV_PATH_VECTOR ? "vector" : "portable") << " path, pixel "
+                                          << x << "," << y;
+                    }
+                EXPECT_EQ(wrong, 0);
+                Dispose_PixMap(pix);
+            }
+        }
+}
+
+TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
+    // catches: an empty memo slot that reads as "black gives black", so black pixels skip the darkness table
+    const bool vector = HSV_Vector_Path_Available();
+    for (a_hsv_path path : {HSV_PATH_PORTABLE, HSV_PATH_VECTOR}) {
+        if (path == HSV_PATH_VECTOR && !vector) continue;
+        a_gworld_rec* g = Make_World32(19, 2, [](int x, int) { return x == 9 ? Make_Pixel32(0, 0, 255) : a_win_pixel32{}; });
+        PixMap32_HSV_On(path, g->pix, 0, 0, 75, 50);  // darkness 75: black becomes grey 128
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 19; ++x)
+                if (x != 9) EXPECT_EQ(Px32(g, x, y).raw, Make_Pixel32(128, 128, 128).raw) << x << "," << y;
+        Dispose_GWorld(g);
+    }
+}
