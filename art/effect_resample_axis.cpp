@@ -40,18 +40,18 @@ a_axis_taps Axis_Taps(int32_t from, int32_t to, double scale, double offset, int
 void Inside_Run(const a_axis_taps& t, size_t& first, size_t& last) {
     const size_t n = t.inside.size();
     first = 0;
-    while (first < n && !t.inside[first]) ++first;
+    while (first < n && !t.inside[first])
+        ++first;
     last = first;
-    while (last < n && t.inside[last]) ++last;
+    while (last < n && t.inside[last])
+        ++last;
 }
 
-template <int N>
-using a_blend = std::conditional_t<N == 4, uint32_t, uint16_t>;
+template <int N> using a_blend = std::conditional_t<N == 4, uint32_t, uint16_t>;
 
 // The horizontal taps of the run in the forms the kernels read: weights as 16-bit lanes,
 // pair runs, and the blocks of the shuffle form (see a_axis_row_taps).
-template <int N>
-struct a_row_plan {
+template <int N> struct a_row_plan {
     static constexpr size_t BLOCK = N == 4 ? 4 : 8;  // taps per block
     static constexpr int32_t SPAN = N == 4 ? 8 : 16; // source values one block load holds
     std::vector<a_blend<N>> wb;
@@ -70,11 +70,14 @@ struct a_row_plan {
         const size_t blocks = (last - first) / BLOCK;
         block_lo.assign(blocks, INT32_MIN);
         block_idx.assign(blocks * 32, 0);
-        for (size_t k = 0; k < blocks; ++k) Plan_Block(tx, first + k * BLOCK, safe_end, k);
-        view = {tx.i0.data(), tx.i1.data(), tx.w.data(), nullptr, nullptr, pair_run.data(),
-                first, last, block_lo.data(), block_idx.data()};
-        if constexpr (N == 4) view.wb32 = wb.data();
-        else view.wb8 = wb.data();
+        for (size_t k = 0; k < blocks; ++k)
+            Plan_Block(tx, first + k * BLOCK, safe_end, k);
+        view = {tx.i0.data(),    tx.i1.data(), tx.w.data(), nullptr,         nullptr,
+                pair_run.data(), first,        last,        block_lo.data(), block_idx.data()};
+        if constexpr (N == 4)
+            view.wb32 = wb.data();
+        else
+            view.wb8 = wb.data();
     }
 
     // Colour: the load holds 8 pixels; the index is 8 dwords, the block's i0 taps then its i1
@@ -139,7 +142,8 @@ void Lerp8_Rows(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out
         const a_u8x8 r = __builtin_convertvector(Lerp_Lanes8(a, b, wb), a_u8x8);
         std::memcpy(out + i, &r, 8);
     }
-    for (; i < last; ++i) out[i] = static_cast<uint8_t>(Lerp8(b0[i], b1[i], w));
+    for (; i < last; ++i)
+        out[i] = static_cast<uint8_t>(Lerp8(b0[i], b1[i], w));
 }
 
 // One source row blended across: out[i] = lerp(row[i0], row[i1], w) over [first, last).
@@ -148,8 +152,10 @@ void Blend_Row(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_
     const int32_t* i0 = t.i0;
     const int32_t* i1 = t.i1;
     const a_blend<N>* wbs;
-    if constexpr (N == 4) wbs = t.wb32;
-    else wbs = t.wb8;
+    if constexpr (N == 4)
+        wbs = t.wb32;
+    else
+        wbs = t.wb8;
     constexpr size_t LANES = N == 4 ? 4 : 8;
     size_t i = first;
     for (; i + LANES <= last; i += LANES) {
@@ -204,29 +210,29 @@ void Blend_Row(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_
 
 // Scale and mirror without rotation: the taps of every column are the same on every row, so
 // each source row is blended across once (kept for the next destination row that needs it)
-// and each destination row is one blend of two such rows.
-template <int N>
-void Axis_Box(const a_bilinear_job& j, const Rect& box, const a_axis_kernels& kern) {
+// and each destination row is one blend of two such rows. Answers the rectangle written: the
+// pixels whose centres map inside src_rect (monotonic mappings, so one run on each axis).
+template <int N> Rect Axis_Box(const a_bilinear_job& j, const Rect& box, const a_axis_kernels& kern) {
     const a_matrix& m = j.inv;
     const a_axis_taps tx = Axis_Taps(box.left, box.right, m.m[0][0], m.m[0][2], j.src_rect.left,
                                      j.src_rect.right, j.readable.left, j.readable.right);
     const a_axis_taps ty = Axis_Taps(box.top, box.bottom, m.m[1][1], m.m[1][2], j.src_rect.top,
                                      j.src_rect.bottom, j.readable.top, j.readable.bottom);
-    size_t first, last;
+    size_t first, last, top, bottom;
     Inside_Run(tx, first, last);
-    if (first == last) return;
+    Inside_Run(ty, top, bottom);
+    if (first == last || top == bottom) return Rect{0, 0, 0, 0};
     const size_t n = tx.inside.size();
     const a_row_plan<N> plan(tx, first, last, Safe_End(*j.s, N));
     std::vector<a_blend<N>> blended[2] = {std::vector<a_blend<N>>(n), std::vector<a_blend<N>>(n)};
-    int32_t held[2] = {INT32_MIN, INT32_MIN};  // the source row each buffer holds
+    int32_t held[2] = {INT32_MIN, INT32_MIN}; // the source row each buffer holds
     auto row_of = [&](int32_t sy) -> const a_blend<N>* {
         for (int k = 0; k < 2; ++k)
             if (held[k] == sy) return blended[k].data();
         return nullptr;
     };
-    for (int32_t y = box.top; y < box.bottom; ++y) {
-        const size_t yi = static_cast<size_t>(y - box.top);
-        if (!ty.inside[yi]) continue;
+    for (size_t yi = top; yi < bottom; ++yi) {
+        const int32_t y = box.top + static_cast<int32_t>(yi);
         const int32_t sy0 = ty.i0[yi], sy1 = ty.i1[yi];
         // Refill the buffers not needed by this row.
         for (int32_t sy : {sy0, sy1}) {
@@ -234,16 +240,32 @@ void Axis_Box(const a_bilinear_job& j, const Rect& box, const a_axis_kernels& ke
             const int k = (held[0] == sy0 || held[0] == sy1) ? 1 : 0;
             held[k] = sy;
             const uint8_t* row = Effect_Row(*j.s, sy) - j.s->bounds.left * N;
-            if constexpr (N == 4) kern.blend32(row, plan.view, first, last, blended[k].data());
-            else kern.blend8(row, plan.view, first, last, blended[k].data());
+            if constexpr (N == 4)
+                kern.blend32(row, plan.view, first, last, blended[k].data());
+            else
+                kern.blend8(row, plan.view, first, last, blended[k].data());
         }
         const a_blend<N>* b0 = row_of(sy0);
         const a_blend<N>* b1 = row_of(sy1);
         const uint32_t wy = ty.w[yi];
         uint8_t* out = Effect_Row(*j.d, y) + (box.left - j.d->bounds.left) * N;
-        if constexpr (N == 4) kern.lerp32(b0, b1, wy, reinterpret_cast<uint32_t*>(out), first, last);
-        else kern.lerp8(b0, b1, wy, out, first, last);
+        if constexpr (N == 4)
+            kern.lerp32(b0, b1, wy, reinterpret_cast<uint32_t*>(out), first, last);
+        else
+            kern.lerp8(b0, b1, wy, out, first, last);
     }
+    auto at = [](int32_t from, size_t i) { return from + static_cast<int32_t>(i); };
+    return MakeRect(at(box.left, first), at(box.top, top), at(box.left, last), at(box.top, bottom));
+}
+
+a_axis_kernels Kernels_For(a_axis_isa isa) {
+    const bool avx2 = isa == a_axis_isa::avx2 && __builtin_cpu_supports("avx2");
+    return avx2 ? Axis_Kernels_Avx2() : Axis_Kernels_Portable();
+}
+
+Rect Axis_Box_Any(const a_bilinear_job& j, const Rect& box, a_axis_isa isa) {
+    return j.s->pixelSize == 8 ? Axis_Box<1>(j, box, Kernels_For(isa))
+                               : Axis_Box<4>(j, box, Kernels_For(isa));
 }
 
 void Blend_Row32_Portable(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
@@ -260,17 +282,39 @@ constexpr a_axis_kernels PORTABLE = {Blend_Row32_Portable, Blend_Row8_Portable, 
 
 } // namespace
 
-a_axis_kernels Axis_Kernels_Portable() { return PORTABLE; }
+a_axis_kernels Axis_Kernels_Portable() {
+    return PORTABLE;
+}
 
 a_axis_isa Axis_Isa_Best() {
     return __builtin_cpu_supports("avx2") ? a_axis_isa::avx2 : a_axis_isa::portable;
 }
 
 void Bilinear_Axis_Box_With(const a_bilinear_job& j, const Rect& box, a_axis_isa isa) {
-    const bool avx2 = isa == a_axis_isa::avx2 && __builtin_cpu_supports("avx2");
-    const a_axis_kernels kern = avx2 ? Axis_Kernels_Avx2() : Axis_Kernels_Portable();
-    if (j.s->pixelSize == 8) Axis_Box<1>(j, box, kern);
-    else Axis_Box<4>(j, box, kern);
+    Axis_Box_Any(j, box, isa);
+}
+
+void Draw_Axis_Unfilled(const PixMap& src, PixMap& dst, const Rect& src_rect, const a_matrix& m,
+                        uint32_t fill, a_axis_isa isa) {
+    if (!dst.baseAddr) return;
+    a_bilinear_job j{&src, &dst, src_rect, {}, {}};
+    Rect box, done{0, 0, 0, 0};
+    if (src.baseAddr && Matrix_Invert(m, j.inv) && SectRect(src_rect, src.bounds, j.readable) &&
+        SectRect(Matrix_Map_Rect(m, src_rect), dst.bounds, box))
+        done = Axis_Box_Any(j, box, isa);
+    // Every pixel around what was sampled gets the fill.
+    const Rect& b = dst.bounds;
+    if (EmptyRect(done)) done = MakeRect(b.left, b.top, b.left, b.top);
+    const Rect around[4] = {MakeRect(b.left, b.top, b.right, done.top),
+                            MakeRect(b.left, done.bottom, b.right, b.bottom),
+                            MakeRect(b.left, done.top, done.left, done.bottom),
+                            MakeRect(done.right, done.top, b.right, done.bottom)};
+    for (const Rect& r : around) {
+        if (dst.pixelSize == 8)
+            Fill8_Rect(dst, r, static_cast<uint8_t>(fill));
+        else
+            Fill32_Rect(dst, r, a_win_pixel32{.raw = fill});
+    }
 }
 
 void Bilinear_Axis_Box(const a_bilinear_job& j, const Rect& box) {

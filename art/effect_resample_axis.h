@@ -20,6 +20,13 @@ a_axis_isa Axis_Isa_Best();
 // lacks it), so both forms can be compared on the same input.
 void Bilinear_Axis_Box_With(const a_bilinear_job& j, const Rect& box, a_axis_isa isa);
 
+// Draw_Through_Matrix for a world made without a fill (New_Unfilled_World): src_rect of src
+// drawn into dst through m, a scale or mirror without turn that Draw_Through_Matrix resamples
+// (not a whole-pixel mirror at unit scale), src and dst both 8-bit or both 32-bit. The same
+// samples, and every other pixel of dst set to fill (its low byte for 8 bits).
+void Draw_Axis_Unfilled(const PixMap& src, PixMap& dst, const Rect& src_rect, const a_matrix& m,
+                        uint32_t fill, a_axis_isa isa = Axis_Isa_Best());
+
 // The horizontal taps of a destination run [first, last), in source x coordinates.
 struct a_axis_row_taps {
     const int32_t* i0;
@@ -46,8 +53,8 @@ using a_blend_row8 = void (*)(const uint8_t* row, const a_axis_row_taps& t, size
 // out[i] = lerp(b0[i], b1[i], w) over [first, last).
 using a_lerp_rows32 = void (*)(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* out,
                                size_t first, size_t last);
-using a_lerp_rows8 = void (*)(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out,
-                              size_t first, size_t last);
+using a_lerp_rows8 = void (*)(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out, size_t first,
+                              size_t last);
 
 struct a_axis_kernels {
     a_blend_row32 blend32;

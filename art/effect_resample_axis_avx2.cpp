@@ -23,7 +23,9 @@ typedef uint16_t a_u16x16 __attribute__((vector_size(32)));
 constexpr size_t COLOUR_BLOCK = 4, MASK_BLOCK = 8;
 
 // Lerp_Lanes8 and Lerp_Lanes32 (effect_resample.h) on sixteen lanes, with the same results.
-a_u16x16 Lerp_Lanes8_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) { return ((a << 8) + (b - a) * w) >> 8; }
+a_u16x16 Lerp_Lanes8_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
+    return ((a << 8) + (b - a) * w) >> 8;
+}
 
 a_u16x16 Lerp_Lanes32_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
     const a_u16x16 lo = a_u16x16{} + 0x00FF, hi = a_u16x16{} + 0xFF00;
@@ -52,10 +54,10 @@ void Regroup(__m256i r0, __m256i r1, a_u16x16& a, a_u16x16& b) {
 // two blocks have the shuffle form (k the first block, i its first tap) and hands every other
 // part of [first, last) to portable.
 template <class P, class F>
-inline void For_Block_Pairs(const a_axis_row_taps& t, size_t block, size_t first, size_t last,
-                                 P&& portable, F&& pair) {
+inline void For_Block_Pairs(const a_axis_row_taps& t, size_t block, size_t first, size_t last, P&& portable,
+                            F&& pair) {
     size_t k = (first - t.first + block - 1) / block;
-    size_t i = t.first + k * block, pending = first;  // [pending, i) is left for portable
+    size_t i = t.first + k * block, pending = first; // [pending, i) is left for portable
     for (; i + 2 * block <= last; k += 2, i += 2 * block) {
         if (t.block_lo[k] == INT32_MIN || t.block_lo[k + 1] == INT32_MIN) continue;
         if (pending < i) portable(pending, i);
@@ -66,7 +68,7 @@ inline void For_Block_Pairs(const a_axis_row_taps& t, size_t block, size_t first
 }
 
 void Blend_Row32_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
-                           uint32_t* out) {
+                      uint32_t* out) {
     const uint32_t* wbs = t.wb32;
     auto portable = [&](size_t from, size_t to) { Axis_Kernels_Portable().blend32(row, t, from, to, out); };
     For_Block_Pairs(t, COLOUR_BLOCK, first, last, portable, [&](size_t k, size_t i) {
@@ -84,8 +86,7 @@ void Blend_Row32_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first
     });
 }
 
-void Blend_Row8_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
-                          uint16_t* out) {
+void Blend_Row8_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last, uint16_t* out) {
     const uint16_t* wbs = t.wb8;
     auto portable = [&](size_t from, size_t to) { Axis_Kernels_Portable().blend8(row, t, from, to, out); };
     For_Block_Pairs(t, MASK_BLOCK, first, last, portable, [&](size_t k, size_t i) {
@@ -103,7 +104,7 @@ void Blend_Row8_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first,
 }
 
 void Lerp32_Rows_Avx2(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* out, size_t first,
-                           size_t last) {
+                      size_t last) {
     const a_u16x16 wb = a_u16x16{} + static_cast<uint16_t>(w);
     size_t i = first;
     for (; i + 8 <= last; i += 8) {
@@ -114,7 +115,7 @@ void Lerp32_Rows_Avx2(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32
 }
 
 void Lerp8_Rows_Avx2(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out, size_t first,
-                          size_t last) {
+                     size_t last) {
     const a_u16x16 wb = a_u16x16{} + static_cast<uint16_t>(w);
     size_t i = first;
     for (; i + 16 <= last; i += 16) {

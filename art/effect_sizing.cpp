@@ -2,6 +2,7 @@
 // in one resampling of the source rectangle.
 #include <algorithm>
 
+#include "art/effect_resample_axis.h"
 #include "art/effect_worlds.h"
 #include "art/effects.h"
 #include "imaging/matrix.h"
@@ -59,10 +60,26 @@ bool Size_Clamp_Step(int32_t w, int32_t h, int32_t& sh, int32_t& sv) {
     return again;
 }
 
+// A new world over bounds (depth bits, painted fill where nothing is drawn) with src_rect of src
+// drawn through m; resampled tells that m scales or mirrors off unit scale without a turn.
+a_gworld_rec* Draw_Sized(a_gworld_rec* src, int16_t depth, uint32_t fill, bool resampled,
+                         const Rect& src_rect, const a_matrix& m, const Rect& bounds) {
+    CTabHandle ctab = depth == 8 ? gray_ctable : nullptr;
+    if (resampled && src->pix.pixelSize == depth && src->pix.baseAddr) {
+        a_gworld_rec* w = New_Unfilled_World("Apply_Basic", bounds, depth, ctab);
+        if (w) resample::Draw_Axis_Unfilled(src->pix, w->pix, src_rect, m, fill);
+        return w;
+    }
+    a_gworld_rec* w =
+        depth == 8 ? New_Mask_World("Apply_Basic", bounds) : New_Colour_World("Apply_Basic", bounds);
+    Draw_Through_Matrix(src, w, src_rect, m);
+    return w;
+}
+
 } // namespace
 
-void Calc_Basic_Scaling(const a_spec& spec, bool do_rotation, const Rect& src_rect, int32_t& sh,
-                        int32_t& sv, Rect& out_bounds) {
+void Calc_Basic_Scaling(const a_spec& spec, bool do_rotation, const Rect& src_rect, int32_t& sh, int32_t& sv,
+                        Rect& out_bounds) {
     const bool rotate = do_rotation && spec.angle != 0;
     for (int guard = 0; guard < 4000; ++guard) {
         const Rect b = Matrix_Map_Rect(Basic_Matrix(spec, rotate, sh, sv), src_rect);
@@ -71,8 +88,8 @@ void Calc_Basic_Scaling(const a_spec& spec, bool do_rotation, const Rect& src_re
     }
 }
 
-void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation,
-                 const a_masked_gworld& in, a_masked_gworld& out) {
+void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation, const a_masked_gworld& in,
+                 a_masked_gworld& out) {
     Null_MW(out);
     const Rect src_rect = Source_Rect(spec, in.bounds);
     int32_t sh = spec.scalingh, sv = spec.scalingv;
@@ -83,13 +100,10 @@ void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation,
     Matrix_Translate(m, -b.left, -b.top);
     a_gworld_rec* edge_mask = rotate ? Rotation_Prep(purpose, in) : nullptr;
     a_gworld_rec* in_mask = edge_mask ? edge_mask : in.mask;
-    if (in.fore) {
-        out.fore = New_Colour_World("Apply_Basic", out.bounds);
-        Draw_Through_Matrix(in.fore, out.fore, src_rect, m);
-    }
-    if (in_mask) {
-        out.mask = New_Mask_World("Apply_Basic", out.bounds);
-        Draw_Through_Matrix(in_mask, out.mask, src_rect, m);
-    }
+    // Without a turn, and off unit scale, the sampler writes every pixel of a world of the
+    // source's depth, so those worlds skip their fill.
+    const bool resampled = !rotate && (sh != 1000 || sv != 1000) && sh != 0 && sv != 0;
+    if (in.fore) out.fore = Draw_Sized(in.fore, 32, 0xFFFFFFFFu, resampled, src_rect, m, out.bounds);
+    if (in_mask) out.mask = Draw_Sized(in_mask, 8, 0, resampled, src_rect, m, out.bounds);
     Dispose_GWorld(edge_mask);
 }

@@ -35,11 +35,11 @@ class a_guarded_bytes {
 struct a_axis_case {
     const char* name;
     int16_t depth;
-    int32_t w, h;            // the source map
-    int32_t left, top;       // its bounds' top left
-    Rect src_rect;           // relative to (left, top); may reach outside the map
-    double sx, sy;           // scale; negative mirrors
-    bool attached;           // source pixels end at an unreadable page
+    int32_t w, h;      // the source map
+    int32_t left, top; // its bounds' top left
+    Rect src_rect;     // relative to (left, top); may reach outside the map
+    double sx, sy;     // scale; negative mirrors
+    bool attached;     // source pixels end at an unreadable page
 };
 
 // Noise that differs in every byte, so a value taken from a wrong column shows.
@@ -60,7 +60,8 @@ a_gworld_rec* Make_Source(const a_axis_case& c, std::unique_ptr<a_guarded_bytes>
         EXPECT_EQ(New_GWorld(bounds, c.depth, ctab, g), noErr);
     }
     for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t b = 0; b < rb; ++b) PixMap_Row(g->pix, c.top + y)[b] = Noise(b, y, 0);
+        for (int32_t b = 0; b < rb; ++b)
+            PixMap_Row(g->pix, c.top + y)[b] = Noise(b, y, 0);
     return g;
 }
 
@@ -69,8 +70,8 @@ a_gworld_rec* Make_Source(const a_axis_case& c, std::unique_ptr<a_guarded_bytes>
 std::vector<uint8_t> Sample(const a_axis_case& c, resample::a_axis_isa isa) {
     std::unique_ptr<a_guarded_bytes> guard;
     a_gworld_rec* src = Make_Source(c, guard);
-    const Rect src_rect = MakeRect(c.left + c.src_rect.left, c.top + c.src_rect.top, c.left + c.src_rect.right,
-                                   c.top + c.src_rect.bottom);
+    const Rect src_rect = MakeRect(c.left + c.src_rect.left, c.top + c.src_rect.top,
+                                   c.left + c.src_rect.right, c.top + c.src_rect.bottom);
     a_matrix m;
     Matrix_Identity(m);
     Matrix_Scale(m, c.sx, c.sy);
@@ -121,6 +122,74 @@ TEST(Axis_Resample, avx2_matches_portable) {
         const std::vector<uint8_t> portable = Sample(c, resample::a_axis_isa::portable);
         const std::vector<uint8_t> avx2 = Sample(c, resample::a_axis_isa::avx2);
         ASSERT_EQ(portable.size(), avx2.size());
-        for (size_t i = 0; i < portable.size(); ++i) ASSERT_EQ(portable[i], avx2[i]) << "byte " << i;
+        for (size_t i = 0; i < portable.size(); ++i)
+            ASSERT_EQ(portable[i], avx2[i]) << "byte " << i;
+    }
+}
+
+namespace {
+
+struct a_unfilled_case {
+    a_axis_case src; // attached unused
+    double dx, dy;   // translation after the scale
+    int32_t grow;    // the destination is the mapped rectangle outset by this (inset when negative)
+};
+
+// The pixel bytes of every row (not the bytes after them).
+std::vector<uint8_t> Pixel_Bytes(const PixMap& pix) {
+    std::vector<uint8_t> out;
+    const size_t used = static_cast<size_t>(PixMap_Width(pix) * pix.pixelSize / 8);
+    for (int32_t v = pix.bounds.top; v < pix.bounds.bottom; ++v)
+        out.insert(out.end(), PixMap_Row(pix, v), PixMap_Row(pix, v) + used);
+    return out;
+}
+
+} // namespace
+
+TEST(Axis_Resample, unfilled_draw_matches_filled_world) {
+    // catches: a pixel of a world made without a fill left unwritten (edge columns or rows whose
+    // centres fall outside the source, a destination wider than the mapped rectangle), or
+    // written with anything but what drawing into a filled world gives
+    const a_unfilled_case cases[] = {
+        {{"colour 80 %, half-pixel edges", 32, 31, 17, 0, 0, MakeRect(0, 0, 31, 17), 0.8, 0.8, false},
+         0.3,
+         0.6,
+         2},
+        {{"mask mirrored, clipped", 8, 29, 13, 0, 0, MakeRect(0, 0, 29, 13), -1.7, 1.2, false},
+         0.0,
+         0.45,
+         -3},
+        {{"colour past the map", 32, 20, 9, 4, -2, MakeRect(-5, -3, 26, 12), 0.63, 1.4, false}, 0.5, 0.5, 1},
+        {{"mask all outside", 8, 10, 10, 0, 0, MakeRect(12, 0, 20, 10), 0.8, 0.8, false}, 0.0, 0.0, 0},
+        {{"mask 1 × 1", 8, 1, 1, 0, 0, MakeRect(0, 0, 1, 1), 5.0, 3.0, false}, 0.25, 0.75, 1},
+        {{"colour odd downscale", 32, 57, 21, 3, 3, MakeRect(0, 0, 57, 21), 0.45, 0.55, false}, 0.1, 0.9, 0},
+    };
+    for (const a_unfilled_case& c : cases) {
+        SCOPED_TRACE(c.src.name);
+        std::unique_ptr<a_guarded_bytes> none;
+        a_gworld_rec* src = Make_Source(c.src, none);
+        const a_axis_case& s = c.src;
+        const Rect src_rect = MakeRect(s.left + s.src_rect.left, s.top + s.src_rect.top,
+                                       s.left + s.src_rect.right, s.top + s.src_rect.bottom);
+        a_matrix m;
+        Matrix_Identity(m);
+        Matrix_Scale(m, s.sx, s.sy);
+        Matrix_Translate(m, c.dx, c.dy);
+        Rect bounds = Matrix_Map_Rect(m, src_rect);
+        InsetRect(bounds, -c.grow, -c.grow);
+        const uint32_t fill = s.depth == 8 ? 0 : 0xFFFFFFFFu;
+        a_gworld_rec* filled =
+            s.depth == 8 ? New_Mask_World("test", bounds) : New_Colour_World("test", bounds);
+        Draw_Through_Matrix(src, filled, src_rect, m);
+        for (resample::a_axis_isa isa : {resample::a_axis_isa::portable, resample::a_axis_isa::avx2}) {
+            a_gworld_rec* w = New_Unfilled_World("test", bounds, s.depth, src->pix.pmTable);
+            ASSERT_NE(w, nullptr);
+            std::memset(w->pix.baseAddr, 0xA5, size_t(PixMap_Len(w->pix))); // what a fresh world may hold
+            resample::Draw_Axis_Unfilled(src->pix, w->pix, src_rect, m, fill, isa);
+            EXPECT_EQ(Pixel_Bytes(w->pix), Pixel_Bytes(filled->pix));
+            Dispose_GWorld(w);
+        }
+        Dispose_GWorld(filled);
+        Dispose_GWorld(src);
     }
 }
