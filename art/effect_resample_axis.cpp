@@ -208,6 +208,61 @@ void Blend_Row(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_
     }
 }
 
+template <int N> using a_dst = std::conditional_t<N == 4, uint32_t, uint8_t>;
+
+// The two source rows last blended across, and the making of destination rows from them.
+template <int N> class a_blended_rows {
+  public:
+    a_blended_rows(const PixMap& s, const a_row_plan<N>& plan, const a_axis_kernels& kern, size_t n)
+        : s_(s), plan_(plan), kern_(kern), buf_{std::vector<a_blend<N>>(n), std::vector<a_blend<N>>(n)} {}
+
+    // out[i] = lerp(row sy0, row sy1, wy) over the run, each source row blended across first
+    // unless a buffer holds it. The last row blended is mixed into out in the same pass.
+    void Make_Row(int32_t sy0, int32_t sy1, uint32_t wy, a_dst<N>* out) {
+        int32_t fresh[2];
+        int nf = 0;
+        if (!Held(sy0)) fresh[nf++] = sy0;
+        if (sy1 != sy0 && !Held(sy1)) fresh[nf++] = sy1;
+        for (int f = 0; f < nf; ++f) {
+            const int32_t sy = fresh[f];
+            // The buffer not needed by this row.
+            const int k = (held_[0] == sy0 || held_[0] == sy1) ? 1 : 0;
+            held_[k] = sy;
+            const uint8_t* row = Effect_Row(s_, sy) - s_.bounds.left * N;
+            const a_axis_row_taps& t = plan_.view;
+            if (f == nf - 1 && sy0 != sy1) {
+                const a_row_mix<a_blend<N>, a_dst<N>> mix{Held(sy == sy0 ? sy1 : sy0), sy == sy0, wy, out};
+                if constexpr (N == 4)
+                    kern_.blend_mix32(row, t, t.first, t.last, buf_[k].data(), mix);
+                else
+                    kern_.blend_mix8(row, t, t.first, t.last, buf_[k].data(), mix);
+                return;
+            }
+            if constexpr (N == 4)
+                kern_.blend32(row, t, t.first, t.last, buf_[k].data());
+            else
+                kern_.blend8(row, t, t.first, t.last, buf_[k].data());
+        }
+        if constexpr (N == 4)
+            kern_.lerp32(Held(sy0), Held(sy1), wy, out, plan_.view.first, plan_.view.last);
+        else
+            kern_.lerp8(Held(sy0), Held(sy1), wy, out, plan_.view.first, plan_.view.last);
+    }
+
+  private:
+    const a_blend<N>* Held(int32_t sy) const {
+        for (int k = 0; k < 2; ++k)
+            if (held_[k] == sy) return buf_[k].data();
+        return nullptr;
+    }
+
+    const PixMap& s_;
+    const a_row_plan<N>& plan_;
+    const a_axis_kernels& kern_;
+    std::vector<a_blend<N>> buf_[2];
+    int32_t held_[2] = {INT32_MIN, INT32_MIN}; // the source row each buffer holds
+};
+
 // Scale and mirror without rotation: the taps of every column are the same on every row, so
 // each source row is blended across once (kept for the next destination row that needs it)
 // and each destination row is one blend of two such rows. Answers the rectangle written: the
@@ -222,37 +277,12 @@ template <int N> Rect Axis_Box(const a_bilinear_job& j, const Rect& box, const a
     Inside_Run(tx, first, last);
     Inside_Run(ty, top, bottom);
     if (first == last || top == bottom) return Rect{0, 0, 0, 0};
-    const size_t n = tx.inside.size();
     const a_row_plan<N> plan(tx, first, last, Safe_End(*j.s, N));
-    std::vector<a_blend<N>> blended[2] = {std::vector<a_blend<N>>(n), std::vector<a_blend<N>>(n)};
-    int32_t held[2] = {INT32_MIN, INT32_MIN}; // the source row each buffer holds
-    auto row_of = [&](int32_t sy) -> const a_blend<N>* {
-        for (int k = 0; k < 2; ++k)
-            if (held[k] == sy) return blended[k].data();
-        return nullptr;
-    };
+    a_blended_rows<N> rows(*j.s, plan, kern, tx.inside.size());
     for (size_t yi = top; yi < bottom; ++yi) {
-        const int32_t y = box.top + static_cast<int32_t>(yi);
-        const int32_t sy0 = ty.i0[yi], sy1 = ty.i1[yi];
-        // Refill the buffers not needed by this row.
-        for (int32_t sy : {sy0, sy1}) {
-            if (row_of(sy)) continue;
-            const int k = (held[0] == sy0 || held[0] == sy1) ? 1 : 0;
-            held[k] = sy;
-            const uint8_t* row = Effect_Row(*j.s, sy) - j.s->bounds.left * N;
-            if constexpr (N == 4)
-                kern.blend32(row, plan.view, first, last, blended[k].data());
-            else
-                kern.blend8(row, plan.view, first, last, blended[k].data());
-        }
-        const a_blend<N>* b0 = row_of(sy0);
-        const a_blend<N>* b1 = row_of(sy1);
-        const uint32_t wy = ty.w[yi];
-        uint8_t* out = Effect_Row(*j.d, y) + (box.left - j.d->bounds.left) * N;
-        if constexpr (N == 4)
-            kern.lerp32(b0, b1, wy, reinterpret_cast<uint32_t*>(out), first, last);
-        else
-            kern.lerp8(b0, b1, wy, out, first, last);
+        uint8_t* out =
+            Effect_Row(*j.d, box.top + static_cast<int32_t>(yi)) + (box.left - j.d->bounds.left) * N;
+        rows.Make_Row(ty.i0[yi], ty.i1[yi], ty.w[yi], reinterpret_cast<a_dst<N>*>(out));
     }
     auto at = [](int32_t from, size_t i) { return from + static_cast<int32_t>(i); };
     return MakeRect(at(box.left, first), at(box.top, top), at(box.left, last), at(box.top, bottom));
@@ -278,7 +308,21 @@ void Blend_Row8_Portable(const uint8_t* row, const a_axis_row_taps& t, size_t fi
     Blend_Row<1>(row, t, first, last, out);
 }
 
-constexpr a_axis_kernels PORTABLE = {Blend_Row32_Portable, Blend_Row8_Portable, Lerp32_Rows, Lerp8_Rows};
+// The blend, then the mix, each over the whole part.
+template <int N>
+void Blend_Mix_Portable(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                        a_blend<N>* out, const a_row_mix<a_blend<N>, a_dst<N>>& mix) {
+    Blend_Row<N>(row, t, first, last, out);
+    const a_blend<N>* b0 = mix.new_first ? out : mix.other;
+    const a_blend<N>* b1 = mix.new_first ? mix.other : out;
+    if constexpr (N == 4)
+        Lerp32_Rows(b0, b1, mix.w, mix.dst, first, last);
+    else
+        Lerp8_Rows(b0, b1, mix.w, mix.dst, first, last);
+}
+
+constexpr a_axis_kernels PORTABLE = {Blend_Row32_Portable, Blend_Row8_Portable,   Lerp32_Rows,
+                                     Lerp8_Rows,           Blend_Mix_Portable<4>, Blend_Mix_Portable<1>};
 
 } // namespace
 

@@ -56,11 +56,29 @@ using a_lerp_rows32 = void (*)(const uint32_t* b0, const uint32_t* b1, uint32_t 
 using a_lerp_rows8 = void (*)(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out, size_t first,
                               size_t last);
 
+// The destination row mixed in the same pass as the blend of one of its two source rows:
+// dst[i] = lerp(new_first ? out[i] : other[i], new_first ? other[i] : out[i], w), where out is
+// the blend's output.
+template <class B, class D> struct a_row_mix {
+    const B* other;
+    bool new_first;
+    uint32_t w;
+    D* dst;
+};
+using a_mix32 = a_row_mix<uint32_t, uint32_t>;
+using a_mix8 = a_row_mix<uint16_t, uint8_t>;
+using a_blend_mix32 = void (*)(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                               uint32_t* out, const a_mix32& mix);
+using a_blend_mix8 = void (*)(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                              uint16_t* out, const a_mix8& mix);
+
 struct a_axis_kernels {
     a_blend_row32 blend32;
     a_blend_row8 blend8;
     a_lerp_rows32 lerp32;
     a_lerp_rows8 lerp8;
+    a_blend_mix32 blend_mix32;
+    a_blend_mix8 blend_mix8;
 };
 
 // The portable kernels (effect_resample_axis.cpp) and the AVX2 ones (effect_resample_axis_avx2.cpp,

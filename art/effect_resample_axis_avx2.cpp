@@ -1,4 +1,4 @@
-// The row kernels of the axis-aligned sampler. A block of taps whose source values all
+// The AVX2 row kernels of the axis-aligned sampler. A block of taps whose source values all
 // lie within one load is gathered with one in-register shuffle: one half of the result gets
 // the block's first source values, the other half their right-hand neighbours. Two blocks
 // then blend as sixteen 16-bit lanes. Blocks that spread wider, and the run's ends, go to the
@@ -8,8 +8,9 @@
 #include <immintrin.h>
 
 #include <climits>
+#include <type_traits>
 
-// Everything below is compiled for (lambdas included) and has internal linkage, so none
+// Everything below is compiled for AVX2 (lambdas included) and has internal linkage, so none
 // of it can stand in for a portable definition elsewhere; it runs only where the driver has
 // checked the processor.
 #pragma GCC push_options
@@ -19,8 +20,6 @@ namespace resample {
 namespace {
 
 typedef uint16_t a_u16x16 __attribute__((vector_size(32)));
-
-constexpr size_t COLOUR_BLOCK = 4, MASK_BLOCK = 8;
 
 // Lerp_Lanes8 and Lerp_Lanes32 (effect_resample.h) on sixteen lanes, with the same results.
 a_u16x16 Lerp_Lanes8_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
@@ -33,102 +32,124 @@ a_u16x16 Lerp_Lanes32_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
     return (((al << 8) + (bl - al) * w) >> 8) | (((a & hi) + (bh - ah) * w) & hi);
 }
 
+template <int N> a_u16x16 Lerp_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
+    return N == 4 ? Lerp_Lanes32_x16(a, b, w) : Lerp_Lanes8_x16(a, b, w);
+}
+
+a_u16x16 Splat16x16(uint32_t v) {
+    return (a_u16x16)_mm256_set1_epi16(static_cast<int16_t>(v));
+}
+
 a_u16x16 Load16x16(const void* p) {
     a_u16x16 v;
     std::memcpy(&v, p, 32);
     return v;
 }
 
-__m256i Block_Index(const a_axis_row_taps& t, size_t k) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.block_idx + k * 32));
-}
-
-// Two blocks' shuffles, each [first values | neighbours], regrouped as all first values and
-// all neighbours.
-void Regroup(__m256i r0, __m256i r1, a_u16x16& a, a_u16x16& b) {
-    a = (a_u16x16)(_mm256_permute2x128_si256(r0, r1, 0x20));
-    b = (a_u16x16)(_mm256_permute2x128_si256(r0, r1, 0x31));
-}
-
-// The run's pairs of blocks that start at first or later: calls pair(k, i) for each pair whose
-// two blocks have the shuffle form (k the first block, i its first tap) and hands every other
-// part of [first, last) to portable.
-template <class P, class F>
-inline void For_Block_Pairs(const a_axis_row_taps& t, size_t block, size_t first, size_t last, P&& portable,
-                            F&& pair) {
-    size_t k = (first - t.first + block - 1) / block;
-    size_t i = t.first + k * block, pending = first; // [pending, i) is left for portable
-    for (; i + 2 * block <= last; k += 2, i += 2 * block) {
-        if (t.block_lo[k] == INT32_MIN || t.block_lo[k + 1] == INT32_MIN) continue;
-        if (pending < i) portable(pending, i);
-        pair(k, i);
-        pending = i + 2 * block;
-    }
-    if (pending < last) portable(pending, last);
-}
-
-void Blend_Row32_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
-                      uint32_t* out) {
-    const uint32_t* wbs = t.wb32;
-    auto portable = [&](size_t from, size_t to) { Axis_Kernels_Portable().blend32(row, t, from, to, out); };
-    For_Block_Pairs(t, COLOUR_BLOCK, first, last, portable, [&](size_t k, size_t i) {
-        // Eight pixels from each block's lowest; its index puts the four i0 pixels low and the
-        // four i1 pixels high.
-        auto gather = [&](size_t b) {
-            const uint8_t* p = row + int64_t{t.block_lo[b]} * 4;
-            return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)),
-                                               Block_Index(t, b));
-        };
-        a_u16x16 a, b;
-        Regroup(gather(k), gather(k + 1), a, b);
-        const a_u16x16 r = Lerp_Lanes32_x16(a, b, Load16x16(wbs + i));
-        std::memcpy(out + i, &r, 32);
-    });
-}
-
-void Blend_Row8_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last, uint16_t* out) {
-    const uint16_t* wbs = t.wb8;
-    auto portable = [&](size_t from, size_t to) { Axis_Kernels_Portable().blend8(row, t, from, to, out); };
-    For_Block_Pairs(t, MASK_BLOCK, first, last, portable, [&](size_t k, size_t i) {
-        // Sixteen values from each block's lowest in both halves; its index spreads the i0
-        // values over the lower half's 16-bit lanes and the i1 values over the upper half's.
-        auto gather = [&](size_t b) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + t.block_lo[b]));
-            return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(v), Block_Index(t, b));
-        };
-        a_u16x16 a, b;
-        Regroup(gather(k), gather(k + 1), a, b);
-        const a_u16x16 r = Lerp_Lanes8_x16(a, b, Load16x16(wbs + i));
-        std::memcpy(out + i, &r, 32);
-    });
-}
-
-void Lerp32_Rows_Avx2(const uint32_t* b0, const uint32_t* b1, uint32_t w, uint32_t* out, size_t first,
-                      size_t last) {
-    const a_u16x16 wb = a_u16x16{} + static_cast<uint16_t>(w);
-    size_t i = first;
-    for (; i + 8 <= last; i += 8) {
-        const a_u16x16 r = Lerp_Lanes32_x16(Load16x16(b0 + i), Load16x16(b1 + i), wb);
-        std::memcpy(out + i, &r, 32);
-    }
-    if (i < last) Axis_Kernels_Portable().lerp32(b0, b1, w, out, i, last);
-}
-
-void Lerp8_Rows_Avx2(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t* out, size_t first,
-                     size_t last) {
-    const a_u16x16 wb = a_u16x16{} + static_cast<uint16_t>(w);
-    size_t i = first;
-    for (; i + 16 <= last; i += 16) {
-        const __m256i r = (__m256i)(Lerp_Lanes8_x16(Load16x16(b0 + i), Load16x16(b1 + i), wb));
-        // Every lane is at most 255, so packing with saturation keeps it exact.
+// Sixteen lanes stored as they are (colour pixels, blended mask values) or, for destination
+// mask values (each at most 255), as sixteen bytes.
+template <class D> void Store(D* p, a_u16x16 v) {
+    if constexpr (sizeof(D) == 1) {
+        const __m256i r = (__m256i)v;
         const __m128i bytes = _mm_packus_epi16(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), bytes);
+    } else {
+        std::memcpy(p, &v, 32);
     }
-    if (i < last) Axis_Kernels_Portable().lerp8(b0, b1, w, out, i, last);
+}
+
+template <int N> using a_blend_t = std::conditional_t<N == 4, uint32_t, uint16_t>;
+template <int N> using a_dst_t = std::conditional_t<N == 4, uint32_t, uint8_t>;
+template <int N> using a_mix_t = a_row_mix<a_blend_t<N>, a_dst_t<N>>;
+
+// Block b of the run gathered: [its taps' first values | their neighbours] as 16-bit lanes.
+// Colour: eight pixels from the block's lowest, the index putting the four i0 pixels low and
+// the four i1 pixels high. Masks: sixteen values from the block's lowest in both halves, the
+// index spreading the i0 values over the lower half's lanes and the i1 values over the upper.
+template <int N> __m256i Gather_Block(const uint8_t* row, const a_axis_row_taps& t, size_t b) {
+    const __m256i idx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.block_idx + b * 32));
+    const uint8_t* p = row + int64_t{t.block_lo[b]} * N;
+    if constexpr (N == 4)
+        return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), idx);
+    else
+        return _mm256_shuffle_epi8(
+            _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), idx);
+}
+
+// The portable kernels over [from, to): the blend, and the mix when there is one.
+template <int N>
+void Portable_Part(const uint8_t* row, const a_axis_row_taps& t, size_t from, size_t to, a_blend_t<N>* out,
+                   const a_mix_t<N>* mix) {
+    const a_axis_kernels k = Axis_Kernels_Portable();
+    if constexpr (N == 4)
+        k.blend32(row, t, from, to, out);
+    else
+        k.blend8(row, t, from, to, out);
+    if (!mix) return;
+    const a_blend_t<N>* b0 = mix->new_first ? out : mix->other;
+    const a_blend_t<N>* b1 = mix->new_first ? mix->other : out;
+    if constexpr (N == 4)
+        k.lerp32(b0, b1, mix->w, mix->dst, from, to);
+    else
+        k.lerp8(b0, b1, mix->w, mix->dst, from, to);
+}
+
+// One source row blended across over [first, last), and the destination row mixed from it
+// when mix is given. The run's pairs of blocks with the shuffle form go in vector code; every
+// other part goes to the portable kernels.
+template <int N>
+void Blend_Mix(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last, a_blend_t<N>* out,
+               const a_mix_t<N>* mix) {
+    constexpr size_t BLOCK = N == 4 ? 4 : 8, PAIR = 2 * BLOCK;
+    const void* wbs = N == 4 ? static_cast<const void*>(t.wb32) : static_cast<const void*>(t.wb8);
+    const a_u16x16 wy = Splat16x16(mix ? mix->w : 0);
+    size_t k = (first - t.first + BLOCK - 1) / BLOCK;
+    size_t i = t.first + k * BLOCK, pending = first; // [pending, i) is left for the portable kernels
+    for (; i + PAIR <= last; k += 2, i += PAIR) {
+        if (t.block_lo[k] == INT32_MIN || t.block_lo[k + 1] == INT32_MIN) continue;
+        if (pending < i) Portable_Part<N>(row, t, pending, i, out, mix);
+        pending = i + PAIR;
+        const __m256i r0 = Gather_Block<N>(row, t, k), r1 = Gather_Block<N>(row, t, k + 1);
+        const a_u16x16 a = (a_u16x16)_mm256_permute2x128_si256(r0, r1, 0x20);
+        const a_u16x16 b = (a_u16x16)_mm256_permute2x128_si256(r0, r1, 0x31);
+        const a_u16x16 r = Lerp_x16<N>(a, b, Load16x16(static_cast<const a_blend_t<N>*>(wbs) + i));
+        Store(out + i, r);
+        if (!mix) continue;
+        const a_u16x16 o = Load16x16(mix->other + i);
+        Store(mix->dst + i, mix->new_first ? Lerp_x16<N>(r, o, wy) : Lerp_x16<N>(o, r, wy));
+    }
+    if (pending < last) Portable_Part<N>(row, t, pending, last, out, mix);
+}
+
+template <int N>
+void Blend_Row_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                    a_blend_t<N>* out) {
+    Blend_Mix<N>(row, t, first, last, out, nullptr);
+}
+
+template <int N>
+void Blend_Mix_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                    a_blend_t<N>* out, const a_mix_t<N>& mix) {
+    Blend_Mix<N>(row, t, first, last, out, &mix);
+}
+
+// out[i] = lerp(b0[i], b1[i], w) over [first, last).
+template <int N>
+void Lerp_Rows_Avx2(const a_blend_t<N>* b0, const a_blend_t<N>* b1, uint32_t w, a_dst_t<N>* out, size_t first,
+                    size_t last) {
+    constexpr size_t STEP = N == 4 ? 8 : 16;
+    const a_u16x16 wb = Splat16x16(w);
+    size_t i = first;
+    for (; i + STEP <= last; i += STEP)
+        Store(out + i, Lerp_x16<N>(Load16x16(b0 + i), Load16x16(b1 + i), wb));
+    if (i == last) return;
+    if constexpr (N == 4)
+        Axis_Kernels_Portable().lerp32(b0, b1, w, out, i, last);
+    else
+        Axis_Kernels_Portable().lerp8(b0, b1, w, out, i, last);
 }
 
 } // namespace
-
 } // namespace resample
 
 #pragma GCC pop_options
@@ -136,7 +157,8 @@ void Lerp8_Rows_Avx2(const uint16_t* b0, const uint16_t* b1, uint32_t w, uint8_t
 namespace resample {
 
 a_axis_kernels Axis_Kernels_Avx2() {
-    return {Blend_Row32_Avx2, Blend_Row8_Avx2, Lerp32_Rows_Avx2, Lerp8_Rows_Avx2};
+    return {Blend_Row_Avx2<4>, Blend_Row_Avx2<1>, Lerp_Rows_Avx2<4>,
+            Lerp_Rows_Avx2<1>, Blend_Mix_Avx2<4>, Blend_Mix_Avx2<1>};
 }
 
 } // namespace resample
