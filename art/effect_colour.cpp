@@ -1,4 +1,4 @@
-// The colour stages: darkness and the hue/saturation shift of 32-bit maps.
+// The colour stage: the hue/saturation shift of 32-bit maps.
 #include "art/effect_colour.h"
 
 #include "art/effects.h"
@@ -11,15 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
-
-void Effect_Darkness(PixMap& pix, int32_t val) {
-    if (!pix.baseAddr || val == 50) return;
-    if (val <= 0) {
-        PixMap_Zero(pix);  // black with a zero fourth byte
-        return;
-    }
-    PixMap_Darkness(pix, val);
-}
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "art/effect_colour.h"
 #include "effects_fixture.h"
+#include "imaging/transform.h"
 
 namespace {
 
@@ -95,7 +96,34 @@ TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
         PixMap32_HSV_On(path, g->pix, 0, 0, 75, 50);  // darkness 75: black becomes grey 128
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 19; ++x)
-                if (x != 9) EXPECT_EQ(Px32(g, x, y).raw, Make_Pixel32(128, 128, 128).raw) << x << "," << y;
+                if (x != 9) {
+                    EXPECT_EQ(Px32(g, x, y).raw, Make_Pixel32(128, 128, 128).raw) << x << "," << y;
+                }
         Dispose_GWorld(g);
     }
+}
+
+TEST_F(Colour_Paths, darkness_vector_rows_match_the_table) {
+    // catches: the four-pixel darkness path rounding differently from the darkness table, touching the fourth byte, or mishandling row tails and offset bounds
+    struct { int left, top, w, h; } shapes[] = {{0, 0, 1, 1}, {2, -3, 7, 3}, {0, 0, 13, 2}};
+    const std::vector<uint32_t> in = Palette_Pixels(13 * 3);
+    for (const auto& sh : shapes)
+        for (int32_t val = 1; val <= 130; ++val) {  // above 100 the table has no straight line
+            SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " darkness " << val);
+            PixMap fast{}, table{};
+            const Rect r = MakeRect(sh.left, sh.top, sh.left + sh.w, sh.top + sh.h);
+            ASSERT_EQ(New_PixMap(fast, r, 32, nullptr), noErr);
+            ASSERT_EQ(New_PixMap(table, r, 32, nullptr), noErr);
+            for (int y = 0; y < sh.h; ++y) {
+                std::memcpy(PixMap_Row(fast, sh.top + y), &in[size_t(y) * sh.w], 4 * size_t(sh.w));
+                std::memcpy(PixMap_Row(table, sh.top + y), &in[size_t(y) * sh.w], 4 * size_t(sh.w));
+            }
+            Effect_Darkness(fast, val);
+            PixMap_Darkness(table, val);
+            for (int y = 0; y < sh.h; ++y)
+                ASSERT_EQ(std::memcmp(PixMap_Row(fast, sh.top + y), PixMap_Row(table, sh.top + y), 4 * size_t(sh.w)), 0)
+                    << "row " << y;
+            Dispose_PixMap(fast);
+            Dispose_PixMap(table);
+        }
 }
