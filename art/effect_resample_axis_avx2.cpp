@@ -62,18 +62,19 @@ template <int N> using a_blend_t = std::conditional_t<N == 4, uint32_t, uint16_t
 template <int N> using a_dst_t = std::conditional_t<N == 4, uint32_t, uint8_t>;
 template <int N> using a_mix_t = a_row_mix<a_blend_t<N>, a_dst_t<N>>;
 
-// Block b of the run gathered: [its taps' first values | their neighbours] as 16-bit lanes.
-// Colour: eight pixels from the block's lowest, the index putting the four i0 pixels low and
-// the four i1 pixels high. Masks: sixteen values from the block's lowest in both halves, the
-// index spreading the i0 values over the lower half's lanes and the i1 values over the upper.
-template <int N> __m256i Gather_Block(const uint8_t* row, const a_axis_row_taps& t, size_t b) {
-    const __m256i idx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.block_idx + b * 32));
-    const uint8_t* p = row + int64_t{t.block_lo[b]} * N;
+// One block gathered: [its taps' first values | their neighbours] as 16-bit lanes, lo its
+// lowest source index and idx its 32 index bytes. Colour: eight pixels from lo, the index
+// putting the four i0 pixels low and the four i1 pixels high. Masks: sixteen values from lo in
+// both halves, the index spreading the i0 values over the lower half's lanes and the i1 values
+// over the upper half's.
+template <int N> __m256i Gather_Block(const uint8_t* row, int32_t lo, const uint8_t* idx) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx));
+    const uint8_t* p = row + int64_t{lo} * N;
     if constexpr (N == 4)
-        return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), idx);
+        return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), x);
     else
         return _mm256_shuffle_epi8(
-            _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), idx);
+            _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), x);
 }
 
 // The portable kernels over [from, to): the blend, and the mix when there is one.
@@ -94,29 +95,43 @@ void Portable_Part(const uint8_t* row, const a_axis_row_taps& t, size_t from, si
         k.lerp8(b0, b1, mix->w, mix->dst, from, to);
 }
 
+// How a blend pass treats the destination row: not at all, or mixed from the new row as the
+// first or the second of its two source rows.
+enum a_mix_form { NO_MIX, NEW_FIRST, NEW_SECOND };
+
 // One source row blended across over [first, last), and the destination row mixed from it
-// when mix is given. The run's pairs of blocks with the shuffle form go in vector code; every
-// other part goes to the portable kernels.
-template <int N>
+// as form says. The run's pairs of blocks with the shuffle form go in vector code; every other
+// part goes to the portable kernels. The fields the loop reads are copied to locals first, as
+// the stores through out could otherwise alias them.
+template <int N, a_mix_form FORM>
 void Blend_Mix(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last, a_blend_t<N>* out,
                const a_mix_t<N>* mix) {
     constexpr size_t BLOCK = N == 4 ? 4 : 8, PAIR = 2 * BLOCK;
-    const void* wbs = N == 4 ? static_cast<const void*>(t.wb32) : static_cast<const void*>(t.wb8);
-    const a_u16x16 wy = Splat16x16(mix ? mix->w : 0);
+    const a_blend_t<N>* wbs;
+    if constexpr (N == 4)
+        wbs = t.wb32;
+    else
+        wbs = t.wb8;
+    const int32_t* block_lo = t.block_lo;
+    const uint8_t* block_idx = t.block_idx;
+    const a_blend_t<N>* other = FORM == NO_MIX ? nullptr : mix->other;
+    a_dst_t<N>* dst = FORM == NO_MIX ? nullptr : mix->dst;
+    const a_u16x16 wy = Splat16x16(FORM == NO_MIX ? 0 : mix->w);
     size_t k = (first - t.first + BLOCK - 1) / BLOCK;
     size_t i = t.first + k * BLOCK, pending = first; // [pending, i) is left for the portable kernels
     for (; i + PAIR <= last; k += 2, i += PAIR) {
-        if (t.block_lo[k] == INT32_MIN || t.block_lo[k + 1] == INT32_MIN) continue;
+        const int32_t lo0 = block_lo[k], lo1 = block_lo[k + 1];
+        if (lo0 == INT32_MIN || lo1 == INT32_MIN) continue;
         if (pending < i) Portable_Part<N>(row, t, pending, i, out, mix);
         pending = i + PAIR;
-        const __m256i r0 = Gather_Block<N>(row, t, k), r1 = Gather_Block<N>(row, t, k + 1);
+        const __m256i r0 = Gather_Block<N>(row, lo0, block_idx + k * 32);
+        const __m256i r1 = Gather_Block<N>(row, lo1, block_idx + k * 32 + 32);
         const a_u16x16 a = (a_u16x16)_mm256_permute2x128_si256(r0, r1, 0x20);
         const a_u16x16 b = (a_u16x16)_mm256_permute2x128_si256(r0, r1, 0x31);
-        const a_u16x16 r = Lerp_x16<N>(a, b, Load16x16(static_cast<const a_blend_t<N>*>(wbs) + i));
+        const a_u16x16 r = Lerp_x16<N>(a, b, Load16x16(wbs + i));
         Store(out + i, r);
-        if (!mix) continue;
-        const a_u16x16 o = Load16x16(mix->other + i);
-        Store(mix->dst + i, mix->new_first ? Lerp_x16<N>(r, o, wy) : Lerp_x16<N>(o, r, wy));
+        if constexpr (FORM == NEW_FIRST) Store(dst + i, Lerp_x16<N>(r, Load16x16(other + i), wy));
+        if constexpr (FORM == NEW_SECOND) Store(dst + i, Lerp_x16<N>(Load16x16(other + i), r, wy));
     }
     if (pending < last) Portable_Part<N>(row, t, pending, last, out, mix);
 }
@@ -124,13 +139,16 @@ void Blend_Mix(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_
 template <int N>
 void Blend_Row_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
                     a_blend_t<N>* out) {
-    Blend_Mix<N>(row, t, first, last, out, nullptr);
+    Blend_Mix<N, NO_MIX>(row, t, first, last, out, nullptr);
 }
 
 template <int N>
 void Blend_Mix_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
                     a_blend_t<N>* out, const a_mix_t<N>& mix) {
-    Blend_Mix<N>(row, t, first, last, out, &mix);
+    if (mix.new_first)
+        Blend_Mix<N, NEW_FIRST>(row, t, first, last, out, &mix);
+    else
+        Blend_Mix<N, NEW_SECOND>(row, t, first, last, out, &mix);
 }
 
 // out[i] = lerp(b0[i], b1[i], w) over [first, last).
