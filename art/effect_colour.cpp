@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -184,7 +185,7 @@ __attribute__((target("avx2"))) void HSV_Row_AVX2(uint32_t* p, int32_t w, a_hsv_
             const int k = __builtin_ctz(miss);
             out_px[k] = memo.Get(in_px[k], fast);
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), _mm256_load_si256(reinterpret_cast<const __m256i*>(out_px)));
+        std::memcpy(p + x, out_px, sizeof out_px);
     }
     for (; x < w; ++x) p[x] = memo.Get(p[x], fast);
 }

@@ -47,11 +47,30 @@ std::vector<uint32_t> Palette_Pixels(int count) {
     return px;
 }
 
+struct a_shape {
+    int left, top, w, h;
+};
+
+// A 32-bit map over the shape's bounds holding pixels row by row.
+PixMap Map_Of(const a_shape& sh, const std::vector<uint32_t>& px) {
+    PixMap pix{};
+    EXPECT_EQ(New_PixMap(pix, MakeRect(sh.left, sh.top, sh.left + sh.w, sh.top + sh.h), 32, nullptr), noErr);
+    for (int y = 0; y < sh.h; ++y)
+        std::memcpy(PixMap_Row(pix, sh.top + y), &px[size_t(y) * sh.w], 4 * size_t(sh.w));
+    return pix;
+}
+
+uint32_t Pixel_At(const PixMap& pix, int x, int y) {
+    uint32_t v;
+    std::memcpy(&v, PixMap_Row(pix, pix.bounds.top + y) + 4 * x, 4);
+    return v;
+}
+
 }  // namespace
 
 TEST_F(Colour_Paths, every_pixel_matches_its_colour_converted_alone) {
     // catches: a memo hit answering another colour's result (slot collisions, repeats within a group of eight, the empty-slot marker), a vector path that regroups the gathered slots wrongly, or rows that lose their tails or offsets
-    struct { int left, top, w, h; } shapes[] = {
+    const a_shape shapes[] = {
         {0, 0, 1, 1}, {0, 0, 7, 3}, {0, 0, 8, 2}, {3, -2, 9, 5}, {0, 0, 17, 4}, {-5, 7, 61, 37},
     };
     const a_hsv_args settings[] = {{120, 36, 50, 50}, {300, 72, 20, 80}, {0, 0, 100, 0}, {200, 50, 75, 100}};
@@ -59,28 +78,22 @@ TEST_F(Colour_Paths, every_pixel_matches_its_colour_converted_alone) {
     if (!vector) std::printf("this processor has no AVX2: only the portable path is checked\n");
     for (const auto& sh : shapes)
         for (const a_hsv_args& a : settings) {
-            SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " hue " << a.hue << " dist " << a.dist
-                                            << " dark " << a.dark << " sat " << a.sat);
+            SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " hue " << a.hue << " dist "
+                                            << a.dist << " dark " << a.dark << " sat " << a.sat);
             const std::vector<uint32_t> in = Palette_Pixels(sh.w * sh.h);
             std::map<uint32_t, uint32_t> alone;
             for (uint32_t c : in)
                 if (!alone.count(c)) alone[c] = Convert_Alone(c, a);
             for (a_hsv_path path : {HSV_PATH_PORTABLE, HSV_PATH_VECTOR}) {
                 if (path == HSV_PATH_VECTOR && !vector) continue;
-                PixMap pix{};
-                ASSERT_EQ(New_PixMap(pix, MakeRect(sh.left, sh.top, sh.left + sh.w, sh.top + sh.h), 32, nullptr),
-                          noErr);
-                for (int y = 0; y < sh.h; ++y) std::memcpy(PixMap_Row(pix, sh.top + y), &in[size_t(y) * sh.w], 4 * size_t(sh.w));
+                PixMap pix = Map_Of(sh, in);
                 PixMap32_HSV_On(path, pix, a.hue, a.dist, a.dark, a.sat);
                 int wrong = 0;
                 for (int y = 0; y < sh.h; ++y)
-                    for (int x = 0; x < sh.w; ++x) {
-                        uint32_t out;
-                        std::memcpy(&out, PixMap_Row(pix, sh.top + y) + 4 * x, 4);
-                        if (out != alone[in[size_t(y) * sh.w + x]] && wrong++ < 3)
-                            ADD_FAILURE() << (path == HSV_PATH_VECTOR ? "vector" : "portable") << " path, pixel "
-                                          << x << "," << y;
-                    }
+                    for (int x = 0; x < sh.w; ++x)
+                        if (Pixel_At(pix, x, y) != alone[in[size_t(y) * sh.w + x]] && wrong++ < 3)
+                            ADD_FAILURE() << (path == HSV_PATH_VECTOR ? "vector" : "portable")
+                                          << " path, pixel " << x << "," << y;
                 EXPECT_EQ(wrong, 0);
                 Dispose_PixMap(pix);
             }
@@ -92,7 +105,9 @@ TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
     const bool vector = HSV_Vector_Path_Available();
     for (a_hsv_path path : {HSV_PATH_PORTABLE, HSV_PATH_VECTOR}) {
         if (path == HSV_PATH_VECTOR && !vector) continue;
-        a_gworld_rec* g = Make_World32(19, 2, [](int x, int) { return x == 9 ? Make_Pixel32(0, 0, 255) : a_win_pixel32{}; });
+        a_gworld_rec* g = Make_World32(19, 2, [](int x, int) {
+            return x == 9 ? Make_Pixel32(0, 0, 255) : a_win_pixel32{};
+        });
         PixMap32_HSV_On(path, g->pix, 0, 0, 75, 50);  // darkness 75: black becomes grey 128
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 19; ++x)
@@ -105,24 +120,17 @@ TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
 
 TEST_F(Colour_Paths, darkness_vector_rows_match_the_table) {
     // catches: the four-pixel darkness path rounding differently from the darkness table, touching the fourth byte, or mishandling row tails and offset bounds
-    struct { int left, top, w, h; } shapes[] = {{0, 0, 1, 1}, {2, -3, 7, 3}, {0, 0, 13, 2}};
+    const a_shape shapes[] = {{0, 0, 1, 1}, {2, -3, 7, 3}, {0, 0, 13, 2}};
     const std::vector<uint32_t> in = Palette_Pixels(13 * 3);
     for (const auto& sh : shapes)
         for (int32_t val = 1; val <= 130; ++val) {  // above 100 the table has no straight line
             SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " darkness " << val);
-            PixMap fast{}, table{};
-            const Rect r = MakeRect(sh.left, sh.top, sh.left + sh.w, sh.top + sh.h);
-            ASSERT_EQ(New_PixMap(fast, r, 32, nullptr), noErr);
-            ASSERT_EQ(New_PixMap(table, r, 32, nullptr), noErr);
-            for (int y = 0; y < sh.h; ++y) {
-                std::memcpy(PixMap_Row(fast, sh.top + y), &in[size_t(y) * sh.w], 4 * size_t(sh.w));
-                std::memcpy(PixMap_Row(table, sh.top + y), &in[size_t(y) * sh.w], 4 * size_t(sh.w));
-            }
+            PixMap fast = Map_Of(sh, in), table = Map_Of(sh, in);
             Effect_Darkness(fast, val);
             PixMap_Darkness(table, val);
             for (int y = 0; y < sh.h; ++y)
-                ASSERT_EQ(std::memcmp(PixMap_Row(fast, sh.top + y), PixMap_Row(table, sh.top + y), 4 * size_t(sh.w)), 0)
-                    << "row " << y;
+                for (int x = 0; x < sh.w; ++x)
+                    ASSERT_EQ(Pixel_At(fast, x, y), Pixel_At(table, x, y)) << x << "," << y;
             Dispose_PixMap(fast);
             Dispose_PixMap(table);
         }
