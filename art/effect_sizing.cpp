@@ -2,6 +2,7 @@
 // in one resampling of the source rectangle.
 #include <algorithm>
 
+#include "art/effect_resample.h"
 #include "art/effect_resample_axis.h"
 #include "art/effect_worlds.h"
 #include "art/effects.h"
@@ -60,19 +61,14 @@ bool Size_Clamp_Step(int32_t w, int32_t h, int32_t& sh, int32_t& sv) {
     return again;
 }
 
-// A new world over bounds (depth bits, painted fill where nothing is drawn) with src_rect of src
-// drawn through m; resampled tells that m scales or mirrors off unit scale without a turn.
-a_gworld_rec* Draw_Sized(a_gworld_rec* src, int16_t depth, uint32_t fill, bool resampled,
-                         const Rect& src_rect, const a_matrix& m, const Rect& bounds) {
-    CTabHandle ctab = depth == 8 ? gray_ctable : nullptr;
-    if (resampled && src->pix.pixelSize == depth && src->pix.baseAddr) {
-        a_gworld_rec* w = New_Unfilled_World("Apply_Basic", bounds, depth, ctab);
-        if (w) resample::Draw_Axis_Unfilled(src->pix, w->pix, src_rect, m, fill);
-        return w;
-    }
-    a_gworld_rec* w =
-        depth == 8 ? New_Mask_World("Apply_Basic", bounds) : New_Colour_World("Apply_Basic", bounds);
-    Draw_Through_Matrix(src, w, src_rect, m);
+// A new world over bounds of src's depth, made without a fill, with src_rect of src drawn
+// through m, a scale or mirror off unit scale without a turn: the sampler writes every pixel,
+// fill where nothing is sampled.
+a_gworld_rec* Draw_Unfilled(a_gworld_rec* src, uint32_t fill, const Rect& src_rect, const a_matrix& m,
+                            const Rect& bounds) {
+    const int16_t depth = src->pix.pixelSize;
+    a_gworld_rec* w = New_Unfilled_World("Apply_Basic", bounds, depth, depth == 8 ? gray_ctable : nullptr);
+    if (w) resample::Draw_Axis_Unfilled(src->pix, w->pix, src_rect, m, fill);
     return w;
 }
 
@@ -101,9 +97,23 @@ void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation, 
     a_gworld_rec* edge_mask = rotate ? Rotation_Prep(purpose, in) : nullptr;
     a_gworld_rec* in_mask = edge_mask ? edge_mask : in.mask;
     // Without a turn, and off unit scale, the sampler writes every pixel of a world of the
-    // source's depth, so those worlds skip their fill.
+    // source's depth, so those worlds skip their fill. Others are drawn into filled worlds,
+    // colour and mask together (a turn samples both at once).
     const bool resampled = !rotate && (sh != 1000 || sv != 1000) && sh != 0 && sv != 0;
-    if (in.fore) out.fore = Draw_Sized(in.fore, 32, 0xFFFFFFFFu, resampled, src_rect, m, out.bounds);
-    if (in_mask) out.mask = Draw_Sized(in_mask, 8, 0, resampled, src_rect, m, out.bounds);
+    auto unfilled = [&](const a_gworld_rec* w, int16_t depth) {
+        return resampled && w->pix.pixelSize == depth && w->pix.baseAddr;
+    };
+    a_gworld_rec* draw_fore = nullptr;
+    a_gworld_rec* draw_mask = nullptr;
+    if (in.fore && unfilled(in.fore, 32))
+        out.fore = Draw_Unfilled(in.fore, 0xFFFFFFFFu, src_rect, m, out.bounds);
+    else if (in.fore)
+        out.fore = draw_fore = New_Colour_World("Apply_Basic", out.bounds);
+    if (in_mask && unfilled(in_mask, 8))
+        out.mask = Draw_Unfilled(in_mask, 0, src_rect, m, out.bounds);
+    else if (in_mask)
+        out.mask = draw_mask = New_Mask_World("Apply_Basic", out.bounds);
+    Draw_Masked_Through_Matrix(draw_fore ? in.fore : nullptr, draw_mask ? in_mask : nullptr, draw_fore,
+                               draw_mask, src_rect, m);
     Dispose_GWorld(edge_mask);
 }
