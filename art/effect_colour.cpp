@@ -3,7 +3,6 @@
 
 #include "art/effects.h"
 #include "art/effect_worlds.h"
-#include "imaging/transform.h"
 #include "platform/color.h"
 
 #include <immintrin.h>
