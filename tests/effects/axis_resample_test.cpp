@@ -193,3 +193,40 @@ TEST(Axis_Resample, unfilled_draw_matches_filled_world) {
         Dispose_GWorld(src);
     }
 }
+
+class Axis_Sizing : public Effects_Test {};
+
+TEST_F(Axis_Sizing, uncovered_edge_gets_the_fill) {
+    // catches: a sized world made without a fill keeping whatever memory held where no pixel
+    // centre maps inside the picture, or the mirrored edge filled on the wrong side
+    a_masked_gworld in;
+    Null_MW(in);
+    in.fore = Make_World32(3, 2, [](int x, int) { return Make_Pixel32(uint8_t(100 * x), 7, 9); });
+    in.mask = Make_World8({{0, 100, 200}, {0, 100, 200}});
+    in.bounds = in.fore->pix.bounds;
+    // At 70 % the three columns cover 2.1 pixels: centres 0.5 and 1.5 map to 0.71 and 2.14
+    // (weights 54 and 164 of 256), the centre 2.5 maps past the picture.
+    struct {
+        int16_t flipx;
+        std::vector<int> red, mask;
+    } const cases[] = {{0, {21, 164, 255}, {21, 164, 0}}, {1, {255, 164, 21}, {0, 164, 21}}};
+    for (const auto& c : cases) {
+        a_spec s;
+        Null_Spec(s);
+        s.scalingh = 700;
+        s.flipx = c.flipx;
+        a_masked_gworld out;
+        Apply_Basic(FOR_SCREEN, s, true, in, out);
+        ASSERT_TRUE(Same_Rect(out.bounds, 0, 0, 3, 2));
+        for (int y = 0; y < 2; ++y) {
+            EXPECT_EQ(Rows8(out.mask)[size_t(y)], c.mask) << c.flipx;
+            for (int x = 0; x < 3; ++x) {
+                const a_win_pixel32 p = Px32(out.fore, x, y);
+                EXPECT_EQ(p.r, c.red[size_t(x)]) << c.flipx << " " << x;
+                EXPECT_EQ(p.raw == 0xFFFFFFFFu, c.red[size_t(x)] == 255) << c.flipx << " " << x;
+            }
+        }
+        Dispose_MW(out);
+    }
+    Dispose_MW(in);
+}
