@@ -340,11 +340,12 @@ void Bilinear_Axis_Box_With(const a_bilinear_job& j, const Rect& box, a_axis_isa
 
 void Draw_Axis_Unfilled(const PixMap& src, PixMap& dst, const Rect& src_rect, const a_matrix& m,
                         uint32_t fill, a_axis_isa isa) {
-    if (!dst.baseAddr) return;
+    if (!dst.baseAddr || (dst.pixelSize != 8 && dst.pixelSize != 32)) return;
     a_bilinear_job j{&src, &dst, src_rect, {}, {}};
     Rect box, done{0, 0, 0, 0};
-    if (src.baseAddr && Matrix_Invert(m, j.inv) && SectRect(src_rect, src.bounds, j.readable) &&
-        SectRect(Matrix_Map_Rect(m, src_rect), dst.bounds, box))
+    // A source of another depth is not sampled at all (the kernels would write the wrong widths).
+    if (src.baseAddr && src.pixelSize == dst.pixelSize && Matrix_Invert(m, j.inv) &&
+        SectRect(src_rect, src.bounds, j.readable) && SectRect(Matrix_Map_Rect(m, src_rect), dst.bounds, box))
         done = Axis_Box_Any(j, box, isa);
     // Every pixel around what was sampled gets the fill.
     const Rect& b = dst.bounds;

@@ -23,7 +23,9 @@ void Bilinear_Axis_Box_With(const a_bilinear_job& j, const Rect& box, a_axis_isa
 // Draw_Through_Matrix for a world made without a fill (New_Unfilled_World): src_rect of src
 // drawn into dst through m, a scale or mirror without turn that Draw_Through_Matrix resamples
 // (not a whole-pixel mirror at unit scale), src and dst both 8-bit or both 32-bit. The same
-// samples, and every other pixel of dst set to fill (its low byte for 8 bits).
+// samples, and every other pixel of dst set to fill (its low byte for 8 bits). A src of
+// another depth than dst is not sampled (dst is all fill); a dst of another depth than 8 or 32
+// is left alone.
 void Draw_Axis_Unfilled(const PixMap& src, PixMap& dst, const Rect& src_rect, const a_matrix& m,
                         uint32_t fill, a_axis_isa isa = Axis_Isa_Best());
 
