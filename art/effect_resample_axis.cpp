@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <type_traits>
+#include <vector>
 
 #include "art/effect_worlds.h"
 

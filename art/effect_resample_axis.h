@@ -5,7 +5,6 @@
 // per call.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "art/effect_resample.h"
 

@@ -10,7 +10,7 @@
 #include <climits>
 #include <type_traits>
 
-// Everything below is compiled for AVX2 (lambdas included) and has internal linkage, so none
+// Everything below is compiled for AVX2 and has internal linkage, so none
 // of it can stand in for a portable definition elsewhere; it runs only where the driver has
 // checked the processor.
 #pragma GCC push_options
