@@ -154,6 +154,46 @@ struct a_turn_walk {
         }
         Clamped(p, y, std::max(from, p.run.hi), std::min(to, in.hi));
     }
+
+    // The source lines of the tile of rows [top, bottom) and columns [from, to) into ahead.
+    void Plan_Fetch(int32_t top, int32_t bottom, int32_t from, int32_t to, std::vector<a_fetch_row>& ahead) const {
+        const Rect& r = j.readable;
+        int64_t u[3], v[3];
+        const int32_t corner_row[3] = {top, top, bottom - 1}, corner_col[3] = {from, to - 1, from};
+        for (int k = 0; k < 3; ++k) {
+            const a_row_plan& p = rows[static_cast<size_t>(corner_row[k] - box.top)];
+            u[k] = p.fx + corner_col[k] * stepx - 32768 - int64_t{r.left} * 65536;
+            v[k] = p.fy + corner_col[k] * stepy - 32768 - int64_t{r.top} * 65536;
+        }
+        Plan_Tile_Fetch(r.right - r.left, r.bottom - r.top, u, v, ahead);
+    }
+
+    // Square tiles of the destination, left to right and top to bottom: a turned picture's rows
+    // cross many source rows, a tile stays within a few cache lines and pages of the sources.
+    // While one tile is drawn, the next one's source lines are fetched, a share per row.
+    void Walk() const {
+        constexpr int32_t TILE = 64;
+        const int32_t n = box.right - box.left;
+        std::vector<a_fetch_row> ahead;
+        for (int32_t block = box.top; block < box.bottom; block += TILE) {
+            const int32_t block_end = std::min<int32_t>(box.bottom, block + TILE);
+            for (int32_t band = 0; band < n; band += TILE) {
+                const bool row_ends = band + TILE >= n;
+                const int32_t next_block = row_ends ? block_end : block, next_band = row_ends ? 0 : band + TILE;
+                ahead.clear();
+                if (next_block < box.bottom)
+                    Plan_Fetch(next_block, std::min<int32_t>(box.bottom, next_block + TILE), next_band,
+                               std::min(n, next_band + TILE), ahead);
+                const size_t parts = static_cast<size_t>(block_end - block);
+                for (int32_t y = block; y < block_end; ++y) {
+                    const size_t i = static_cast<size_t>(y - block);
+                    const size_t from = ahead.size() * i / parts, to = ahead.size() * (i + 1) / parts;
+                    Fetch_Rows(maps, ahead.data() + from, to - from);
+                    Row_Part(y, band, std::min(n, band + TILE));
+                }
+            }
+        }
+    }
 };
 
 const uint8_t* Readable_Origin(const PixMap* s, const Rect& r) {
@@ -173,8 +213,7 @@ a_turn_maps Turn_Maps(const a_turn_job& j) {
 } // namespace
 
 a_turn_kernel Best_Turn_Kernel() {
-    static const bool avx2 = Avx2_Run(true, true) && __builtin_cpu_supports("avx2");
-    return avx2 ? a_turn_kernel::AVX2 : a_turn_kernel::PORTABLE;
+    return Avx2_Run(true, true) && __builtin_cpu_supports("avx2") ? a_turn_kernel::AVX2 : a_turn_kernel::PORTABLE;
 }
 
 void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel) {
@@ -190,15 +229,7 @@ void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel) {
     if (!w.run) w.run = Portable_Run(c, m);
     w.rows.resize(static_cast<size_t>(box.bottom - box.top));
     for (int32_t y = box.top; y < box.bottom; ++y) w.rows[static_cast<size_t>(y - box.top)] = w.Plan_Row(y);
-    // Square tiles of the destination: a turned picture's rows cross many source rows, a tile
-    // stays within a few cache lines and pages of the sources.
-    constexpr int32_t TILE = 64;
-    const int32_t n = box.right - box.left;
-    for (int32_t block = box.top; block < box.bottom; block += TILE) {
-        const int32_t block_end = std::min<int32_t>(box.bottom, block + TILE);
-        for (int32_t band = 0; band < n; band += TILE)
-            for (int32_t y = block; y < block_end; ++y) w.Row_Part(y, band, std::min(n, band + TILE));
-    }
+    w.Walk();
 }
 
 void Bilinear_Turn_Box(const a_bilinear_job& j, const Rect& box) {

@@ -2,7 +2,9 @@
 // The inner loops of the turned sampler: runs of destination pixels whose four source neighbours
 // all lie inside the readable rectangle, so no sample needs an edge repeat. Shared by the row walk
 // (effect_resample_turn.cpp) and the vector kernels (effect_resample_turn_*.cpp).
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace resample {
 
@@ -23,6 +25,18 @@ struct a_turn_maps {
 // pixels to colour_out and n mask values to mask_out (for the sources that are present).
 using a_run_fn = void (*)(const a_turn_maps& mp, int64_t u, int64_t v, int32_t n, uint8_t* colour_out,
                           uint8_t* mask_out);
+
+// One source row of a tile's footprint: readable-relative row and first and last column read.
+struct a_fetch_row {
+    int32_t row, first, last;
+};
+
+// The footprint of a destination tile whose corner samples (top left, top right, bottom left)
+// lie at u[k], v[k], clipped to the readable width × height; replaces out.
+void Plan_Tile_Fetch(int32_t width, int32_t height, const int64_t u[3], const int64_t v[3],
+                     std::vector<a_fetch_row>& out);
+// Asks the processor to bring the rows' colour and mask bytes into the cache.
+void Fetch_Rows(const a_turn_maps& mp, const a_fetch_row* rows, size_t count);
 
 // The runs in portable vector code (any x86-64).
 a_run_fn Portable_Run(bool colour, bool mask);
