@@ -184,11 +184,14 @@ struct a_turn_walk {
                 if (next_block < box.bottom)
                     Plan_Fetch(next_block, std::min<int32_t>(box.bottom, next_block + TILE), next_band,
                                std::min(n, next_band + TILE), ahead);
-                const size_t parts = static_cast<size_t>(block_end - block);
+                // Row y fetches the footprint rows up to ⌊count × (y − block + 1) ÷ rows⌋.
+                const size_t count = ahead.size(), parts = static_cast<size_t>(block_end - block);
+                size_t done = 0, share = 0;
                 for (int32_t y = block; y < block_end; ++y) {
-                    const size_t i = static_cast<size_t>(y - block);
-                    const size_t from = ahead.size() * i / parts, to = ahead.size() * (i + 1) / parts;
-                    Fetch_Rows(maps, ahead.data() + from, to - from);
+                    size_t to = done;
+                    for (share += count; share >= parts; share -= parts) ++to;
+                    Fetch_Rows(maps, ahead.data() + done, to - done);
+                    done = to;
                     Row_Part(y, band, std::min(n, band + TILE));
                 }
             }
