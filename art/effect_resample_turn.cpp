@@ -169,10 +169,10 @@ struct a_turn_walk {
     }
 
     // Square tiles of the destination, left to right and top to bottom: a turned picture's rows
-    // cross many source rows, a tile stays within a few cache lines and pages of the sources.
-    // While one tile is drawn, the next one's source lines are fetched, a share per row.
+    // cross many source rows, while a tile reads a compact patch of the sources that the caches
+    // hold. While one tile is drawn, the next one's source lines are fetched, a share per row.
     void Walk() const {
-        constexpr int32_t TILE = 64;
+        constexpr int32_t TILE = 128;
         const int32_t n = box.right - box.left;
         std::vector<a_fetch_row> ahead;
         for (int32_t block = box.top; block < box.bottom; block += TILE) {

@@ -49,8 +49,8 @@ inline void Split_Pairs(uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3, a_u1
 inline a_u16x8 Weights32(a_u32x4 pos) { return std::bit_cast<a_u16x8>(((pos >> 8) & 0xFF) * 0x10001u); }
 
 template <bool C, bool M>
-[[gnu::always_inline]] inline void Group_Eight(const a_turn_maps& mp, a_u32x8 u, a_u32x8 v, uint8_t* colour_out,
-                                               uint8_t* mask_out) {
+[[gnu::always_inline]] inline void Group_Eight(const a_turn_maps& mp, const a_u32x8& u, const a_u32x8& v,
+                                               uint8_t* colour_out, uint8_t* mask_out) {
     if constexpr (C) {
         const a_u32x4 ua = __builtin_shufflevector(u, u, 0, 1, 2, 3), ub = __builtin_shufflevector(u, u, 4, 5, 6, 7);
         const a_u32x4 va = __builtin_shufflevector(v, v, 0, 1, 2, 3), vb = __builtin_shufflevector(v, v, 4, 5, 6, 7);

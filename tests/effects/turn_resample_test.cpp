@@ -3,10 +3,12 @@
 // world.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "art/effect_resample.h"
+#include "art/effect_resample_turn.h"
 #include "art/effect_worlds.h"
 #include "imaging/matrix.h"
 #include "platform/gworld.h"
@@ -163,5 +165,57 @@ TEST_F(Turn_Resample, paired_draw_matches_one_draw_per_world) {
         for (a_gworld_rec*& w : out) Dispose_GWorld(w);
         Dispose_GWorld(sc);
         Dispose_GWorld(sm);
+    }
+}
+
+TEST_F(Turn_Resample, fetch_footprint_holds_every_pixel_a_tile_reads) {
+    // catches: the lines fetched ahead for a tile missing rows or columns its samples read (a
+    // chain taken on the wrong side, level edges, clipping), which leaves the tile waiting on memory
+    struct a_tile_case {
+        const char* what;
+        double degrees, scale;
+        bool mirrored;
+        int cols, rows;
+        double x, y;  // the first sample, in source pixels
+    };
+    const a_tile_case cases[] = {
+        {"30° turn", 30, 1, false, 128, 128, 150.3, 20.7},
+        {"slight turn: nearly level edges", 3, 1, false, 128, 64, 10.2, 40.9},
+        {"quarter turn, enlarged: level and upright edges", 90, 1.5, false, 40, 64, 120.5, 5.25},
+        {"mirrored", 125, 1, true, 64, 64, 200.1, 100.6},
+        {"shrunk: steps of three pixels", 60, 1.0 / 3, false, 64, 64, 100.0, 3.4},
+        {"tile reaching past the picture's corner", -20, 1, false, 128, 128, 220.5, -30.2},
+        {"single row", 45, 1, false, 100, 1, 20.5, 20.5},
+        {"single sample", 10, 1, false, 1, 1, 7.9, 8.1},
+    };
+    const int32_t width = 256, height = 240;
+    for (const a_tile_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double turn = c.degrees * 3.14159265358979 / 180;
+        const double mirror = c.mirrored ? -1 : 1;
+        // Source steps per destination column and per destination row, 16.16.
+        const int64_t sx = std::llround(mirror * std::cos(turn) / c.scale * 65536);
+        const int64_t sy = std::llround(mirror * std::sin(turn) / c.scale * 65536);
+        const int64_t rx = std::llround(-std::sin(turn) / c.scale * 65536), ry = std::llround(std::cos(turn) / c.scale * 65536);
+        const int64_t x0 = std::llround(c.x * 65536), y0 = std::llround(c.y * 65536);
+        const int64_t u[3] = {x0, x0 + (c.cols - 1) * sx, x0 + (c.rows - 1) * rx};
+        const int64_t v[3] = {y0, y0 + (c.cols - 1) * sy, y0 + (c.rows - 1) * ry};
+        std::vector<resample::a_fetch_row> plan;
+        resample::Plan_Tile_Fetch(width, height, u, v, plan);
+        std::vector<std::vector<bool>> fetched(height, std::vector<bool>(width, false));
+        for (const resample::a_fetch_row& f : plan) {
+            ASSERT_TRUE(f.row >= 0 && f.row < height && f.first >= 0 && f.last < width && f.first <= f.last);
+            for (int32_t x = f.first; x <= f.last; ++x) fetched[f.row][x] = true;
+        }
+        int missed = 0, read = 0;
+        for (int i = 0; i < c.rows; ++i)
+            for (int k = 0; k < c.cols; ++k) {
+                const int64_t px = (x0 + k * sx + i * rx) >> 16, py = (y0 + k * sy + i * ry) >> 16;
+                for (int64_t y = py; y <= py + 1; ++y)
+                    for (int64_t x = px; x <= px + 1; ++x)
+                        if (x >= 0 && x < width && y >= 0 && y < height) ++read, missed += !fetched[y][x];
+            }
+        EXPECT_GT(read, 0);
+        EXPECT_EQ(missed, 0);
     }
 }
