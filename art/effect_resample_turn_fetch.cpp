@@ -42,6 +42,11 @@ struct a_chain {
 void Plan_Tile_Fetch(int32_t width, int32_t height, const int64_t u[3], const int64_t v[3],
                      std::vector<a_fetch_row>& out) {
     out.clear();
+    // Positions that far out (matrices of absurd scale) read nothing worth fetching, and the
+    // slopes below stay within 64 bits for smaller ones.
+    constexpr int64_t FAR = int64_t{1} << 40;
+    for (int k = 0; k < 3; ++k)
+        if (u[k] <= -FAR || u[k] >= FAR || v[k] <= -FAR || v[k] >= FAR) return;
     // The corners of the parallelogram of sample positions.
     a_point p[4] = {{u[0], v[0]}, {u[1], v[1]}, {u[1] + u[2] - u[0], v[1] + v[2] - v[0]}, {u[2], v[2]}};
     // By height, ties by x: the first and the last corner are then always opposite ones.

@@ -170,7 +170,8 @@ TEST_F(Turn_Resample, paired_draw_matches_one_draw_per_world) {
 
 TEST_F(Turn_Resample, fetch_footprint_holds_every_pixel_a_tile_reads) {
     // catches: the lines fetched ahead for a tile missing rows or columns its samples read (a
-    // chain taken on the wrong side, level edges, clipping), which leaves the tile waiting on memory
+    // chain taken on the wrong side, level edges, clipping), which leaves the tile waiting on
+    // memory; or overflowing arithmetic on the far-out corners of a huge scale
     struct a_tile_case {
         const char* what;
         double degrees, scale;
@@ -218,4 +219,11 @@ TEST_F(Turn_Resample, fetch_footprint_holds_every_pixel_a_tile_reads) {
         EXPECT_GT(read, 0);
         EXPECT_EQ(missed, 0);
     }
+    // Corners an absurdly scaled matrix gives (thousands of columns × a 2^46 step): nothing to
+    // fetch, and no slope computed past 64 bits.
+    const int64_t far = int64_t{1} << 60;
+    const int64_t u[3] = {-far, far, -far}, v[3] = {-far, -far, far};
+    std::vector<resample::a_fetch_row> plan{{0, 0, 0}};
+    resample::Plan_Tile_Fetch(width, height, u, v, plan);
+    EXPECT_TRUE(plan.empty());
 }
