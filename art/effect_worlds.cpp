@@ -1,7 +1,6 @@
 #include "art/effect_worlds.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/fail.h"
@@ -9,7 +8,7 @@
 namespace {
 
 a_gworld_rec* New_World_Or_Report(const char* label, const Rect& bounds, int16_t depth,
-                                  CTabHandle ctab, uint8_t fill) {
+                                  CTabHandle ctab, int32_t fill) {
     if (EmptyRect(bounds)) return nullptr;
     a_gworld_rec* w = nullptr;
     if (New_GWorld(bounds, depth, ctab, w, fill) != noErr) {
@@ -36,27 +35,7 @@ a_gworld_rec* New_Mask_World(const char* label, const Rect& bounds) {
 }
 
 a_gworld_rec* New_Unfilled_World(const char* label, const Rect& bounds, int16_t depth, CTabHandle ctab) {
-    const int32_t rb = Calc_RowBytes(Rect_Width(bounds), depth);
-    if (EmptyRect(bounds) || rb < 0 || rb > MAX_ROWBYTES)
-        return New_World_Or_Report(label, bounds, depth, ctab, 0); // its refusal and report
-    const int64_t bytes = int64_t{rb} * Rect_Height(bounds);
-    auto* base = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(bytes) + PIXMAP_TAIL_SLACK));
-    a_gworld_rec* w = nullptr;
-    if (!base || New_GWorld_Attached(bounds, depth, ctab, base, rb, w) != noErr) {
-        std::free(base);
-        Out_Of_Memory(label, bytes);
-        return nullptr;
-    }
-    // The pixels were allocated as New_PixMap allocates them, so the map may own and free them.
-    w->pix.pmOwnsPixels = true;
-    // The bytes no pixel covers (row ends, the tail) are zeroed, so whole-row copies and
-    // comparisons of the map stay repeatable.
-    const int32_t used = static_cast<int32_t>((int64_t{Rect_Width(bounds)} * depth + 7) / 8);
-    if (used < rb)
-        for (int32_t v = bounds.top; v < bounds.bottom; ++v)
-            std::memset(Effect_Row(w->pix, v) + used, 0, static_cast<size_t>(rb - used));
-    std::memset(base + bytes, 0, PIXMAP_TAIL_SLACK);
-    return w;
+    return New_World_Or_Report(label, bounds, depth, ctab, PIXMAP_UNFILLED);
 }
 
 a_gworld_rec* New_World_Like(const char* label, const Rect& bounds, const a_gworld_rec* in) {

@@ -19,9 +19,8 @@ a_gworld_rec* New_Colour_World(const char* label, const Rect& bounds);
 a_gworld_rec* New_Mask_World(const char* label, const Rect& bounds);
 // A world over bounds whose pixels are left as the allocator hands them over, for a caller
 // that writes every pixel: it skips the fill a new world costs. The bytes after each row's
-// pixels and the tail slack of New_PixMap are zero. nullptr (and the out-of-memory hook) when
-// it cannot be had or bounds is empty. Unlike New_GWorld it does not apply the platform's pixel
-// allocation limit.
+// pixels and the tail slack of New_PixMap are zero. nullptr when bounds is empty, and nullptr
+// after the out-of-memory hook when the memory cannot be had.
 a_gworld_rec* New_Unfilled_World(const char* label, const Rect& bounds, int16_t depth, CTabHandle ctab);
 // A world with in's depth and table over bounds: white above 8 bits, zero otherwise.
 a_gworld_rec* New_World_Like(const char* label, const Rect& bounds, const a_gworld_rec* in);

@@ -13,7 +13,7 @@
 void Port_Forget_World(a_gworld_rec* world); // port.cpp
 
 OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld,
-                 uint8_t fill) {
+                 int32_t fill) {
     gworld = nullptr;
     auto* w = new (std::nothrow) a_gworld_rec{};
     if (!w) return memFullErr;

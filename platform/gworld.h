@@ -67,12 +67,12 @@ struct a_gstate {
 
 inline constexpr int MAX_PORT_STACK = 5;
 
-// Creates a world of depth 1, 8, 16, 24 or 32 over nbounds, every byte set to fill, with a
-// fresh drawing state (black on white, pen 1 × 1 patCopy, opacity 255). Answers noErr,
+// Creates a world of depth 1, 8, 16, 24 or 32 over nbounds, every byte set to fill (or left
+// unfilled, as New_PixMap), with a fresh drawing state (black on white, pen 1 × 1 patCopy, opacity 255). Answers noErr,
 // paramErr (depth, or a row the 14-bit row length cannot hold) or memFullErr; gworld is
 // nullptr then.
 OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld,
-                 uint8_t fill = 0);
+                 int32_t fill = 0);
 // The same for fixed internal sizes: a failure goes to the out-of-memory hook (memory) or the
 // internal-error hook (bad size) with label, and gworld is nullptr if the hook returns.
 void New_GWorldF(const char* label, const Rect& bounds, int16_t pixelsize, CTabHandle colortab,

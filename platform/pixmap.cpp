@@ -36,7 +36,7 @@ int32_t Calc_RowBytes(int32_t width, int16_t depth) {
     return int32_t((int64_t(width) * depth + 31) / 32 * 4);
 }
 
-OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab, uint8_t fill) {
+OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab, int32_t fill) {
     int32_t width = std::max<int32_t>(0, Rect_Width(nbounds));
     int32_t height = std::max<int32_t>(0, Rect_Height(nbounds));
     int32_t rb = Calc_RowBytes(width, depth);
@@ -61,7 +61,13 @@ OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle cta
         pix = PixMap{};
         return memFullErr;
     }
-    if (fill) std::memset(pix.baseAddr, fill, bytes);
+    if (fill > 0) std::memset(pix.baseAddr, fill & 0xFF, bytes);
+    if (fill < 0) {
+        const int32_t used = int32_t((int64_t(width) * depth + 7) / 8);
+        if (used < rb)
+            for (int32_t v = 0; v < height; ++v) std::memset(pix.baseAddr + int64_t(v) * rb + used, 0, size_t(rb - used));
+        std::memset(pix.baseAddr + len, 0, PIXMAP_TAIL_SLACK);
+    }
     pix.pmOwnsPixels = true;
     return noErr;
 }

@@ -70,13 +70,16 @@ void PixMap_Set_Alloc_Limit(int64_t max_bytes);
 // other than 1, 8, 16, 24, 32 or a negative width.
 int32_t Calc_RowBytes(int32_t width, int16_t depth);
 
-// Fills every header field and allocates height × rowBytes bytes, each set to fill. Empty
+// Fills every header field and allocates height × rowBytes bytes, each set to fill (0..255),
+// or left as they come for PIXMAP_UNFILLED (for callers that write every pixel; the bytes past
+// each row's last pixel are zeroed all the same, so whole-row copies stay repeatable). Empty
 // bounds give a map without pixels. paramErr for an unsupported depth or a row longer than
 // 16,383 bytes, memFullErr when the memory cannot be had; on failure pix is a null map.
-// PIXMAP_TAIL_SLACK readable bytes follow the last row, so a vector load that starts on a
-// pixel of the map stays inside the allocation.
-OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab, uint8_t fill = 0);
+// PIXMAP_TAIL_SLACK readable bytes (zero) follow the last row, so a vector load that starts on
+// a pixel of the map stays inside the allocation.
+inline constexpr int32_t PIXMAP_UNFILLED = -1;
 inline constexpr int32_t PIXMAP_TAIL_SLACK = 32;
+OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab, int32_t fill = 0);
 // The header of a map with no pixels (baseAddr nullptr, rowBytes 0, empty bounds).
 void New_Empty_PixMap(PixMap& pix, int16_t depth, CTabHandle ctab);
 // Attaches caller-owned pixels to a map made by New_Empty_PixMap (not freed by Dispose).
