@@ -107,6 +107,7 @@ struct a_turn_walk {
     int64_t stepx, stepy;
     a_turn_maps maps;
     a_run_fn run;
+    a_run_fn run_colour;  // colour alone, for tiles whose mask reads one value (nullptr: no colour)
     std::vector<a_row_plan> rows;
 
     a_row_plan Plan_Row(int32_t y) const {
@@ -132,8 +133,9 @@ struct a_turn_walk {
 
     // Columns [from, to) of row y. The run is cut into groups of eight counted from its start,
     // each taken by the part holding its first column; a short last group is moved back to
-    // end at the run's end (its other pixels get the same values again).
-    void Row_Part(int32_t y, int32_t from, int32_t to) const {
+    // end at the run's end (its other pixels get the same values again). mask_value ≥ 0: every
+    // mask value the run reads is that one, so its samples are too.
+    void Row_Part(int32_t y, int32_t from, int32_t to, int32_t mask_value) const {
         const a_row_plan& p = rows[static_cast<size_t>(y - box.top)];
         const a_span& in = p.inside;
         if (p.run.hi - p.run.lo < 8) {
@@ -147,18 +149,27 @@ struct a_turn_walk {
             if (first < end) {
                 const int32_t s = std::min(first, end - 8);
                 const Rect& r = j.readable;
-                run(maps, p.fx + s * stepx - 32768 - int64_t{r.left} * 65536,
-                    p.fy + s * stepy - 32768 - int64_t{r.top} * 65536, end - s,
-                    Out_At(j.colour_dst, box.left + s, y), Out_At(j.mask_dst, box.left + s, y));
+                const int64_t u = p.fx + s * stepx - 32768 - int64_t{r.left} * 65536;
+                const int64_t v = p.fy + s * stepy - 32768 - int64_t{r.top} * 65536;
+                uint8_t* colour_out = Out_At(j.colour_dst, box.left + s, y);
+                uint8_t* mask_out = Out_At(j.mask_dst, box.left + s, y);
+                if (mask_value < 0) {
+                    run(maps, u, v, end - s, colour_out, mask_out);
+                } else {
+                    if (run_colour) run_colour(maps, u, v, end - s, colour_out, nullptr);
+                    std::memset(mask_out, mask_value, static_cast<size_t>(end - s));
+                }
             }
         }
         Clamped(p, y, std::max(from, p.run.hi), std::min(to, in.hi));
     }
 
-    // The source lines of the tile of rows [top, bottom) and columns [from, to) into ahead.
+    // The source lines of the tile of rows [top, bottom) and columns [from, to) into ahead,
+    // widened by the eight columns a run's groups may reach past the tile on either side.
     void Plan_Fetch(int32_t top, int32_t bottom, int32_t from, int32_t to, std::vector<a_fetch_row>& ahead) const {
         const Rect& r = j.readable;
         int64_t u[3], v[3];
+        from = std::max(0, from - 8), to = std::min(box.right - box.left, to + 8);
         const int32_t corner_row[3] = {top, top, bottom - 1}, corner_col[3] = {from, to - 1, from};
         for (int k = 0; k < 3; ++k) {
             const a_row_plan& p = rows[static_cast<size_t>(corner_row[k] - box.top)];
@@ -174,10 +185,14 @@ struct a_turn_walk {
     void Walk() const {
         constexpr int32_t TILE = 128;
         const int32_t n = box.right - box.left;
-        std::vector<a_fetch_row> ahead;
+        std::vector<a_fetch_row> ahead, here;
+        Plan_Fetch(box.top, std::min<int32_t>(box.bottom, box.top + TILE), 0, std::min(n, TILE), ahead);
         for (int32_t block = box.top; block < box.bottom; block += TILE) {
             const int32_t block_end = std::min<int32_t>(box.bottom, block + TILE);
             for (int32_t band = 0; band < n; band += TILE) {
+                // A tile whose mask footprint holds one value skips the mask sampling.
+                here.swap(ahead);
+                const int32_t mask_value = Uniform_Mask(maps, here);
                 const bool row_ends = band + TILE >= n;
                 const int32_t next_block = row_ends ? block_end : block, next_band = row_ends ? 0 : band + TILE;
                 ahead.clear();
@@ -192,7 +207,7 @@ struct a_turn_walk {
                     for (share += count; share >= parts; share -= parts) ++to;
                     Fetch_Rows(maps, ahead.data() + done, to - done);
                     done = to;
-                    Row_Part(y, band, std::min(n, band + TILE));
+                    Row_Part(y, band, std::min(n, band + TILE), mask_value);
                 }
             }
         }
@@ -225,11 +240,12 @@ void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel) {
         General_Turn(j, box);
         return;
     }
-    a_turn_walk w{j, box, Fix(j.inv.m[0][0]), Fix(j.inv.m[1][0]), Turn_Maps(j), nullptr, {}};
+    a_turn_walk w{j, box, Fix(j.inv.m[0][0]), Fix(j.inv.m[1][0]), Turn_Maps(j), nullptr, nullptr, {}};
     const bool c = j.colour_src != nullptr, m = j.mask_src != nullptr;
-    if (kernel == a_turn_kernel::AVX2 && w.maps.gather_ok && Best_Turn_Kernel() == a_turn_kernel::AVX2)
-        w.run = Avx2_Run(c, m);
-    if (!w.run) w.run = Portable_Run(c, m);
+    const bool avx2 =
+        kernel == a_turn_kernel::AVX2 && w.maps.gather_ok && Best_Turn_Kernel() == a_turn_kernel::AVX2;
+    w.run = avx2 ? Avx2_Run(c, m) : Portable_Run(c, m);
+    if (c) w.run_colour = avx2 ? Avx2_Run(true, false) : Portable_Run(true, false);
     w.rows.resize(static_cast<size_t>(box.bottom - box.top));
     for (int32_t y = box.top; y < box.bottom; ++y) w.rows[static_cast<size_t>(y - box.top)] = w.Plan_Row(y);
     w.Walk();

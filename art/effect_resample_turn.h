@@ -38,6 +38,10 @@ void Plan_Tile_Fetch(int32_t width, int32_t height, const int64_t u[3], const in
 // Asks the processor to bring the rows' colour and mask bytes into the cache.
 void Fetch_Rows(const a_turn_maps& mp, const a_fetch_row* rows, size_t count);
 
+// The one value the mask source holds over every footprint row, or −1 (no mask, or values
+// differ). Samples that read only that value come out as that value.
+int32_t Uniform_Mask(const a_turn_maps& mp, const std::vector<a_fetch_row>& rows);
+
 // The runs in portable vector code (any x86-64).
 a_run_fn Portable_Run(bool colour, bool mask);
 // The runs with AVX2 gathers; nullptr when this build has no AVX2 code. Call only where the

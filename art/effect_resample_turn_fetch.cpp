@@ -94,4 +94,16 @@ void Fetch_Rows(const a_turn_maps& mp, const a_fetch_row* rows, size_t count) {
     }
 }
 
+int32_t Uniform_Mask(const a_turn_maps& mp, const std::vector<a_fetch_row>& rows) {
+    if (!mp.mask || rows.empty()) return -1;
+    const uint8_t value = mp.mask[rows[0].row * mp.mask_rb + rows[0].first];
+    for (const a_fetch_row& f : rows) {
+        const uint8_t* row = mp.mask + f.row * mp.mask_rb;
+        bool same = true;
+        for (int32_t x = f.first; x <= f.last; ++x) same &= row[x] == value;
+        if (!same) return -1;
+    }
+    return value;
+}
+
 } // namespace resample

@@ -50,6 +50,9 @@ struct a_turn_case {
     a_matrix m;
     int16_t grow;  // the destination: the turned source rectangle's bounds grown by this on each side
     bool attached_mask;  // the mask's pixels end exactly after its last row (no tail slack)
+    // The mask 255 on the left, 7 on the right and noise in one patch, so whole tiles read one
+    // value; otherwise noise throughout.
+    bool two_value_mask = false;
 };
 
 // The destinations drawn by one kernel: colour bytes, then mask bytes.
@@ -76,6 +79,11 @@ a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
     EXPECT_EQ(New_PixMap(dm, dst, 8, gray_ctable, 0x5A), noErr);
     Fill_Noise(sc, 7);
     Fill_Noise(sm, 11);
+    for (int32_t y = sm.bounds.top; c.two_value_mask && y < sm.bounds.bottom; ++y)
+        for (int32_t x = sm.bounds.left; x < sm.bounds.right; ++x) {
+            const bool patch = x >= 40 && x < 60 && y >= 40 && y < 60;
+            if (!patch) PixMap_Row(sm, y)[x - sm.bounds.left] = x < 150 ? 255 : 7;
+        }
     resample::a_turn_job j{&sc, &dc, &sm, &dm, c.src_rect, {}, {}};
     Rect box;
     EXPECT_TRUE(Matrix_Invert(c.m, j.inv));
@@ -91,7 +99,8 @@ a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
 
 TEST_F(Turn_Resample, runs_match_the_general_path) {
     // catches: a vector run or the row solving that reads another neighbour or weight, samples a
-    // pixel whose centre maps outside the source rectangle, skips one inside it, or mixes up lanes
+    // pixel whose centre maps outside the source rectangle, skips one inside it, or mixes up
+    // lanes; a tile taken as reading one mask value where it reads others
     const a_turn_case cases[] = {
         {"30° turn of an odd-sized picture away from the origin", MakeRect(-7, 3, 30, 31), MakeRect(-7, 3, 30, 31),
          Turn(30, 1, 1, 25, 5), 2, false},
@@ -115,6 +124,9 @@ TEST_F(Turn_Resample, runs_match_the_general_path) {
         {"one-pixel map", MakeRect(4, 4, 5, 5), MakeRect(4, 4, 5, 5), Turn(20, 4, 4, 0, 0), 1, false},
         {"mask attached without slack after its last row", MakeRect(0, 0, 45, 37), MakeRect(0, 0, 45, 37),
          Turn(-33, 1, 1, 0, 0), 0, true},
+        // tiles of the destination that read one mask value, two different ones, or several
+        {"mask of two even halves and a noisy patch", MakeRect(0, 0, 300, 260), MakeRect(0, 0, 300, 260),
+         Turn(30, 1, 1, 0, 0), 0, false, true},
     };
     std::vector<resample::a_turn_kernel> kernels{resample::a_turn_kernel::PORTABLE};
     if (resample::Best_Turn_Kernel() == resample::a_turn_kernel::AVX2)
