@@ -71,7 +71,8 @@ void Bilinear_Turn_Box(const a_bilinear_job& j, const Rect& box);
 
 // A turned job over a 32-bit colour map and an 8-bit mask at once: both are sampled at the same
 // positions, with the same results as two single jobs. Either pair may be absent (nullptr);
-// the sources present share their bounds, and so do the destinations.
+// readable lies inside every source present and the box of Bilinear_Turn inside every
+// destination.
 struct a_turn_job {
     const PixMap* colour_src;
     PixMap* colour_dst;
