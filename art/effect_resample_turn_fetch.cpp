@@ -4,6 +4,7 @@
 #include "art/effect_resample_turn.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace resample {
 namespace {
@@ -97,10 +98,23 @@ void Fetch_Rows(const a_turn_maps& mp, const a_fetch_row* rows, size_t count) {
 int32_t Uniform_Mask(const a_turn_maps& mp, const std::vector<a_fetch_row>& rows) {
     if (!mp.mask || rows.empty()) return -1;
     const uint8_t value = mp.mask[rows[0].row * mp.mask_rb + rows[0].first];
+    typedef uint8_t a_u8x16 __attribute__((vector_size(16)));
+    a_u8x16 splat = {};
+    splat += value;
     for (const a_fetch_row& f : rows) {
         const uint8_t* row = mp.mask + f.row * mp.mask_rb;
-        bool same = true;
-        for (int32_t x = f.first; x <= f.last; ++x) same &= row[x] == value;
+        int32_t x = f.first;
+        // Sixteen values at a time: the differences are gathered and tested once per row.
+        a_u8x16 differ = {};
+        for (; x + 16 <= f.last + 1; x += 16) {
+            a_u8x16 v;
+            std::memcpy(&v, row + x, 16);
+            differ |= v ^ splat;
+        }
+        uint64_t halves[2];
+        std::memcpy(halves, &differ, 16);
+        bool same = (halves[0] | halves[1]) == 0;
+        for (; x <= f.last; ++x) same &= row[x] == value;
         if (!same) return -1;
     }
     return value;

@@ -3,6 +3,7 @@
 // world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -238,4 +239,27 @@ TEST_F(Turn_Resample, fetch_footprint_holds_every_pixel_a_tile_reads) {
     std::vector<resample::a_fetch_row> plan{{0, 0, 0}};
     resample::Plan_Tile_Fetch(width, height, u, v, plan);
     EXPECT_TRUE(plan.empty());
+}
+
+TEST_F(Turn_Resample, uniform_mask_sees_one_differing_value_anywhere_in_the_footprint) {
+    // catches: a value that differs only in the tail after the last whole block of sixteen, or
+    // inside a block, or on a later footprint row, taken for a uniform mask (its tile would then
+    // write that value instead of sampling)
+    const int32_t rb = 64;
+    std::vector<uint8_t> mask(static_cast<size_t>(rb) * 3, 200);
+    const resample::a_turn_maps maps{nullptr, mask.data(), 0, rb, 0, 0, true};
+    struct Case {
+        int32_t first, last;  // columns of each of the three footprint rows
+        int32_t odd_row, odd_col;  // −1: no differing value
+    } cases[] = {
+        {0, 0, -1, -1},  {3, 17, -1, -1}, {0, 47, -1, -1}, {1, 33, 0, 33},  {1, 33, 2, 17},
+        {0, 15, 1, 15},  {0, 16, 2, 16},  {5, 60, 1, 5},   {5, 60, 2, 60},  {2, 40, 1, 30},
+    };
+    for (const Case& c : cases) {
+        std::fill(mask.begin(), mask.end(), uint8_t{200});
+        if (c.odd_row >= 0) mask[static_cast<size_t>(c.odd_row * rb + c.odd_col)] = 201;
+        const std::vector<resample::a_fetch_row> rows = {{0, c.first, c.last}, {1, c.first, c.last}, {2, c.first, c.last}};
+        EXPECT_EQ(resample::Uniform_Mask(maps, rows), c.odd_row >= 0 ? -1 : 200)
+            << c.first << ".." << c.last << " odd at " << c.odd_row << "," << c.odd_col;
+    }
 }
