@@ -61,6 +61,7 @@ const a_8_to_32_mapping& Default_System_Palette() {
 }
 
 void Pixels_Init(const a_8_to_32_mapping* system_palette) {
+    Keep_Pixel_Memory();
     Build_Gray_Tables();
     Build_Default_Palette();
     g_palette = system_palette ? *system_palette : g_default_palette;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 int64_t g_alloc_limit = 0;
@@ -29,6 +32,13 @@ void Fill_Header(PixMap& pix, int16_t depth, CTabHandle ctab) {
 
 void PixMap_Set_Alloc_Limit(int64_t max_bytes) {
     g_alloc_limit = std::max<int64_t>(0, max_bytes);
+}
+
+void Keep_Pixel_Memory() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
 }
 
 int32_t Calc_RowBytes(int32_t width, int16_t depth) {

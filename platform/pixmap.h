@@ -55,8 +55,14 @@ extern CTabHandle mono_ctable;
 const a_8_to_32_mapping& System_Palette();
 
 // system_palette may be nullptr: the default palette (index 0 black, 255 white, a 6 × 6 × 6
-// colour cube and grays between) is used.
+// colour cube and grays between) is used. Also calls Keep_Pixel_Memory.
 void Pixels_Init(const a_8_to_32_mapping* system_palette);
+// Pixel maps come and go by the thousand (every effect stage makes new worlds), many of them
+// megabytes large: the process keeps memory it freed for the next map instead of handing it
+// back to the system and taking fresh pages again (each first touch of a page costs a fault
+// and the clearing of the page). Maps of up to 32 MB are served from the heap and up to
+// 128 MB of free heap is kept. Only where the C library has these settings.
+void Keep_Pixel_Memory();
 void Pixels_Reset();
 void Pixels_Shutdown();
 const a_8_to_32_mapping& Default_System_Palette();
