@@ -179,20 +179,21 @@ bool Stamp_Get(int16_t set, int32_t id, const a_custom_stamp* custom, a_gworld_r
     return pix != nullptr;
 }
 
-void Stamp_Cache_Init(int64_t custom_limit, void (*notice)(const char* text)) {
+void Stamp_Cache_Shutdown() {
+    Dispose_GWorld(gsc.stamp);
+    Dispose_GWorld(gsc.stampM);
     gsc = a_stamp_cache{};
+}
+
+// A second init (or a reset) releases the worlds the cache holds before starting afresh.
+void Stamp_Cache_Init(int64_t custom_limit, void (*notice)(const char* text)) {
+    Stamp_Cache_Shutdown();
     gsc.custom_limit = custom_limit;
     gsc.notice = notice;
     Empty_Cache_Worlds();
 }
 
 void Stamp_Cache_Reset() { Stamp_Cache_Init(gsc.custom_limit, gsc.notice); }
-
-void Stamp_Cache_Shutdown() {
-    Dispose_GWorld(gsc.stamp);
-    Dispose_GWorld(gsc.stampM);
-    gsc = a_stamp_cache{};
-}
 
 bool Is_Warp_Changed(const a_fill_request& req) {
     return !(gsc.stamp_set == STAMP_STAMPSET && gsc.stamp_id == req.stamp_id &&
