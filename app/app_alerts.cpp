@@ -20,7 +20,7 @@ void Show(const std::string& text, const std::string& title, a_host_alert_icon i
     g_host->Alert(a);
 }
 
-}  // namespace
+} // namespace
 
 void Message_Alert(int16_t n) {
     std::string text, title;

@@ -23,11 +23,14 @@ const a_option k_options[] = {
 
 std::string Upper(const std::string& s) {
     std::string u = s;
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : u)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return u;
 }
 
-bool Is_Print_Option(const std::string& tok) { return Upper(tok) == "/P"; }
+bool Is_Print_Option(const std::string& tok) {
+    return Upper(tok) == "/P";
+}
 
 // The option a token is, or none; /S0../S9 answer the text option with its digit in `digit`.
 const a_option* Find_Option(const std::string& tok, int& digit) {
@@ -86,9 +89,12 @@ bool Take_Value(const a_option& o, int digit, const std::string& opt, const std:
             msg = {SHELL_BAD_PARAMETER, value ? *value : opt};
             return false;
         }
-        if (o.parm == IF_PARM) ov.if_file = *value;
-        else if (o.parm == OF_PARM) ov.of_file = *value;
-        else ov.s[digit] = *value;
+        if (o.parm == IF_PARM)
+            ov.if_file = *value;
+        else if (o.parm == OF_PARM)
+            ov.of_file = *value;
+        else
+            ov.s[digit] = *value;
     }
     ov.flags = static_cast<uint8_t>(ov.flags | (1u << o.parm));
     return true;
@@ -126,7 +132,7 @@ a_shell_request Parse_Batch(const std::vector<std::string>& tokens) {
     return req;
 }
 
-}  // namespace
+} // namespace
 
 a_shell_request Parse_Command_Line(const std::vector<std::string>& tokens) {
     a_shell_request req;
@@ -135,7 +141,7 @@ a_shell_request Parse_Command_Line(const std::vector<std::string>& tokens) {
     int digit;
     if (Find_Option(first, digit)) return Parse_Batch(tokens);
     if (Is_Print_Option(first)) {
-        if (tokens.size() < 2 || tokens[1].empty()) return req;  // /P alone starts normally
+        if (tokens.size() < 2 || tokens[1].empty()) return req; // /P alone starts normally
         if (tokens[1].size() > SHELL_MAX_PATH) {
             req.messages.push_back({SHELL_BAD_PARAMETER, tokens[1]});
             return req;
@@ -154,6 +160,5 @@ a_shell_request Parse_Command_Line(const std::vector<std::string>& tokens) {
 }
 
 bool Shell_Request_Ends(const a_shell_request& req) {
-    return req.action == SHELL_PRINT || req.action == SHELL_BATCH_PRINT ||
-           req.action == SHELL_BATCH_FAILED;
+    return req.action == SHELL_PRINT || req.action == SHELL_BATCH_PRINT || req.action == SHELL_BATCH_FAILED;
 }

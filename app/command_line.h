@@ -15,26 +15,24 @@
 constexpr size_t SHELL_MAX_TEXT = 255;
 constexpr size_t SHELL_MAX_PATH = 4095;
 
-enum a_override_parm : uint8_t {
-    IF_PARM, OF_PARM, CX_PARM, CY_PARM, DO_PARM, DI_PARM, DS_PARM, SN_PARM
-};
+enum a_override_parm : uint8_t { IF_PARM, OF_PARM, CX_PARM, CY_PARM, DO_PARM, DI_PARM, DS_PARM, SN_PARM };
 
 // The batch-print request of the command line (one global instance, `overrides`).
 struct a_override_spec {
-    uint8_t flags = 0;  // bit n: a_override_parm n was given
+    uint8_t flags = 0; // bit n: a_override_parm n was given
     std::string if_file;
     std::string of_file;
     int16_t cx = 0, cy = 0;
-    int16_t do_ = 0, di = 0, ds = 0;  // the values of /DO, /DI, /DS
+    int16_t do_ = 0, di = 0, ds = 0; // the values of /DO, /DI, /DS
     std::string s[10];
 };
 
 enum a_shell_action : uint8_t {
-    SHELL_NONE,         // start normally
-    SHELL_OPEN,         // open `file` and run on
-    SHELL_PRINT,        // print `file` (/P) and end
-    SHELL_BATCH_PRINT,  // print overrides.if_file and end
-    SHELL_BATCH_FAILED  // a bad batch line: nothing is printed, the program ends
+    SHELL_NONE,        // start normally
+    SHELL_OPEN,        // open `file` and run on
+    SHELL_PRINT,       // print `file` (/P) and end
+    SHELL_BATCH_PRINT, // print overrides.if_file and end
+    SHELL_BATCH_FAILED // a bad batch line: nothing is printed, the program ends
 };
 
 // A plain message box: its text and its title (the offending token or the whole line).
@@ -47,7 +45,7 @@ struct a_shell_request {
     a_shell_action action = SHELL_NONE;
     std::string file;
     a_override_spec overrides;
-    std::vector<a_shell_message> messages;  // shown before acting, in order
+    std::vector<a_shell_message> messages; // shown before acting, in order
 };
 
 inline constexpr const char* SHELL_NOT_SLASH = "Parameter doesn't begin with /";

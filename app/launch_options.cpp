@@ -19,16 +19,16 @@ bool Parse_Size(const std::string& s, int16_t& w, int16_t& h) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-bool Parse_Launch_Options(const std::vector<std::string>& args, a_launch_options& out,
-                          std::string& error) {
+bool Parse_Launch_Options(const std::vector<std::string>& args, a_launch_options& out, std::string& error) {
     out = a_launch_options{};
     bool size_given = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--") {
-            out.command_line.insert(out.command_line.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+            out.command_line.insert(out.command_line.end(), args.begin() + static_cast<long>(i) + 1,
+                                    args.end());
             break;
         }
         if (a == "--headless") {

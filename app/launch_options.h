@@ -19,5 +19,4 @@ struct a_launch_options {
 };
 
 // Answers false with `error` set for an unknown "--" option or a bad or missing value.
-bool Parse_Launch_Options(const std::vector<std::string>& args, a_launch_options& out,
-                          std::string& error);
+bool Parse_Launch_Options(const std::vector<std::string>& args, a_launch_options& out, std::string& error);

@@ -61,14 +61,16 @@ int Run_Headless(const a_launch_options& opt, const a_init_inputs& in) {
     return code == 0 && host.Script_Failed() ? 3 : code;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     a_launch_options opt;
     std::string error;
     if (!Parse_Launch_Options(std::vector<std::string>(argv + 1, argv + argc), opt, error)) {
-        std::fprintf(stderr, "tamrin: %s\nusage: tamrin [--headless [--script FILE] [--size WxH]] "
-                             "[FILE | /P FILE | /IF FILE ...]\n", error.c_str());
+        std::fprintf(stderr,
+                     "tamrin: %s\nusage: tamrin [--headless [--script FILE] [--size WxH]] "
+                     "[FILE | /P FILE | /IF FILE ...]\n",
+                     error.c_str());
         return 2;
     }
     a_init_inputs in;

@@ -70,7 +70,8 @@ bool Open_Art_Database(const a_init_inputs& in) {
     Get_Translated_String(name, STRL_FILES, FILES_ART);
     Param_Text(name);
     std::vector<std::string> candidates{Join(in.program_folder, name)};
-    for (const std::string& root : Disc_Mount_Points(in.mounts_file)) candidates.push_back(Join(root, name));
+    for (const std::string& root : Disc_Mount_Points(in.mounts_file))
+        candidates.push_back(Join(root, name));
     g_main.art_result = OP_Open_First(candidates);
     switch (g_main.art_result) {
     case OPEN_OKAY:
@@ -80,7 +81,7 @@ bool Open_Art_Database(const a_init_inputs& in) {
     default:
         return Fatal(MSG_ART_DAMAGED);
     }
-    OP_OpenFile(Join(in.program_folder, PATCH_FILE_NAME));  // a missing or bad patch is ignored
+    OP_OpenFile(Join(in.program_folder, PATCH_FILE_NAME)); // a missing or bad patch is ignored
     a_keyset about;
     about.a = 12;
     about.b = PIXT_ABOUT;
@@ -115,7 +116,7 @@ void Set_Cursor(a_host_cursor_kind kind) {
     g_host->Cursor_Set(c);
 }
 
-}  // namespace
+} // namespace
 
 bool Display_Is_Large_Enough(const Rect& b) {
     return Rect_Width(b) >= MIN_SCREEN_WIDTH && Rect_Height(b) >= MIN_SCREEN_HEIGHT;
@@ -141,10 +142,10 @@ int16_t Language_From_Locale(const std::string& locale) {
         const char* code;
         a_language language;
     } k_languages[] = {
-        {"da", DANISH}, {"de", GERMAN}, {"el", GREEK},   {"es", SPANISH},    {"fi", FINNISH},
-        {"fr", FRENCH}, {"it", ITALIAN}, {"ja", JAPANESE}, {"nl", DUTCH},    {"nb", NORWEGIAN},
-        {"nn", NORWEGIAN}, {"no", NORWEGIAN}, {"pl", POLSKI}, {"pt", PORTUGUESE},
-        {"sv", SWEDISH}, {"tr", TURKISH},
+        {"da", DANISH},  {"de", GERMAN},     {"el", GREEK},     {"es", SPANISH},
+        {"fi", FINNISH}, {"fr", FRENCH},     {"it", ITALIAN},   {"ja", JAPANESE},
+        {"nl", DUTCH},   {"nb", NORWEGIAN},  {"nn", NORWEGIAN}, {"no", NORWEGIAN},
+        {"pl", POLSKI},  {"pt", PORTUGUESE}, {"sv", SWEDISH},   {"tr", TURKISH},
     };
     const std::string primary = locale.substr(0, locale.find_first_of("_.@-"));
     for (const auto& l : k_languages)
@@ -203,9 +204,9 @@ bool Main_Init(const a_init_inputs& in) {
     App_Activate();
     Set_Cursor(HOST_CURSOR_WATCH);
     g_backend = std::make_unique<a_host_node_backend>();
-    Node_Init(g_backend.get(), nullptr);  // control tables come with the interface controls
+    Node_Init(g_backend.get(), nullptr); // control tables come with the interface controls
     Road_Init(g_backend.get());
-    Annot_Init(nullptr, TickCount);       // tooltips are tracked; their box comes later
+    Annot_Init(nullptr, TickCount); // tooltips are tracked; their box comes later
     SV_Init(SV_Gs_Refs(), a_sv_reactions{});
     SV_Set_Virtual(SV_CONFIG_ALL);
     SV_Set_Virtual(SV_MENUBAR_CHECKMARKS);

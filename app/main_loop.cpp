@@ -15,9 +15,7 @@
 namespace {
 
 // Menu command ids that are not menu items.
-enum : int16_t {
-    CMD_RETURN_KEY = 32000, CMD_BACKSPACE_KEY = 32001, CMD_MINIMIZE = 32010, CMD_QUIT = 32011
-};
+enum : int16_t { CMD_RETURN_KEY = 32000, CMD_BACKSPACE_KEY = 32001, CMD_MINIMIZE = 32010, CMD_QUIT = 32011 };
 
 void Menu_Id(int16_t id, uint8_t host_mods) {
     a_keystroke ks;
@@ -82,7 +80,7 @@ void Key_Event(const a_host_event& ev) {
     g_main.null_flag = false;
 }
 
-}  // namespace
+} // namespace
 
 void Handle_Host_Event(const a_host_event& ev) {
     switch (ev.kind) {
@@ -125,7 +123,7 @@ void Handle_Host_Event(const a_host_event& ev) {
         Do_Shell_Events(ev.args, false);
         break;
     default:
-        break;  // mouse releases and scroll bars: nothing of the program listens yet
+        break; // mouse releases and scroll bars: nothing of the program listens yet
     }
 }
 
@@ -166,7 +164,9 @@ void DoMouseDown(a_window_ref window, uint8_t host_mods, Point lwhere, uint32_t 
 
 // The text editor and the key routing of the menus see keys first once they exist; the
 // interface's controls are offered what they leave (Road_Key, inside the bracket).
-void Do_Key(const a_keystroke& ks) { Road_Key(ks); }
+void Do_Key(const a_keystroke& ks) {
+    Road_Key(ks);
+}
 
 void Do_Menu_Event(int16_t menu_category, int16_t menu_item, bool, bool) {
     // The command table takes menu commands once it exists; the bracket stays.
@@ -182,16 +182,23 @@ void Just_Changed_Size() {
     g_main.just_resized = true;
 }
 
-void App_Activate() { g_main.mytask = true; }
+void App_Activate() {
+    g_main.mytask = true;
+}
 
-void App_Deactivate() { g_main.mytask = false; }
+void App_Deactivate() {
+    g_main.mytask = false;
+}
 
-void Do_File_Quit() { g_main.doneflag = true; }
+void Do_File_Quit() {
+    g_main.doneflag = true;
+}
 
 bool Do_Shell_Events(const std::vector<std::string>& tokens, bool at_start) {
     const a_shell_request req = Parse_Command_Line(tokens);
     if (at_start) overrides = req.overrides;
-    for (const a_shell_message& m : req.messages) Plain_Alert(m.text, m.title);
+    for (const a_shell_message& m : req.messages)
+        Plain_Alert(m.text, m.title);
     switch (req.action) {
     case SHELL_OPEN:
         std::fprintf(stderr, "tamrin: cannot open %s: projects cannot be read yet\n", req.file.c_str());

@@ -8,6 +8,10 @@ void Main_State_Init() {
     g_info = a_startup_info{};
 }
 
-void Main_State_Reset() { Main_State_Init(); }
+void Main_State_Reset() {
+    Main_State_Init();
+}
 
-void Main_State_Shutdown() { Main_State_Init(); }
+void Main_State_Shutdown() {
+    Main_State_Init();
+}

@@ -7,16 +7,15 @@
 
 #include "platform/types.h"
 
-
 struct a_main_state {
-    bool doneflag = false;       // the user has confirmed quitting
-    bool normal_quit = false;    // the orderly shut-down has run
-    bool fatal = false;          // a fatal alert ended start-up or the run
-    int art_result = 0;          // the a_openfile_result of opening the art database
-    bool null_flag = false;      // FALSE on the first idle step after a click or key
-    bool dead_pending = false;   // the mouse rests and the dwell step has not run yet
-    int32_t idle_start = 0;      // ticks
-    int32_t dead_start = 0;      // ticks
+    bool doneflag = false;     // the user has confirmed quitting
+    bool normal_quit = false;  // the orderly shut-down has run
+    bool fatal = false;        // a fatal alert ended start-up or the run
+    int art_result = 0;        // the a_openfile_result of opening the art database
+    bool null_flag = false;    // FALSE on the first idle step after a click or key
+    bool dead_pending = false; // the mouse rests and the dwell step has not run yet
+    int32_t idle_start = 0;    // ticks
+    int32_t dead_start = 0;    // ticks
     Point dead_pos{};
     bool just_resized = false;
     bool just_maximized = false;
@@ -27,14 +26,14 @@ struct a_main_state {
 };
 
 struct a_startup_info {
-    Rect videobounds{};          // the whole screen
-    Rect videoavail{};           // the screen area available to windows
-    int32_t doubleclick = 0;     // ticks
+    Rect videobounds{};      // the whole screen
+    Rect videoavail{};       // the screen area available to windows
+    int32_t doubleclick = 0; // ticks
     int16_t mbarheight = 0;
     int16_t sbarheight = 19;
     bool show_taskbar = true;
     bool is_cmdline = false;
-    int16_t os_language = 0;     // a_language of the user's system
+    int16_t os_language = 0; // a_language of the user's system
 };
 
 extern a_main_state g_main;

@@ -10,7 +10,7 @@
 int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::string>& command_line) {
     Host_Init(&host);
     Clock_Init([&host]() -> uint64_t { return host.Milliseconds(); });
-    Codec_Init(CODEC_DEFAULT_LIMITS);  // image files are decoded and encoded by the platform
+    Codec_Init(CODEC_DEFAULT_LIMITS); // image files are decoded and encoded by the platform
     Main_State_Init();
     g_main.normal_quit = false;
     if (host.Instance_Claim(INSTANCE_NAME, command_line) == INSTANCE_HANDED_OVER) {
@@ -24,7 +24,7 @@ int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::str
     const bool fatal = g_main.fatal;
     // The preferences are written at this point once they exist: after the loop, but before
     // Main_Stop tears down the fonts and drawing they read. Not after a fatal alert.
-    Main_Stop();  // also releases what a start-up that ended early took
+    Main_Stop(); // also releases what a start-up that ended early took
     if (!fatal) {
         App_Deactivate();
         g_main.normal_quit = true;

@@ -76,11 +76,13 @@ a_openfile_result Add_File(a_op_file&& f) {
     return OPEN_OKAY;
 }
 
-}  // namespace
+} // namespace
 
 void OP_Init() {
-    for (a_op_held& h : g_op.held) h = a_op_held{};
-    for (int i = 0; i < g_op.nfiles; ++i) Close_File(g_op.files[i]);
+    for (a_op_held& h : g_op.held)
+        h = a_op_held{};
+    for (int i = 0; i < g_op.nfiles; ++i)
+        Close_File(g_op.files[i]);
     g_op.nfiles = 0;
 }
 
@@ -115,8 +117,7 @@ a_openfile_result OP_OpenFile(const std::string& path) {
     struct stat st {};
     uint8_t header[OP_HEADER_SIZE];
     int nkeys = -1;
-    if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        Read_At(f.fd, header, OP_HEADER_SIZE, 0))
+    if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && Read_At(f.fd, header, OP_HEADER_SIZE, 0))
         nkeys = Check_Header(header, uint64_t(st.st_size));
     std::vector<uint8_t> raw;
     if (nkeys >= 0) {
@@ -194,9 +195,12 @@ uint8_t* OP_Lock(const a_keyset& key, uint32_t* len) {
     if (!place.found) return nullptr;
     a_op_held* slot = nullptr;
     for (a_op_held& h : g_op.held)
-        if (h.filex < 0) { slot = &h; break; }
+        if (h.filex < 0) {
+            slot = &h;
+            break;
+        }
     if (!slot) {
-        Internal_Error("OP_Lock");  // callers hold at most OP_MAX_HELD items at a time
+        Internal_Error("OP_Lock"); // callers hold at most OP_MAX_HELD items at a time
         return nullptr;
     }
     const a_op_file& f = g_op.files[place.filex];

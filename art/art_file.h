@@ -13,43 +13,43 @@
 
 enum a_openfile_result {
     OPEN_OKAY = 0,
-    OPEN_NOTFOUND,  // the file cannot be opened
-    OPEN_TOOMANY,   // OP_MAX_FILES files are open already
-    OPEN_INVALID    // a check of the header or the key map failed
+    OPEN_NOTFOUND, // the file cannot be opened
+    OPEN_TOOMANY,  // OP_MAX_FILES files are open already
+    OPEN_INVALID   // a check of the header or the key map failed
 };
 
 constexpr int OP_MAX_FILES = 5;
-constexpr int OP_MAX_HELD = 3;           // items locked at the same time
-constexpr uint32_t OP_HEADER_SIZE = 14;  // signature, version, filesize, nkeys
+constexpr int OP_MAX_HELD = 3;          // items locked at the same time
+constexpr uint32_t OP_HEADER_SIZE = 14; // signature, version, filesize, nkeys
 constexpr uint32_t OP_MAP_ITEM_SIZE = 20;
 constexpr uint32_t OP_VERSION = 3;
 
 struct a_map_item {
     a_keyset key;
-    int32_t pos = 0;  // absolute file offset of the item's bytes
-    int32_t len = 0;  // length of the item in bytes
+    int32_t pos = 0; // absolute file offset of the item's bytes
+    int32_t len = 0; // length of the item in bytes
     uint16_t cachex = 0;
     uint8_t priority = 0;
     uint8_t flags = 0;
 };
 
 struct a_op_file {
-    int fd = -1;                 // the open file, or −1 for a file held in memory
-    std::vector<uint8_t> bytes;  // the whole file when it is held in memory
+    int fd = -1;                // the open file, or −1 for a file held in memory
+    std::vector<uint8_t> bytes; // the whole file when it is held in memory
     uint32_t filesize = 0;
-    std::vector<a_map_item> map;  // nkeys entries, strictly ascending by key
+    std::vector<a_map_item> map; // nkeys entries, strictly ascending by key
     std::string name;
 };
 
 struct a_op_held {
-    int filex = -1;  // −1 for a free slot
+    int filex = -1; // −1 for a free slot
     int mapx = 0;
     std::unique_ptr<uint8_t[]> block;
 };
 
 struct a_op_state {
     a_op_file files[OP_MAX_FILES];
-    int nfiles = 0;  // files[0] is the oldest
+    int nfiles = 0; // files[0] is the oldest
     a_op_held held[OP_MAX_HELD];
 };
 
@@ -75,7 +75,7 @@ a_openfile_result OP_OpenMemory(std::vector<uint8_t> bytes, const std::string& n
 a_openfile_result OP_Check_Map(const uint8_t* data, size_t size, std::vector<a_map_item>& map);
 
 bool OP_Exists(const a_keyset& key);
-uint32_t OP_Size(const a_keyset& key);  // 0 when absent
+uint32_t OP_Size(const a_keyset& key); // 0 when absent
 
 // A new block holding the item's bytes (its length in *len), or none when the key is absent,
 // the item cannot be read, or OP_MAX_HELD items are locked already. The block stays valid until

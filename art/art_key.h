@@ -7,7 +7,7 @@
 constexpr int16_t WILDCARD = 32000;
 
 struct a_keyset {
-    int16_t a = 0;  // the class (canvas pictures, canvases, gradients, ...)
+    int16_t a = 0; // the class (canvas pictures, canvases, gradients, ...)
     int16_t b = 0;
     int16_t c = 0;
     int16_t d = 0;

@@ -5,7 +5,7 @@
 bool Palette_From_Item(const uint8_t* item, size_t len, a_8_to_32_mapping& colours) {
     if (!item || len < PALETTE_ITEM_SIZE) return false;
     for (int i = 0; i < 256; ++i) {
-        int value = i == 0 ? 255 : (i == 255 ? 0 : i);  // the two ends trade places
+        int value = i == 0 ? 255 : (i == 255 ? 0 : i); // the two ends trade places
         const uint8_t* t = item + 3 * i;
         a_win_pixel32& c = colours.c[value];
         c.r = t[0];

@@ -5,10 +5,10 @@
 #include "art/art_key.h"
 
 struct a_subset {
-    a_keyset basis;  // the pattern
-    int filex = -1;  // the file that serves the subset; −1 when no file is open
-    int firstx = 1;  // map index (1-based) of the first item
-    int count = 0;   // number of items
+    a_keyset basis; // the pattern
+    int filex = -1; // the file that serves the subset; −1 when no file is open
+    int firstx = 1; // map index (1-based) of the first item
+    int count = 0;  // number of items
 };
 
 // Only one file serves a subset: the newest whose entry at the insertion point of the pattern's

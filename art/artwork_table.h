@@ -8,14 +8,14 @@
 
 // Interface picture numbers: art key (12, number, 0, 0).
 enum a_interface_pixt : int16_t {
-    PIXT_BROWSER = 131,         // the browser's buttons; also the layout picture's frame art
-    PIXT_LANGUAGES = 137,       // the language chooser's cells and its Cancel button
-    PIXT_CONTROLS = 139,        // sliders, the colouring disc, checkboxes, copies box, history rows
-    PIXT_LIGHT_STRIPE = 140,    // a tile of the light striped background
-    PIXT_DARK_STRIPE = 141,     // a tile of the dark striped background
-    PIXT_BLUE_LINE = 142,       // a tile of the blue-line background
-    PIXT_PHASES = 200,          // the phase strip's tabs and the unit list's tiles (localisable)
-    PIXT_ABOUT = 1000,          // the about box; the program refuses an art file without it
+    PIXT_BROWSER = 131,      // the browser's buttons; also the layout picture's frame art
+    PIXT_LANGUAGES = 137,    // the language chooser's cells and its Cancel button
+    PIXT_CONTROLS = 139,     // sliders, the colouring disc, checkboxes, copies box, history rows
+    PIXT_LIGHT_STRIPE = 140, // a tile of the light striped background
+    PIXT_DARK_STRIPE = 141,  // a tile of the dark striped background
+    PIXT_BLUE_LINE = 142,    // a tile of the blue-line background
+    PIXT_PHASES = 200,       // the phase strip's tabs and the unit list's tiles (localisable)
+    PIXT_ABOUT = 1000,       // the about box; the program refuses an art file without it
 };
 
 struct a_artwork_picture {
@@ -83,7 +83,7 @@ enum a_artwork_id : int16_t {
     // then the highlighted look GENERIC_STEP lower and the dimmed look twice that.
     ART_GENERIC_BUTTON,
     ART_GENERIC_GRID_CELL,
-    ART_GENERIC_TOGGLE,  // value FALSE; value TRUE lies GENERIC_STEP lower
+    ART_GENERIC_TOGGLE, // value FALSE; value TRUE lies GENERIC_STEP lower
     // Phase tabs (picture 200), plain and (57 lower) current.
     ART_PHASE_PREVIEW,
     ART_PHASE_PAINT,
@@ -153,13 +153,11 @@ inline constexpr a_artwork_rect ARTWORK_TABLE[] = {
     {ART_CHECK_LARGE, PIXT_CONTROLS, 357, 105, 69, 30, "large unit checkbox, not printed"},
     {ART_CHECK_LARGE_PRINTED, PIXT_CONTROLS, 357, 136, 69, 30, "large checkbox, printed"},
     {ART_CHECK_LARGE_CURRENT, PIXT_CONTROLS, 357, 167, 69, 30, "large checkbox, current"},
-    {ART_CHECK_LARGE_PRINTED_CURRENT, PIXT_CONTROLS, 357, 198, 69, 30,
-     "large checkbox, printed, current"},
+    {ART_CHECK_LARGE_PRINTED_CURRENT, PIXT_CONTROLS, 357, 198, 69, 30, "large checkbox, printed, current"},
     {ART_CHECK_SMALL, PIXT_CONTROLS, 420, 805, 47, 23, "small unit checkbox, not printed"},
     {ART_CHECK_SMALL_PRINTED, PIXT_CONTROLS, 420, 829, 47, 23, "small checkbox, printed"},
     {ART_CHECK_SMALL_CURRENT, PIXT_CONTROLS, 468, 805, 47, 23, "small checkbox, current"},
-    {ART_CHECK_SMALL_PRINTED_CURRENT, PIXT_CONTROLS, 468, 829, 47, 23,
-     "small checkbox, printed, current"},
+    {ART_CHECK_SMALL_PRINTED_CURRENT, PIXT_CONTROLS, 468, 829, 47, 23, "small checkbox, printed, current"},
     {ART_COLOR_DISC, PIXT_CONTROLS, 147, 675, 155, 155, "colouring disc (alpha)"},
     {ART_COLOR_MARKER, PIXT_CONTROLS, 232, 256, 15, 15, "colouring disc marker (alpha)"},
     {ART_COPIES_UP, PIXT_CONTROLS, 455, 666, 32, 31, "copies box up arrow (alpha)"},
@@ -194,8 +192,7 @@ inline constexpr a_artwork_rect ARTWORK_TABLE[] = {
     {ART_BLUE_LINE, PIXT_BLUE_LINE, 0, 0, 16, 16, "blue-line tile"},
 };
 
-static_assert(sizeof(ARTWORK_TABLE) / sizeof(ARTWORK_TABLE[0]) == ARTWORK_COUNT,
-              "one row per artwork id");
+static_assert(sizeof(ARTWORK_TABLE) / sizeof(ARTWORK_TABLE[0]) == ARTWORK_COUNT, "one row per artwork id");
 
 inline constexpr const a_artwork_rect& Artwork_Rect(a_artwork_id id) {
     return ARTWORK_TABLE[id];

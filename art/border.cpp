@@ -30,7 +30,9 @@ int32_t Walk(const PixMap& pix, uint32_t marker, int32_t from, bool across) {
     return 0;
 }
 
-bool Has_Size(const Rect& r) { return r.right - r.left >= 1 && r.bottom - r.top >= 1; }
+bool Has_Size(const Rect& r) {
+    return r.right - r.left >= 1 && r.bottom - r.top >= 1;
+}
 
 Rect Piece(int32_t top, int32_t left, int32_t bottom, int32_t right) {
     if (bottom <= top || right <= left) return Rect{0, 0, 0, 0};
@@ -52,7 +54,8 @@ uint16_t Border_Class(const PixMap& pix) {
 }
 
 void Free_Set(PixMap (&set)[4]) {
-    for (PixMap& p : set) Dispose_PixMap(p);
+    for (PixMap& p : set)
+        Dispose_PixMap(p);
 }
 
 // A new 32-bit map holding piece r of pix; false when it cannot be had.
@@ -62,7 +65,8 @@ bool Cut(const PixMap& pix, const Rect& r, PixMap& out) {
     for (int32_t y = 0; y < b.bottom; ++y) {
         const uint8_t* s = PixMap_Row(pix, pix.bounds.top + r.top + y) + 4 * r.left;
         uint8_t* d = PixMap_Row(out, y);
-        for (int32_t i = 0; i < 4 * b.right; ++i) d[i] = s[i];
+        for (int32_t i = 0; i < 4 * b.right; ++i)
+            d[i] = s[i];
     }
     return true;
 }
@@ -84,8 +88,10 @@ bool Turned(PixMap& piece, int32_t quarter_turns_cw, PixMap& out) {
 
 bool Mirrored(PixMap& piece, bool across, PixMap& out) {
     if (PixMap_Copy(piece, out) != noErr) return false;
-    if (across) PixMap_FlipX(out);
-    else PixMap_FlipY(out);
+    if (across)
+        PixMap_FlipX(out);
+    else
+        PixMap_FlipY(out);
     return true;
 }
 
@@ -93,11 +99,16 @@ bool Mirrored(PixMap& piece, bool across, PixMap& out) {
 bool Orient(PixMap& piece, bool corner, uint16_t bclass, PixMap (&set)[4]) {
     bool ok = true;
     for (int32_t k = 0; k < 4 && ok; ++k) {
-        if (!corner || bclass == 2) ok = Turned(piece, k, set[k]);
-        else if (bclass >= 3 || k == 0) ok = Turned(piece, 0, set[k]);
-        else if (k == 1) ok = Mirrored(piece, true, set[k]);
-        else if (k == 2) ok = Turned(piece, 2, set[k]);
-        else ok = Mirrored(piece, false, set[k]);
+        if (!corner || bclass == 2)
+            ok = Turned(piece, k, set[k]);
+        else if (bclass >= 3 || k == 0)
+            ok = Turned(piece, 0, set[k]);
+        else if (k == 1)
+            ok = Mirrored(piece, true, set[k]);
+        else if (k == 2)
+            ok = Turned(piece, 2, set[k]);
+        else
+            ok = Mirrored(piece, false, set[k]);
     }
     return ok;
 }
@@ -147,7 +158,9 @@ bool Load_Spec_32(const PixMap& pix, a_bord_spec& spec) {
     return Has_Size(spec.corn_piece) && Has_Size(spec.side_piece);
 }
 
-void Border_Init() { g_bord = a_bord_rec{}; }
+void Border_Init() {
+    g_bord = a_bord_rec{};
+}
 
 void Border_Unload() {
     Free_Set(g_bord.corn_pix);
@@ -159,8 +172,12 @@ void Border_Unload() {
     g_bord = a_bord_rec{};
 }
 
-void Border_Reset() { Border_Unload(); }
-void Border_Shutdown() { Border_Unload(); }
+void Border_Reset() {
+    Border_Unload();
+}
+void Border_Shutdown() {
+    Border_Unload();
+}
 
 bool Load_Comp(int16_t id) {
     if (id != 0 && g_bord.id == id) return true;
@@ -172,14 +189,11 @@ bool Load_Comp(int16_t id) {
     a_bord_spec spec{key, 2, {}, {}, {}};
     ok = ok && Load_Spec_32(pixt.pixmap, spec);
     if (!ok) Missing_Key(key.a, key.b, key.c, key.d);
-    ok = ok && Make_Set(pixt.pixmap, spec.corn_piece, true, spec.bclass, g_bord.corn_pix,
-                        g_bord.corn_pixm);
-    ok = ok && Make_Set(pixt.pixmap, spec.side_piece, false, spec.bclass, g_bord.side_pix,
-                        g_bord.side_pixm);
+    ok = ok && Make_Set(pixt.pixmap, spec.corn_piece, true, spec.bclass, g_bord.corn_pix, g_bord.corn_pixm);
+    ok = ok && Make_Set(pixt.pixmap, spec.side_piece, false, spec.bclass, g_bord.side_pix, g_bord.side_pixm);
     g_bord.has_sliv = ok && !EmptyRect(spec.sliv_piece);
     if (g_bord.has_sliv)
-        ok = Make_Set(pixt.pixmap, spec.sliv_piece, false, spec.bclass, g_bord.sliv_pix,
-                      g_bord.sliv_pixm);
+        ok = Make_Set(pixt.pixmap, spec.sliv_piece, false, spec.bclass, g_bord.sliv_pix, g_bord.sliv_pixm);
     Pixt_Unlock(pixt);
     Null_Pixt(pixt);
     if (!ok) {

@@ -18,10 +18,10 @@ constexpr int16_t ART_CLASS_BORDER = 7;
 
 struct a_bord_spec {
     a_keyset key;
-    uint16_t bclass;  // 1 mirrored corners, 2 turned corners, 3 and 4 equal corners
-    Rect corn_piece;  // picture coordinates; empty when the walk found no edge
+    uint16_t bclass; // 1 mirrored corners, 2 turned corners, 3 and 4 equal corners
+    Rect corn_piece; // picture coordinates; empty when the walk found no edge
     Rect side_piece;
-    Rect sliv_piece;  // empty: the border has no filler
+    Rect sliv_piece; // empty: the border has no filler
 };
 
 // Finds the pieces and the class of a 32-bit border picture. False when the corner or the side
@@ -29,18 +29,18 @@ struct a_bord_spec {
 bool Load_Spec_32(const PixMap& pix, a_bord_spec& spec);
 
 struct a_bord_rec {
-    int16_t id;  // 0 when no border is loaded
+    int16_t id; // 0 when no border is loaded
     uint16_t bclass;
     bool has_sliv;
-    PixMap corn_pix[4], side_pix[4], sliv_pix[4];     // 32-bit, index 0 = orientation 1
-    PixMap corn_pixm[4], side_pixm[4], sliv_pixm[4];  // 1-bit masks
+    PixMap corn_pix[4], side_pix[4], sliv_pix[4];    // 32-bit, index 0 = orientation 1
+    PixMap corn_pixm[4], side_pixm[4], sliv_pixm[4]; // 1-bit masks
 };
 
 // The loaded border. Written only by the procedures of this header.
 extern a_bord_rec g_bord;
 
 void Border_Init();
-void Border_Reset();  // frees the loaded border
+void Border_Reset(); // frees the loaded border
 void Border_Shutdown();
 
 // Loads border id (once per id). False, with no border loaded, when the picture is missing

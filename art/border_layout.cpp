@@ -6,12 +6,16 @@
 
 namespace {
 
-int32_t W(const PixMap& p) { return PixMap_Width(p); }
-int32_t H(const PixMap& p) { return PixMap_Height(p); }
+int32_t W(const PixMap& p) {
+    return PixMap_Width(p);
+}
+int32_t H(const PixMap& p) {
+    return PixMap_Height(p);
+}
 
 // Copies piece k of a set through its mask with its top-left corner at (h, v).
-void Fragment_Draw(const PixMap& pix, const PixMap& mask, int32_t h, int32_t v,
-                   a_gworld_rec* coverage, RgnHandle clip) {
+void Fragment_Draw(const PixMap& pix, const PixMap& mask, int32_t h, int32_t v, a_gworld_rec* coverage,
+                   RgnHandle clip) {
     const Rect dst = MakeRect(h, v, h + W(pix), v + H(pix));
     Pix_To_PortM(pix, mask, nullptr, pix.bounds, mask.bounds, dst, clip);
     if (!coverage) return;
@@ -23,8 +27,7 @@ void Fragment_Draw(const PixMap& pix, const PixMap& mask, int32_t h, int32_t v,
         uint8_t* c = PixMap_Row(coverage->pix, cy);
         for (int32_t x = 0; x < W(mask); ++x) {
             const int32_t cx = h + x;
-            if (cx >= cb.left && cx < cb.right && (m[x >> 3] & (0x80 >> (x & 7))))
-                c[cx - cb.left] = 255;
+            if (cx >= cb.left && cx < cb.right && (m[x >> 3] & (0x80 >> (x & 7)))) c[cx - cb.left] = 255;
         }
     }
 }
@@ -36,17 +39,29 @@ void Fragment_Draw(const PixMap& pix, const PixMap& mask, int32_t h, int32_t v,
 struct a_edge_walk {
     int32_t h, v;
     int32_t k;
-    int32_t edge;  // top, right, bottom or left line of the covered area
+    int32_t edge; // top, right, bottom or left line of the covered area
     a_gworld_rec* coverage;
     RgnHandle clip;
 
     void Place(const PixMap* pix, const PixMap* mask) {
         const int32_t w = W(pix[k]), ht = H(pix[k]);
         switch (k) {
-        case 0: Fragment_Draw(pix[k], mask[k], h, edge, coverage, clip); h += w; break;
-        case 1: Fragment_Draw(pix[k], mask[k], edge - w, v, coverage, clip); v += ht; break;
-        case 2: h -= w; Fragment_Draw(pix[k], mask[k], h, edge - ht, coverage, clip); break;
-        default: v -= ht; Fragment_Draw(pix[k], mask[k], edge, v, coverage, clip); break;
+        case 0:
+            Fragment_Draw(pix[k], mask[k], h, edge, coverage, clip);
+            h += w;
+            break;
+        case 1:
+            Fragment_Draw(pix[k], mask[k], edge - w, v, coverage, clip);
+            v += ht;
+            break;
+        case 2:
+            h -= w;
+            Fragment_Draw(pix[k], mask[k], h, edge - ht, coverage, clip);
+            break;
+        default:
+            v -= ht;
+            Fragment_Draw(pix[k], mask[k], edge, v, coverage, clip);
+            break;
         }
     }
 
@@ -54,7 +69,8 @@ struct a_edge_walk {
         for (int32_t gap = 0; gap <= fit.nside; ++gap) {
             if (gap > 0) Place(g_bord.side_pix, g_bord.side_pixm);
             const int32_t n = g_bord.has_sliv ? Calc_NSliv(gap, fit.nside, fit.nsliv) : 0;
-            for (int32_t i = 0; i < n; ++i) Place(g_bord.sliv_pix, g_bord.sliv_pixm);
+            for (int32_t i = 0; i < n; ++i)
+                Place(g_bord.sliv_pix, g_bord.sliv_pixm);
         }
     }
 };
@@ -62,16 +78,15 @@ struct a_edge_walk {
 void Fit_Loaded(Point framesize, a_border_fit& across, a_border_fit& down) {
     const int32_t sliv_w = g_bord.has_sliv ? W(g_bord.sliv_pix[0]) : 0;
     const int32_t sliv_h = g_bord.has_sliv ? H(g_bord.sliv_pix[1]) : 0;
-    across = Border_Fit(framesize.h, W(g_bord.corn_pix[0]), W(g_bord.corn_pix[1]),
-                        W(g_bord.side_pix[0]), sliv_w);
-    down = Border_Fit(framesize.v, H(g_bord.corn_pix[0]), H(g_bord.corn_pix[3]),
-                      H(g_bord.side_pix[1]), sliv_h);
+    across =
+        Border_Fit(framesize.h, W(g_bord.corn_pix[0]), W(g_bord.corn_pix[1]), W(g_bord.side_pix[0]), sliv_w);
+    down =
+        Border_Fit(framesize.v, H(g_bord.corn_pix[0]), H(g_bord.corn_pix[3]), H(g_bord.side_pix[1]), sliv_h);
 }
 
 } // namespace
 
-a_border_fit Border_Fit(int32_t framesize, int32_t corner_a, int32_t corner_b, int32_t side,
-                        int32_t sliv) {
+a_border_fit Border_Fit(int32_t framesize, int32_t corner_a, int32_t corner_b, int32_t side, int32_t sliv) {
     a_border_fit fit{2, 0, 0, corner_a + corner_b};
     if (side >= 1)
         while (side <= framesize - fit.used) {
@@ -143,8 +158,8 @@ void Border_DrawElement(int16_t id, const Rect& destrect) {
     ClipRect(destrect);
     SetBackColor(255, 255, 255);
     EraseRect(destrect);
-    const Rect frame = MakeRect(destrect.left + 4, destrect.top + 4, destrect.right + 80,
-                                destrect.bottom + 80);
+    const Rect frame =
+        MakeRect(destrect.left + 4, destrect.top + 4, destrect.right + 80, destrect.bottom + 80);
     if (Load_Comp(id)) {
         RgnHandle cell = NewRgn();
         RectRgn(cell, destrect);

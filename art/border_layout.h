@@ -13,13 +13,12 @@ struct a_border_fit {
     int32_t ncorn;
     int32_t nside;
     int32_t nsliv;
-    int32_t used;  // pixels the pieces cover
+    int32_t used; // pixels the pieces cover
 };
 
 // Corners first, then whole sides while they fit, then whole fillers while they fit. A side
 // narrower than one pixel adds nothing (never loops).
-a_border_fit Border_Fit(int32_t framesize, int32_t corner_a, int32_t corner_b, int32_t side,
-                        int32_t sliv);
+a_border_fit Border_Fit(int32_t framesize, int32_t corner_a, int32_t corner_b, int32_t side, int32_t sliv);
 
 // Fillers in gap ix (0-based) of the nside + 1 gaps around nside sides.
 int32_t Calc_NSliv(int32_t ix, int32_t nside, int32_t nsliv);

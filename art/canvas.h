@@ -12,7 +12,7 @@
 
 constexpr int16_t ART_CLASS_CANVAS = 2;
 constexpr int16_t DEFAULT_CANVAS = 1;
-constexpr int32_t NCANVAS_FAMILIES = 7;  // families 0..6; only 0..5 have fallbacks
+constexpr int32_t NCANVAS_FAMILIES = 7; // families 0..6; only 0..5 have fallbacks
 
 // The stored unit kind numbers that the picture crop treats specially (a unit kind is the
 // fixed number the layout records store, 0..NCANVAS_KINDS − 1).

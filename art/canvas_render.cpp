@@ -25,15 +25,23 @@ bool Fixed_Part(int32_t kind, int16_t family, const Rect& dest, a_canvas_part& p
     case 0:
     case 1:
         part = {640, 640};
-        if ((kind == CANV_KIND_MINICD_HOCKEY || kind == CANV_KIND_MINICD_RECT) &&
-            Rect_Width(dest) > 0)
+        if ((kind == CANV_KIND_MINICD_HOCKEY || kind == CANV_KIND_MINICD_RECT) && Rect_Width(dest) > 0)
             part.h = Round(640.0 * Rect_Height(dest) / Rect_Width(dest));
         return true;
-    case 2: part = {810, 640}; return true;
-    case 3: part = {1280, 640}; return true;
-    case 4: part = {584, 870}; return true;
-    case 5: part = {1280, 870}; return true;
-    default: return false;
+    case 2:
+        part = {810, 640};
+        return true;
+    case 3:
+        part = {1280, 640};
+        return true;
+    case 4:
+        part = {584, 870};
+        return true;
+    case 5:
+        part = {1280, 870};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -48,8 +56,8 @@ a_canvas_part Cover_Part(const Rect& p, const Rect& dest) {
 
 } // namespace
 
-Rect Canvas_Source_Rect(int32_t kind, int16_t full_family, int16_t own_family,
-                        const Rect& pbounds, const Rect& dest) {
+Rect Canvas_Source_Rect(int32_t kind, int16_t full_family, int16_t own_family, const Rect& pbounds,
+                        const Rect& dest) {
     const int16_t unit_family = Unit_To_Canv_Prefix(kind);
     a_canvas_part part;
     if (full_family == 1 || full_family == unit_family || Rect_Width(pbounds) == 1270 ||
@@ -98,13 +106,12 @@ void Render_Picture_Canvas(int32_t kind, const a_canvas_spec& cv, const Rect& de
     spec.subset = Rect{0, 0, 0, 0};
     a_cache_result c;
     a_gworld_rec* p = Cache_Get(FOR_SCREEN, spec, c) ? Cache_Body(c).fore : nullptr;
-    if (!p) {  // a damaged picture (already reported): no stale pixels show through
+    if (!p) { // a damaged picture (already reported): no stale pixels show through
         SetBackColor(255, 255, 255);
         EraseRect(dest);
         return;
     }
-    const Rect src =
-        Canvas_Source_Rect(kind, fullkey.b, cv.canvas_key.b, p->pix.bounds, dest);
+    const Rect src = Canvas_Source_Rect(kind, fullkey.b, cv.canvas_key.b, p->pix.bounds, dest);
     ForeColor(1);
     BackColor(0);
     Port_To_Port(p, nullptr, src, dest, srcCopy, nullptr);
@@ -115,9 +122,7 @@ a_win_pixel32 Solid_Canvas_Colour(const a_canvas_spec& cv) {
     if (cv.canvas_color_sat != CANV_COLOR_SAT_DEFAULT || cv.canvas_color_hue != 0 ||
         cv.canvas_color_dist != 0) {
         const int32_t dist = std::clamp<int32_t>(cv.canvas_color_dist, 0, CANV_COLOR_DIST_MAX);
-        HSV_To_RGB(a_hsv_color{cv.canvas_color_hue, int16_t(dist * 255 / CANV_COLOR_DIST_MAX),
-                               255},
-                   colour);
+        HSV_To_RGB(a_hsv_color{cv.canvas_color_hue, int16_t(dist * 255 / CANV_COLOR_DIST_MAX), 255}, colour);
     }
     if (cv.canvas_darkness != CANV_DARKNESS_DEFAULT) {
         a_8_to_8_mapping map;
@@ -136,8 +141,7 @@ void Render_Solid_Canvas(const a_canvas_spec& cv, const Rect& dest) {
     ForeColor(1);
 }
 
-void Render_Canvas(bool cachef, int32_t kind, a_cached_canvas& canv, const Rect& s,
-                   const Rect& total) {
+void Render_Canvas(bool cachef, int32_t kind, a_cached_canvas& canv, const Rect& s, const Rect& total) {
     if (Is_CanvKey_White(canv.cv.canvas_key)) {
         if (Is_Canvas_Uncolored(canv.cv)) {
             SetBackColor(255, 255, 255);
@@ -153,8 +157,7 @@ void Render_Canvas(bool cachef, int32_t kind, a_cached_canvas& canv, const Rect&
         Render_Picture_Canvas(kind, canv.cv, total);
         return;
     }
-    if (!canv.cached_world || !EqualRect(canv.cached_bounds, total) ||
-        !Equal_CV(canv.cached_cv, canv.cv)) {
+    if (!canv.cached_world || !EqualRect(canv.cached_bounds, total) || !Equal_CV(canv.cached_cv, canv.cv)) {
         Dispose_Cached_Canvas(canv);
         New_GWorldF("Render_Canvas", total, 32, nullptr, canv.cached_world);
         if (!canv.cached_world || !Push_GWorld(canv.cached_world)) return;
@@ -181,9 +184,8 @@ void Canvas_DrawElement(int32_t kind, int32_t canvx, const Rect& destrect) {
         SetBackColor(255, 255, 255);
         RgnHandle cell = NewRgn();
         RectRgn(cell, destrect);
-        Pix_To_Port(pixt.pixmap, nullptr, b,
-                    MakeRect(left, top, left + Rect_Width(b), top + Rect_Height(b)), srcCopy,
-                    cell);
+        Pix_To_Port(pixt.pixmap, nullptr, b, MakeRect(left, top, left + Rect_Width(b), top + Rect_Height(b)),
+                    srcCopy, cell);
         DisposeRgn(cell);
         Pixt_Unlock(pixt);
     }

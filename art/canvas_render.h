@@ -12,8 +12,8 @@
 // The part of the prepared picture P (bounds pbounds) to scale into dest for a unit of the
 // given kind. full_family is the family the picture was found in, own_family the family of
 // the chosen key. The answer always lies inside pbounds.
-Rect Canvas_Source_Rect(int32_t kind, int16_t full_family, int16_t own_family,
-                        const Rect& pbounds, const Rect& dest);
+Rect Canvas_Source_Rect(int32_t kind, int16_t full_family, int16_t own_family, const Rect& pbounds,
+                        const Rect& dest);
 
 // Draws the canvas picture of cv to fill dest. A key without any picture paints dest white
 // (after the internal-error hook: Canvas_Verify is to prevent it).
@@ -25,8 +25,7 @@ a_win_pixel32 Solid_Canvas_Colour(const a_canvas_spec& cv);
 // Draws the part s of unit canvas canv (total: the unit's whole rectangle) into the current
 // target. With cachef the picture is rendered once per choice and size into canv's cached
 // world and then copied; without it, it is drawn directly over total.
-void Render_Canvas(bool cachef, int32_t kind, a_cached_canvas& canv, const Rect& s,
-                   const Rect& total);
+void Render_Canvas(bool cachef, int32_t kind, a_cached_canvas& canv, const Rect& s, const Rect& total);
 
 // One cell of the canvas bar: light grey, with the canvas's bar picture centred at its size.
 void Canvas_DrawElement(int32_t kind, int32_t canvx, const Rect& destrect);

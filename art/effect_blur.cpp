@@ -37,5 +37,6 @@ void Blur_PixMap8(PixMap& pix, const Rect& subset, int32_t radius) {
     Rect s;
     if (!pix.baseAddr || pix.pixelSize != 8 || !SectRect(subset, pix.bounds, s)) return;
     if (Rect_Width(s) < 2 || Rect_Height(s) < 2) return;
-    for (int32_t pass = 0; pass < radius; ++pass) Blur_Pass(pix, s);
+    for (int32_t pass = 0; pass < radius; ++pass)
+        Blur_Pass(pix, s);
 }

@@ -24,16 +24,20 @@ void Calc_HSV_Tables(int32_t targ_hue, int32_t targ_dist, int32_t targ_dark, int
                      a_hsv_tables& t) {
     for (int32_t h = 0; h <= 360; ++h) {
         int32_t delta = targ_hue - h;
-        if (delta > 180) delta -= 360;
-        else if (delta < -180) delta += 360;
+        if (delta > 180)
+            delta -= 360;
+        else if (delta < -180)
+            delta += 360;
         int32_t h2 = h + (delta * targ_dist) / 72;
-        if (h2 < 0) h2 += 360;
-        else if (h2 >= 360) h2 -= 360;
+        if (h2 < 0)
+            h2 += 360;
+        else if (h2 >= 360)
+            h2 -= 360;
         t.hue[h] = static_cast<int16_t>(h2);
     }
     for (int32_t v = 0; v <= 256; ++v)
         t.value[v] = static_cast<int16_t>(targ_dark <= 50 ? (v * targ_dark) / 50
-                                                         : v + ((256 - v) * (targ_dark - 50)) / 50);
+                                                          : v + ((256 - v) * (targ_dark - 50)) / 50);
     // Saturation towards grey below 50 and towards full colour above it; 50 keeps it.
     for (int32_t s = 0; s < 256; ++s)
         t.sat[s] = static_cast<int16_t>(targ_sat <= 50 ? (s * targ_sat) / 50
@@ -55,7 +59,8 @@ struct a_hsv_fast {
 
     explicit a_hsv_fast(const a_hsv_tables& t) {
         recip[0] = 0;
-        for (uint64_t d = 1; d < 256; ++d) recip[d] = ((uint64_t{1} << 32) + d - 1) / d;
+        for (uint64_t d = 1; d < 256; ++d)
+            recip[d] = ((uint64_t{1} << 32) + d - 1) / d;
         for (int32_t h = 0; h < 360; ++h) {
             int32_t h2 = t.hue[h] % 360;
             if (h2 < 0) h2 += 360;
@@ -78,9 +83,12 @@ struct a_hsv_fast {
         int32_t h = 0;
         if (s0 != 0) {
             int32_t num;
-            if (r == mx) num = g - b, h = 0;
-            else if (g == mx) num = b - r, h = 120;
-            else num = r - g, h = 240;
+            if (r == mx)
+                num = g - b, h = 0;
+            else if (g == mx)
+                num = b - r, h = 120;
+            else
+                num = r - g, h = 240;
             const int32_t q = static_cast<int32_t>(Div(static_cast<uint32_t>(std::abs(num)) * 60, delta));
             h += num < 0 ? -q : q;
             if (h < 0) h += 360;
@@ -94,12 +102,24 @@ struct a_hsv_fast {
         const int32_t tt = ((15045 - (59 - f) * s) * v) / 15045;
         int32_t ro, go, bo;
         switch (sector[h]) {
-        case 0: ro = v, go = tt, bo = pp; break;
-        case 1: ro = qq, go = v, bo = pp; break;
-        case 2: ro = pp, go = v, bo = tt; break;
-        case 3: ro = pp, go = qq, bo = v; break;
-        case 4: ro = tt, go = pp, bo = v; break;
-        default: ro = v, go = pp, bo = qq; break;
+        case 0:
+            ro = v, go = tt, bo = pp;
+            break;
+        case 1:
+            ro = qq, go = v, bo = pp;
+            break;
+        case 2:
+            ro = pp, go = v, bo = tt;
+            break;
+        case 3:
+            ro = pp, go = qq, bo = v;
+            break;
+        case 4:
+            ro = tt, go = pp, bo = v;
+            break;
+        default:
+            ro = v, go = pp, bo = qq;
+            break;
         }
         return out | static_cast<uint32_t>(ro & 0xFF) << 16 | static_cast<uint32_t>(go & 0xFF) << 8 |
                static_cast<uint32_t>(bo & 0xFF);
@@ -111,13 +131,14 @@ struct a_hsv_fast {
 // the memo never costs more to set up than the picture. Each slot holds its input and output
 // side by side; an unused slot holds an input that does not hash to it, so it never matches.
 class a_hsv_memo {
-public:
+  public:
     explicit a_hsv_memo(int64_t pixels) {
         int bits = 8;
-        while (bits < 16 && (int64_t{1} << (bits + 2)) <= pixels) ++bits;
+        while (bits < 16 && (int64_t{1} << (bits + 2)) <= pixels)
+            ++bits;
         shift_ = 32 - bits;
         slots_.assign(size_t{1} << bits, a_slot{0, 0});
-        slots_[0].in = 1;  // 0 hashes to slot 0, 1 never does (the multiplier's top bit is set)
+        slots_[0].in = 1; // 0 hashes to slot 0, 1 never does (the multiplier's top bit is set)
     }
     const uint64_t* Slots() const { return reinterpret_cast<const uint64_t*>(slots_.data()); }
     int Shift() const { return shift_; }
@@ -128,8 +149,8 @@ public:
         return e.out;
     }
 
-private:
-    struct a_slot {  // read by the vector path as one 64-bit value: in | out << 32
+  private:
+    struct a_slot { // read by the vector path as one 64-bit value: in | out << 32
         uint32_t in, out;
     };
     static_assert(sizeof(a_slot) == 8);
@@ -186,15 +207,18 @@ __attribute__((target("avx2"))) void HSV_Row_AVX2(uint32_t* p, int32_t w, a_hsv_
         }
         std::memcpy(p + x, out_px, sizeof out_px);
     }
-    for (; x < w; ++x) p[x] = memo.Get(p[x], fast);
+    for (; x < w; ++x)
+        p[x] = memo.Get(p[x], fast);
 }
 
 } // namespace
 
-bool HSV_Vector_Path_Available() { return __builtin_cpu_supports("avx2"); }
+bool HSV_Vector_Path_Available() {
+    return __builtin_cpu_supports("avx2");
+}
 
-void PixMap32_HSV_On(a_hsv_path path, PixMap& pix, int32_t targ_hue, int32_t targ_dist,
-                     int32_t targ_dark, int32_t targ_sat) {
+void PixMap32_HSV_On(a_hsv_path path, PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
+                     int32_t targ_sat) {
     if (!pix.baseAddr || pix.pixelSize != 32) return;
     const int32_t w = PixMap_Width(pix);
     if (w <= 0 || pix.bounds.bottom <= pix.bounds.top) return;
@@ -205,12 +229,13 @@ void PixMap32_HSV_On(a_hsv_path path, PixMap& pix, int32_t targ_hue, int32_t tar
     const bool vector = path == HSV_PATH_VECTOR && HSV_Vector_Path_Available();
     for (int32_t v = pix.bounds.top; v < pix.bounds.bottom; ++v) {
         uint32_t* p = reinterpret_cast<uint32_t*>(Effect_Row(pix, v));
-        if (vector) HSV_Row_AVX2(p, w, memo, fast);
-        else HSV_Row_Portable(p, w, memo, fast);
+        if (vector)
+            HSV_Row_AVX2(p, w, memo, fast);
+        else
+            HSV_Row_Portable(p, w, memo, fast);
     }
 }
 
-void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
-                  int32_t targ_sat) {
+void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark, int32_t targ_sat) {
     PixMap32_HSV_On(HSV_PATH_VECTOR, pix, targ_hue, targ_dist, targ_dark, targ_sat);
 }

@@ -6,7 +6,6 @@
 
 #include <emmintrin.h>
 
-
 namespace {
 
 // The line behind the table of a darkness between 1 and 100, checked entry by entry against
@@ -56,7 +55,7 @@ void Darkness32_Line(PixMap& pix, const a_8_to_8_mapping& map, int32_t a, int32_
 void Effect_Darkness(PixMap& pix, int32_t val) {
     if (!pix.baseAddr || val == 50) return;
     if (val <= 0) {
-        PixMap_Zero(pix);  // black with a zero fourth byte
+        PixMap_Zero(pix); // black with a zero fourth byte
         return;
     }
     a_8_to_8_mapping map;

@@ -7,8 +7,7 @@
 #include "art/effect_worlds.h"
 #include "art/effects.h"
 
-void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& in,
-                a_masked_gworld& out) {
+void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out) {
     (void)purpose;
     // Unknown kinds were turned into PHOTOEDGE_NONE where the pipeline starts; any that
     // still arrives is drawn without a border.
@@ -63,8 +62,10 @@ void Apply_Edge_Some(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& o
         out.mask = New_Mask_World("Apply_Edge_Some", out.bounds);
         if (out.mask) {
             Edge_Band_Mask(spec, out.mask, out.bounds, tot);
-            if (in.mask) Copy_Rect_Same(in.mask->pix, out.mask->pix, in.bounds);
-            else Fill8_Rect(out.mask->pix, in.bounds, MASK_FULL);
+            if (in.mask)
+                Copy_Rect_Same(in.mask->pix, out.mask->pix, in.bounds);
+            else
+                Fill8_Rect(out.mask->pix, in.bounds, MASK_FULL);
         }
     }
     Dispose_MW(in);
@@ -93,7 +94,8 @@ a_scallop_cell Scallop_Cell(int32_t totedge, int32_t scallop) {
         if (v >= cell.depth) continue;
         cell.v[static_cast<size_t>(v) * cell.w + c] =
             static_cast<uint8_t>(255 - static_cast<int32_t>((vf - v) * 255 + 0.5));
-        for (int32_t r = v + 1; r < cell.depth; ++r) cell.v[static_cast<size_t>(r) * cell.w + c] = 255;
+        for (int32_t r = v + 1; r < cell.depth; ++r)
+            cell.v[static_cast<size_t>(r) * cell.w + c] = 255;
     }
     return cell;
 }
@@ -111,13 +113,13 @@ void Calc_Scallop_Mask(int32_t totedge, int32_t scallop, PixMap& mask, const Rec
     const a_scallop_cell cell = Scallop_Cell(totedge, scallop);
     if (cell.depth == 0 || !mask.baseAddr) return;
     const int32_t W = Rect_Width(bounds), H = Rect_Height(bounds);
-    for (int32_t t = 0; t < W; t += cell.w)  // top and bottom edges
+    for (int32_t t = 0; t < W; t += cell.w) // top and bottom edges
         for (int32_t c = 0; c < cell.w && t + c < W; ++c)
             for (int32_t r = 0; r < cell.depth; ++r) {
                 And_Pixel(mask, bounds.left + t + c, bounds.top + r, cell.at(c, r));
                 And_Pixel(mask, bounds.left + t + c, bounds.bottom - 1 - r, cell.at(cell.w - 1 - c, r));
             }
-    for (int32_t t = 0; t < H; t += cell.w)  // right and left edges
+    for (int32_t t = 0; t < H; t += cell.w) // right and left edges
         for (int32_t c = 0; c < cell.w && t + c < H; ++c)
             for (int32_t r = 0; r < cell.depth; ++r) {
                 And_Pixel(mask, bounds.right - 1 - r, bounds.top + t + c, cell.at(c, r));

@@ -44,7 +44,7 @@ std::vector<uint8_t> Corner_Profile(const a_feather_geometry& g) {
     const std::vector<float> r_out = Ellipse_Radii(g.a, g.b);
     const std::vector<float> r_in = Ellipse_Radii(g.ai, g.bi);
     std::vector<uint8_t> q(static_cast<size_t>(g.a) * g.b, 255);
-    const Point o = MakePoint(g.a, g.b);  // the box's inner corner, box-relative
+    const Point o = MakePoint(g.a, g.b); // the box's inner corner, box-relative
     for (int32_t y = 0; y < g.b; ++y)
         for (int32_t x = 0; x < g.a; ++x) {
             if (g.ai != 0 && (o.v - y) < ((x - o.h) * g.bi / g.ai) + g.bi) continue;
@@ -52,7 +52,8 @@ std::vector<uint8_t> Corner_Profile(const a_feather_geometry& g) {
             const float r = std::sqrt(static_cast<float>(dh * dh + dv * dv));
             const int32_t t = r <= 1.0f ? 0 : SegmentAngle(o, MakePoint(x, y));
             int32_t value = 0;
-            if (r < r_in[t]) value = 255;
+            if (r < r_in[t])
+                value = 255;
             else if (r <= r_out[t] && r_out[t] > r_in[t])
                 value = static_cast<int32_t>((r_out[t] - r) * 255.0f / (r_out[t] - r_in[t]));
             uint8_t& cell = q[static_cast<size_t>(y) * g.a + x];
@@ -61,7 +62,9 @@ std::vector<uint8_t> Corner_Profile(const a_feather_geometry& g) {
     return q;
 }
 
-void Multiply(uint8_t& m, int32_t d) { m = static_cast<uint8_t>(m * d / 255); }
+void Multiply(uint8_t& m, int32_t d) {
+    m = static_cast<uint8_t>(m * d / 255);
+}
 
 void Apply_Corners(PixMap& mask, const a_feather_geometry& g, const std::vector<uint8_t>& q) {
     const Rect& r = mask.bounds;
@@ -80,8 +83,7 @@ void Apply_Straight_Edges(PixMap& mask, const a_feather_geometry& g, const std::
     const int32_t W = Rect_Width(r);
     const bool corners = g.a > 0 && g.b > 0;
     for (int32_t i = 1; i <= g.F; ++i) {
-        const int32_t d = corners ? q[static_cast<size_t>(g.b - 1) * g.a + (i - 1)]
-                                  : 255 * i / (g.F + 1);
+        const int32_t d = corners ? q[static_cast<size_t>(g.b - 1) * g.a + (i - 1)] : 255 * i / (g.F + 1);
         for (int32_t x = g.a; x < W - g.a; ++x) {
             Multiply(Effect_Row(mask, r.top + i - 1)[x], d);
             Multiply(Effect_Row(mask, r.bottom - i)[x], d);

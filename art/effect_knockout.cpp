@@ -12,7 +12,9 @@ void Apply_Knockout_W(int32_t tolerance, a_gworld_rec* srcw, a_gworld_rec* mskw)
 
 namespace {
 
-uint8_t Category(uint8_t v) { return v == 0 ? 0 : v == 255 ? 255 : 128; }
+uint8_t Category(uint8_t v) {
+    return v == 0 ? 0 : v == 255 ? 255 : 128;
+}
 
 // One line of the edge pass: n values of the copy `cat` at stride cs, written into the mask
 // at stride ms.
@@ -44,7 +46,8 @@ void Apply_Knockout(int32_t tolerance, const PixMap& src, PixMap& msk) {
     std::vector<uint8_t> cat(static_cast<size_t>(w) * h);
     for (int32_t y = 0; y < h; ++y) {
         const uint8_t* m = Effect_Row(msk, msk.bounds.top + y);
-        for (int32_t x = 0; x < w; ++x) cat[static_cast<size_t>(y) * w + x] = Category(m[x]);
+        for (int32_t x = 0; x < w; ++x)
+            cat[static_cast<size_t>(y) * w + x] = Category(m[x]);
     }
     const int32_t rb = PixMap_RowBytes(msk);
     for (int32_t y = 0; y < h; ++y)

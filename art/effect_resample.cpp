@@ -26,16 +26,15 @@ bool Is_Pixel_Permutation(const a_matrix& inv, int32_t step[4]) {
 }
 
 template <typename T>
-void Copy_Permuted(const PixMap& s, PixMap& d, const Rect& box, const Rect& src_rect,
-                   const a_matrix& inv, const int32_t step[4]) {
+void Copy_Permuted(const PixMap& s, PixMap& d, const Rect& box, const Rect& src_rect, const a_matrix& inv,
+                   const int32_t step[4]) {
     for (int32_t y = box.top; y < box.bottom; ++y) {
         double fx, fy;
         Matrix_Map_Point(inv, box.left + 0.5, y + 0.5, fx, fy);
         int32_t sx = static_cast<int32_t>(std::floor(fx)), sy = static_cast<int32_t>(std::floor(fy));
         T* out = reinterpret_cast<T*>(Effect_Row(d, y)) + (box.left - d.bounds.left);
         for (int32_t x = box.left; x < box.right; ++x, ++out, sx += step[0], sy += step[2]) {
-            if (sx < src_rect.left || sx >= src_rect.right || sy < src_rect.top ||
-                sy >= src_rect.bottom)
+            if (sx < src_rect.left || sx >= src_rect.right || sy < src_rect.top || sy >= src_rect.bottom)
                 continue;
             *out = reinterpret_cast<const T*>(Effect_Row(s, sy))[sx - s.bounds.left];
         }
@@ -60,7 +59,8 @@ a_draw_plan Plan_Draw(const PixMap& s, const PixMap& d, const Rect& src_rect, co
     a_draw_plan p;
     const bool same = s.pixelSize == d.pixelSize && (s.pixelSize == 8 || s.pixelSize == 32);
     if (same && Matrix_Invert(m, p.inv) && Is_Pixel_Permutation(p.inv, p.step) &&
-        SectRect(src_rect, s.bounds, p.readable) && SectRect(Matrix_Map_Rect(m, p.readable), d.bounds, p.box)) {
+        SectRect(src_rect, s.bounds, p.readable) &&
+        SectRect(Matrix_Map_Rect(m, p.readable), d.bounds, p.box)) {
         p.path = a_draw_path::PERMUTE;
     } else if (same && Is_Affine(m) && Matrix_Invert(m, p.inv) && SectRect(src_rect, s.bounds, p.readable) &&
                SectRect(Matrix_Map_Rect(m, src_rect), d.bounds, p.box)) {
@@ -69,12 +69,13 @@ a_draw_plan Plan_Draw(const PixMap& s, const PixMap& d, const Rect& src_rect, co
     return p;
 }
 
-bool Drawable(const a_gworld_rec* w) { return w && w->pix.baseAddr; }
+bool Drawable(const a_gworld_rec* w) {
+    return w && w->pix.baseAddr;
+}
 
 } // namespace
 
-void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_rect,
-                         const a_matrix& m) {
+void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_rect, const a_matrix& m) {
     if (!Drawable(src) || !Drawable(dst)) return;
     const a_draw_plan p = Plan_Draw(src->pix, dst->pix, src_rect, m);
     const resample::a_bilinear_job j{&src->pix, &dst->pix, src_rect, p.readable, p.inv};
@@ -85,9 +86,15 @@ void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_r
         else
             Copy_Permuted<uint32_t>(src->pix, dst->pix, p.box, p.readable, p.inv, p.step);
         return;
-    case a_draw_path::AXIS: resample::Bilinear_Axis_Box(j, p.box); return;
-    case a_draw_path::TURN: resample::Bilinear_Turn_Box(j, p.box); return;
-    case a_draw_path::PORT: Port_To_Port_Matrix(src, dst, src_rect, m, nullptr); return;
+    case a_draw_path::AXIS:
+        resample::Bilinear_Axis_Box(j, p.box);
+        return;
+    case a_draw_path::TURN:
+        resample::Bilinear_Turn_Box(j, p.box);
+        return;
+    case a_draw_path::PORT:
+        Port_To_Port_Matrix(src, dst, src_rect, m, nullptr);
+        return;
     }
 }
 
@@ -101,7 +108,7 @@ void Draw_Masked_Through_Matrix(a_gworld_rec* src_colour, a_gworld_rec* src_mask
         if (c.path == a_draw_path::TURN && k.path == a_draw_path::TURN && EqualRect(c.readable, k.readable) &&
             EqualRect(c.box, k.box)) {
             const resample::a_turn_job j{&src_colour->pix, &dst_colour->pix, &src_mask->pix, &dst_mask->pix,
-                                         src_rect, c.readable, c.inv};
+                                         src_rect,         c.readable,       c.inv};
             resample::Bilinear_Turn(j, c.box, resample::Best_Turn_Kernel());
             return;
         }

@@ -22,7 +22,9 @@ struct a_bilinear_job {
     a_matrix inv;
 };
 
-inline int64_t Fix(double v) { return static_cast<int64_t>(std::floor(std::clamp(v, -1e9, 1e9) * 65536.0)); }
+inline int64_t Fix(double v) {
+    return static_cast<int64_t>(std::floor(std::clamp(v, -1e9, 1e9) * 65536.0));
+}
 
 // a + (b − a) × w ÷ 256 on all four bytes at once (two lanes of two bytes each).
 inline uint32_t Lerp32(uint32_t a, uint32_t b, uint32_t w) {
@@ -31,7 +33,9 @@ inline uint32_t Lerp32(uint32_t a, uint32_t b, uint32_t w) {
     return rb | ag;
 }
 
-inline uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t w) { return (a * (256 - w) + b * w) >> 8; }
+inline uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t w) {
+    return (a * (256 - w) + b * w) >> 8;
+}
 
 // Eight 16-bit lanes: Lerp32 and Lerp8 never carry across a 16-bit lane, so four pixels (or
 // eight mask values) blend at once with the same results.
@@ -45,7 +49,9 @@ inline a_u16x8 Splat16(uint32_t v) {
 
 // a + (b − a) × w ÷ 256 per 16-bit lane, as (a × 256 + (b − a) × w) ÷ 256: the true value
 // of the sum lies in 0..65,280, so the 16-bit wrap of its terms cancels out.
-inline a_u16x8 Lerp_Lanes8(a_u16x8 a, a_u16x8 b, a_u16x8 w) { return ((a << 8) + (b - a) * w) >> 8; }
+inline a_u16x8 Lerp_Lanes8(a_u16x8 a, a_u16x8 b, a_u16x8 w) {
+    return ((a << 8) + (b - a) * w) >> 8;
+}
 
 // Lerp32 on four pixels; w holds each pixel's weight in both of its lanes.
 inline a_u16x8 Lerp_Lanes32(a_u16x8 a, a_u16x8 b, a_u16x8 w) {

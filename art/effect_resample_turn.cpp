@@ -19,11 +19,12 @@ struct a_tap {
 };
 
 a_tap Clamped_Tap(const Rect& r, int64_t fx, int64_t fy) {
-    const int64_t sx = fx - 32768, sy = fy - 32768;  // pixel centres at .5
+    const int64_t sx = fx - 32768, sy = fy - 32768; // pixel centres at .5
     const int32_t x0 = static_cast<int32_t>(sx >> 16), y0 = static_cast<int32_t>(sy >> 16);
-    return a_tap{std::clamp<int32_t>(x0, r.left, r.right - 1), std::clamp<int32_t>(x0 + 1, r.left, r.right - 1),
-                 std::clamp<int32_t>(y0, r.top, r.bottom - 1), std::clamp<int32_t>(y0 + 1, r.top, r.bottom - 1),
-                 static_cast<uint32_t>(sx & 0xFFFF) >> 8, static_cast<uint32_t>(sy & 0xFFFF) >> 8};
+    return a_tap{
+        std::clamp<int32_t>(x0, r.left, r.right - 1), std::clamp<int32_t>(x0 + 1, r.left, r.right - 1),
+        std::clamp<int32_t>(y0, r.top, r.bottom - 1), std::clamp<int32_t>(y0 + 1, r.top, r.bottom - 1),
+        static_cast<uint32_t>(sx & 0xFFFF) >> 8,      static_cast<uint32_t>(sy & 0xFFFF) >> 8};
 }
 
 // One sample of a 32-bit or an 8-bit map; y0 and y1 are map rows, x0 and x1 map columns.
@@ -36,7 +37,8 @@ void Sample_Tap(const PixMap& s, const a_tap& t, uint8_t* out) {
                                   Lerp32(Load32(row1 + c0 * 4), Load32(row1 + c1 * 4), t.wx), t.wy);
         std::memcpy(out, &v, 4);
     } else {
-        *out = static_cast<uint8_t>(Lerp8(Lerp8(row0[c0], row0[c1], t.wx), Lerp8(row1[c0], row1[c1], t.wx), t.wy));
+        *out = static_cast<uint8_t>(
+            Lerp8(Lerp8(row0[c0], row0[c1], t.wx), Lerp8(row1[c0], row1[c1], t.wx), t.wy));
     }
 }
 
@@ -65,7 +67,7 @@ void General_Turn(const a_turn_job& j, const Rect& box) {
     }
 }
 
-int64_t Floor_Div(int64_t a, int64_t b) {  // b > 0
+int64_t Floor_Div(int64_t a, int64_t b) { // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
@@ -79,8 +81,8 @@ a_span Solve_Span(int64_t a, int64_t s, int64_t lo, int64_t hi, int32_t n) {
     if (s == 0) {
         if (a < lo || a >= hi) k1 = 0;
     } else if (s > 0) {
-        k0 = -Floor_Div(a - lo, s);      // ⌈(lo − a) ÷ s⌉
-        k1 = -Floor_Div(a - hi, s);      // ⌈(hi − a) ÷ s⌉
+        k0 = -Floor_Div(a - lo, s); // ⌈(lo − a) ÷ s⌉
+        k1 = -Floor_Div(a - hi, s); // ⌈(hi − a) ÷ s⌉
     } else {
         k0 = Floor_Div(a - hi, -s) + 1;
         k1 = Floor_Div(a - lo, -s) + 1;
@@ -107,7 +109,7 @@ struct a_turn_walk {
     int64_t stepx, stepy;
     a_turn_maps maps;
     a_run_fn run;
-    a_run_fn run_colour;  // colour alone, for tiles whose mask reads one value (nullptr: no colour)
+    a_run_fn run_colour; // colour alone, for tiles whose mask reads one value (nullptr: no colour)
     std::vector<a_row_plan> rows;
 
     a_row_plan Plan_Row(int32_t y) const {
@@ -122,13 +124,15 @@ struct a_turn_walk {
         // x0 = (fx − ½) div 1 with r.left ≤ x0 and x0 + 1 < r.right; likewise rows.
         const a_span run = Meet(
             Solve_Span(p.fx, stepx, int64_t{r.left} * 65536 + 32768, int64_t{r.right - 1} * 65536 + 32768, n),
-            Solve_Span(p.fy, stepy, int64_t{r.top} * 65536 + 32768, int64_t{r.bottom - 1} * 65536 + 32768, n));
+            Solve_Span(p.fy, stepy, int64_t{r.top} * 65536 + 32768, int64_t{r.bottom - 1} * 65536 + 32768,
+                       n));
         p.run = run.hi - run.lo >= 8 ? Meet(run, p.inside) : a_span{p.inside.lo, p.inside.lo};
         return p;
     }
 
     void Clamped(const a_row_plan& p, int32_t y, int32_t from, int32_t to) const {
-        for (int32_t k = from; k < to; ++k) Sample_Clamped(j, p.fx + k * stepx, p.fy + k * stepy, box.left + k, y);
+        for (int32_t k = from; k < to; ++k)
+            Sample_Clamped(j, p.fx + k * stepx, p.fy + k * stepy, box.left + k, y);
     }
 
     // Columns [from, to) of row y. The run is cut into groups of eight counted from its start,
@@ -166,7 +170,8 @@ struct a_turn_walk {
 
     // The source lines of the tile of rows [top, bottom) and columns [from, to) into ahead,
     // widened by the eight columns a run's groups may reach past the tile on either side.
-    void Plan_Fetch(int32_t top, int32_t bottom, int32_t from, int32_t to, std::vector<a_fetch_row>& ahead) const {
+    void Plan_Fetch(int32_t top, int32_t bottom, int32_t from, int32_t to,
+                    std::vector<a_fetch_row>& ahead) const {
         const Rect& r = j.readable;
         int64_t u[3], v[3];
         from = std::max(0, from - 8), to = std::min(box.right - box.left, to + 8);
@@ -194,7 +199,8 @@ struct a_turn_walk {
                 here.swap(ahead);
                 const int32_t mask_value = Uniform_Mask(maps, here);
                 const bool row_ends = band + TILE >= n;
-                const int32_t next_block = row_ends ? block_end : block, next_band = row_ends ? 0 : band + TILE;
+                const int32_t next_block = row_ends ? block_end : block,
+                              next_band = row_ends ? 0 : band + TILE;
                 ahead.clear();
                 if (next_block < box.bottom)
                     Plan_Fetch(next_block, std::min<int32_t>(box.bottom, next_block + TILE), next_band,
@@ -204,7 +210,8 @@ struct a_turn_walk {
                 size_t done = 0, share = 0;
                 for (int32_t y = block; y < block_end; ++y) {
                     size_t to = done;
-                    for (share += count; share >= parts; share -= parts) ++to;
+                    for (share += count; share >= parts; share -= parts)
+                        ++to;
                     Fetch_Rows(maps, ahead.data() + done, to - done);
                     done = to;
                     Row_Part(y, band, std::min(n, band + TILE), mask_value);
@@ -223,15 +230,20 @@ a_turn_maps Turn_Maps(const a_turn_job& j) {
     const int64_t crb = j.colour_src ? j.colour_src->rowBytes & 0x3FFF : 0;
     const int64_t mrb = j.mask_src ? j.mask_src->rowBytes & 0x3FFF : 0;
     const int64_t span = int64_t{r.bottom - r.top} * std::max(crb, mrb) + int64_t{r.right - r.left} * 4;
-    return a_turn_maps{Readable_Origin(j.colour_src, r), Readable_Origin(j.mask_src, r), crb, mrb,
-                       Fix(j.inv.m[0][0]), Fix(j.inv.m[1][0]),
+    return a_turn_maps{Readable_Origin(j.colour_src, r),
+                       Readable_Origin(j.mask_src, r),
+                       crb,
+                       mrb,
+                       Fix(j.inv.m[0][0]),
+                       Fix(j.inv.m[1][0]),
                        span < (int64_t{1} << 31) && (!j.mask_src || j.mask_src->pmOwnsPixels)};
 }
 
 } // namespace
 
 a_turn_kernel Best_Turn_Kernel() {
-    return Avx2_Run(true, true) && __builtin_cpu_supports("avx2") ? a_turn_kernel::AVX2 : a_turn_kernel::PORTABLE;
+    return Avx2_Run(true, true) && __builtin_cpu_supports("avx2") ? a_turn_kernel::AVX2
+                                                                  : a_turn_kernel::PORTABLE;
 }
 
 void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel) {
@@ -247,14 +259,20 @@ void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel) {
     w.run = avx2 ? Avx2_Run(c, m) : Portable_Run(c, m);
     if (c) w.run_colour = avx2 ? Avx2_Run(true, false) : Portable_Run(true, false);
     w.rows.resize(static_cast<size_t>(box.bottom - box.top));
-    for (int32_t y = box.top; y < box.bottom; ++y) w.rows[static_cast<size_t>(y - box.top)] = w.Plan_Row(y);
+    for (int32_t y = box.top; y < box.bottom; ++y)
+        w.rows[static_cast<size_t>(y - box.top)] = w.Plan_Row(y);
     w.Walk();
 }
 
 void Bilinear_Turn_Box(const a_bilinear_job& j, const Rect& box) {
     const bool mask = j.s->pixelSize == 8;
-    const a_turn_job t{mask ? nullptr : j.s, mask ? nullptr : j.d, mask ? j.s : nullptr, mask ? j.d : nullptr,
-                       j.src_rect, j.readable, j.inv};
+    const a_turn_job t{mask ? nullptr : j.s,
+                       mask ? nullptr : j.d,
+                       mask ? j.s : nullptr,
+                       mask ? j.d : nullptr,
+                       j.src_rect,
+                       j.readable,
+                       j.inv};
     Bilinear_Turn(t, box, Best_Turn_Kernel());
 }
 

@@ -11,10 +11,10 @@ namespace resample {
 // One job's sources as the runs see them. Positions are 16.16 and relative: u = 0 is the centre of
 // the readable rectangle's left column, v = 0 that of its top row.
 struct a_turn_maps {
-    const uint8_t* colour;  // the 32-bit source's pixel at the readable rectangle's top left, or nullptr
-    const uint8_t* mask;    // the same pixel of the 8-bit source, or nullptr
+    const uint8_t* colour; // the 32-bit source's pixel at the readable rectangle's top left, or nullptr
+    const uint8_t* mask;   // the same pixel of the 8-bit source, or nullptr
     int64_t colour_rb, mask_rb;
-    int64_t stepx, stepy;  // source step per destination column
+    int64_t stepx, stepy; // source step per destination column
     // Byte offsets of the whole readable rectangle fit 31 bits and the mask source has readable
     // bytes after its last row (the gather kernels need both).
     bool gather_ok;

@@ -14,23 +14,24 @@ namespace resample {
 namespace {
 
 // The same byte pattern in both 128-bit halves.
-AVX2_INLINE __m256i Pattern(char b0, char b1, char b2, char b3, char b4, char b5, char b6, char b7, char b8, char b9,
-                            char b10, char b11, char b12, char b13, char b14, char b15) {
-    return _mm256_setr_epi8(b0, b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12, b13, b14, b15, b0, b1, b2, b3, b4, b5,
-                            b6, b7, b8, b9, b10, b11, b12, b13, b14, b15);
+AVX2_INLINE __m256i Pattern(char b0, char b1, char b2, char b3, char b4, char b5, char b6, char b7, char b8,
+                            char b9, char b10, char b11, char b12, char b13, char b14, char b15) {
+    return _mm256_setr_epi8(b0, b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12, b13, b14, b15, b0, b1, b2,
+                            b3, b4, b5, b6, b7, b8, b9, b10, b11, b12, b13, b14, b15);
 }
 
 // a + (b − a) × w ÷ 256 in every 16-bit lane, as (a × 256 + (b − a) × w) ÷ 256 (as Lerp_Lanes8).
 AVX2_INLINE __m256i Blend16(__m256i a, __m256i b, __m256i w) {
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w)),
-                             8);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w)), 8);
 }
 
 // Blends byte pairs: each 16-bit lane of pairs holds (a, b) and of w holds (255 − w, w); the
 // answer is (a × (256 − w) + b × w) ÷ 256 per lane, which is Lerp8. The multiply-add takes one
 // side signed, so the pixels go in less 128 and a + 128 × 255 is added back.
 AVX2_INLINE __m256i Blend_Pairs(__m256i pairs, __m256i w) {
-    const __m256i sum = _mm256_maddubs_epi16(w, _mm256_xor_si256(pairs, _mm256_set1_epi8(static_cast<char>(0x80))));
+    const __m256i sum =
+        _mm256_maddubs_epi16(w, _mm256_xor_si256(pairs, _mm256_set1_epi8(static_cast<char>(0x80))));
     const __m256i a = _mm256_and_si256(pairs, _mm256_set1_epi16(0x00FF));
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sum, a), _mm256_set1_epi16(128 * 255)), 8);
 }
@@ -51,10 +52,11 @@ AVX2_INLINE void Colour_Eight(const a_turn_maps& mp, __m256i off, __m256i u, __m
     const __m256i bb = _mm256_shuffle_epi8(_mm256_i32gather_epi64(bottom, ib, 1), pair_up);
     // Weights spread over each sample's four channels: (255 − wx, wx) pairs and wy alone.
     const __m256i flip = _mm256_set1_epi16(0x00FF);
-    const __m256i wxa = _mm256_xor_si256(_mm256_shuffle_epi8(u, Pattern(1, 1, 1, 1, 1, 1, 1, 1, 5, 5, 5, 5, 5, 5, 5, 5)), flip);
-    const __m256i wxb =
-        _mm256_xor_si256(_mm256_shuffle_epi8(u, Pattern(9, 9, 9, 9, 9, 9, 9, 9, 13, 13, 13, 13, 13, 13, 13, 13)), flip);
-    const char z = static_cast<char>(0x80);  // a shuffle index that yields 0
+    const __m256i wxa = _mm256_xor_si256(
+        _mm256_shuffle_epi8(u, Pattern(1, 1, 1, 1, 1, 1, 1, 1, 5, 5, 5, 5, 5, 5, 5, 5)), flip);
+    const __m256i wxb = _mm256_xor_si256(
+        _mm256_shuffle_epi8(u, Pattern(9, 9, 9, 9, 9, 9, 9, 9, 13, 13, 13, 13, 13, 13, 13, 13)), flip);
+    const char z = static_cast<char>(0x80); // a shuffle index that yields 0
     const __m256i wya = _mm256_shuffle_epi8(v, Pattern(1, z, 1, z, 1, z, 1, z, 5, z, 5, z, 5, z, 5, z));
     const __m256i wyb = _mm256_shuffle_epi8(v, Pattern(9, z, 9, z, 9, z, 9, z, 13, z, 13, z, 13, z, 13, z));
     const __m256i ra = Blend16(Blend_Pairs(ta, wxa), Blend_Pairs(ba, wxa), wya);
@@ -70,14 +72,16 @@ AVX2_INLINE void Mask_Eight(const a_turn_maps& mp, __m256i off, __m256i u, __m25
     const __m256i t = _mm256_i32gather_epi32(top, off, 1), b = _mm256_i32gather_epi32(bottom, off, 1);
     const char z = static_cast<char>(0x80);
     // (255 − wx, wx) in the low 16 bits of each lane, 0 in the high ones; wy alone.
-    const __m256i wx = _mm256_xor_si256(_mm256_shuffle_epi8(u, Pattern(1, 1, z, z, 5, 5, z, z, 9, 9, z, z, 13, 13, z, z)),
-                                        _mm256_set1_epi32(0xFF));
+    const __m256i wx =
+        _mm256_xor_si256(_mm256_shuffle_epi8(u, Pattern(1, 1, z, z, 5, 5, z, z, 9, 9, z, z, 13, 13, z, z)),
+                         _mm256_set1_epi32(0xFF));
     const __m256i wy = _mm256_shuffle_epi8(v, Pattern(1, z, z, z, 5, z, z, z, 9, z, z, z, 13, z, z, z));
     // Only the low two bytes of each lane are blended; the high 16 bits must come out 0.
     const __m256i low = _mm256_set1_epi32(0xFFFF);
     const __m256i r = _mm256_and_si256(Blend16(Blend_Pairs(t, wx), Blend_Pairs(b, wx), wy), low);
     const __m256i words = _mm256_packus_epi32(r, r), packed = _mm256_packus_epi16(words, words);
-    const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+    const __m128i bytes =
+        _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
 }
 

@@ -17,8 +17,8 @@ struct a_point {
 // The path a → b → c down one side of the footprint (a.y ≤ b.y ≤ c.y), as x at a height.
 struct a_chain {
     a_point a, b, c;
-    int64_t upper, lower;  // dx/dy of a → b and of b → c, 16.16
-    bool leftmost;         // a level segment answers its leftmost end, else its rightmost
+    int64_t upper, lower; // dx/dy of a → b and of b → c, 16.16
+    bool leftmost;        // a level segment answers its leftmost end, else its rightmost
 
     a_chain(const a_point& top, const a_point& mid, const a_point& bottom, bool left)
         : a(top), b(mid), c(bottom), upper(Slope(top, mid)), lower(Slope(mid, bottom)), leftmost(left) {}
@@ -51,7 +51,8 @@ void Plan_Tile_Fetch(int32_t width, int32_t height, const int64_t u[3], const in
     // The corners of the parallelogram of sample positions.
     a_point p[4] = {{u[0], v[0]}, {u[1], v[1]}, {u[1] + u[2] - u[0], v[1] + v[2] - v[0]}, {u[2], v[2]}};
     // By height, ties by x: the first and the last corner are then always opposite ones.
-    std::sort(p, p + 4, [](const a_point& l, const a_point& r) { return l.y < r.y || (l.y == r.y && l.x < r.x); });
+    std::sort(p, p + 4,
+              [](const a_point& l, const a_point& r) { return l.y < r.y || (l.y == r.y && l.x < r.x); });
     const a_point &top = p[0], &bottom = p[3];
     // Of the middle two corners, the one left of the long diagonal starts the left chain.
     const bool first_left = a_chain(top, top, bottom, true).X(p[1].y) >= p[1].x;
@@ -83,13 +84,15 @@ void Fetch_Rows(const a_turn_maps& mp, const a_fetch_row* rows, size_t count) {
         if (mp.colour) {
             const uint8_t* row = mp.colour + f.row * mp.colour_rb;
             const uintptr_t end = reinterpret_cast<uintptr_t>(row + f.last * 4 + 3);
-            for (uintptr_t at = reinterpret_cast<uintptr_t>(row + f.first * 4) & ~uintptr_t{63}; at <= end; at += 64)
+            for (uintptr_t at = reinterpret_cast<uintptr_t>(row + f.first * 4) & ~uintptr_t{63}; at <= end;
+                 at += 64)
                 __builtin_prefetch(reinterpret_cast<const void*>(at));
         }
         if (mp.mask) {
             const uint8_t* row = mp.mask + f.row * mp.mask_rb;
             const uintptr_t end = reinterpret_cast<uintptr_t>(row + f.last);
-            for (uintptr_t at = reinterpret_cast<uintptr_t>(row + f.first) & ~uintptr_t{63}; at <= end; at += 64)
+            for (uintptr_t at = reinterpret_cast<uintptr_t>(row + f.first) & ~uintptr_t{63}; at <= end;
+                 at += 64)
                 __builtin_prefetch(reinterpret_cast<const void*>(at));
         }
     }
@@ -114,7 +117,8 @@ int32_t Uniform_Mask(const a_turn_maps& mp, const std::vector<a_fetch_row>& rows
         uint64_t halves[2];
         std::memcpy(halves, &differ, 16);
         bool same = (halves[0] | halves[1]) == 0;
-        for (; x <= f.last; ++x) same &= row[x] == value;
+        for (; x <= f.last; ++x)
+            same &= row[x] == value;
         if (!same) return -1;
     }
     return value;

@@ -31,8 +31,8 @@ inline void Split_Pairs(uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3, a_u1
 }
 
 // Four 32-bit samples at positions u[0..3], v[0..3]; wx, wy hold each weight in both lanes.
-[[gnu::always_inline]] inline void Colour_Four(const a_turn_maps& mp, a_u32x4 u, a_u32x4 v, a_u16x8 wx, a_u16x8 wy,
-                                               uint8_t* out) {
+[[gnu::always_inline]] inline void Colour_Four(const a_turn_maps& mp, a_u32x4 u, a_u32x4 v, a_u16x8 wx,
+                                               a_u16x8 wy, uint8_t* out) {
     const uint8_t* p0 = mp.colour + int64_t{v[0] >> 16} * mp.colour_rb + (u[0] >> 16) * 4;
     const uint8_t* p1 = mp.colour + int64_t{v[1] >> 16} * mp.colour_rb + (u[1] >> 16) * 4;
     const uint8_t* p2 = mp.colour + int64_t{v[2] >> 16} * mp.colour_rb + (u[2] >> 16) * 4;
@@ -46,22 +46,26 @@ inline void Split_Pairs(uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3, a_u1
 }
 
 // Each lane's weight (bits 8..15 of its position) in both of its 16-bit halves.
-inline a_u16x8 Weights32(a_u32x4 pos) { return std::bit_cast<a_u16x8>(((pos >> 8) & 0xFF) * 0x10001u); }
+inline a_u16x8 Weights32(a_u32x4 pos) {
+    return std::bit_cast<a_u16x8>(((pos >> 8) & 0xFF) * 0x10001u);
+}
 
 template <bool C, bool M>
 [[gnu::always_inline]] inline void Group_Eight(const a_turn_maps& mp, const a_u32x8& u, const a_u32x8& v,
                                                uint8_t* colour_out, uint8_t* mask_out) {
     if constexpr (C) {
-        const a_u32x4 ua = __builtin_shufflevector(u, u, 0, 1, 2, 3), ub = __builtin_shufflevector(u, u, 4, 5, 6, 7);
-        const a_u32x4 va = __builtin_shufflevector(v, v, 0, 1, 2, 3), vb = __builtin_shufflevector(v, v, 4, 5, 6, 7);
+        const a_u32x4 ua = __builtin_shufflevector(u, u, 0, 1, 2, 3),
+                      ub = __builtin_shufflevector(u, u, 4, 5, 6, 7);
+        const a_u32x4 va = __builtin_shufflevector(v, v, 0, 1, 2, 3),
+                      vb = __builtin_shufflevector(v, v, 4, 5, 6, 7);
         Colour_Four(mp, ua, va, Weights32(ua), Weights32(va), colour_out);
         Colour_Four(mp, ub, vb, Weights32(ub), Weights32(vb), colour_out + 16);
     }
     if constexpr (M) {
         const int64_t rb = mp.mask_rb;
         auto at = [&](int k) { return mp.mask + int64_t{v[k] >> 16} * rb + (u[k] >> 16); };
-        const uint8_t *p0 = at(0), *p1 = at(1), *p2 = at(2), *p3 = at(3), *p4 = at(4), *p5 = at(5), *p6 = at(6),
-                      *p7 = at(7);
+        const uint8_t *p0 = at(0), *p1 = at(1), *p2 = at(2), *p3 = at(3), *p4 = at(4), *p5 = at(5),
+                      *p6 = at(6), *p7 = at(7);
         const a_u16x8 t = {Load16(p0), Load16(p1), Load16(p2), Load16(p3),
                            Load16(p4), Load16(p5), Load16(p6), Load16(p7)};
         const a_u16x8 b = {Load16(p0 + rb), Load16(p1 + rb), Load16(p2 + rb), Load16(p3 + rb),
@@ -82,7 +86,8 @@ void Run(const a_turn_maps& mp, int64_t u, int64_t v, int32_t n, uint8_t* colour
     const a_u32x8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
     const a_u32x8 du = lanes * static_cast<uint32_t>(mp.stepx), dv = lanes * static_cast<uint32_t>(mp.stepy);
     for (int32_t i = 0;;) {
-        const uint32_t ui = static_cast<uint32_t>(u + i * mp.stepx), vi = static_cast<uint32_t>(v + i * mp.stepy);
+        const uint32_t ui = static_cast<uint32_t>(u + i * mp.stepx),
+                       vi = static_cast<uint32_t>(v + i * mp.stepy);
         Group_Eight<C, M>(mp, du + ui, dv + vi, C ? colour_out + i * 4 : nullptr, M ? mask_out + i : nullptr);
         if (i + 8 >= n) break;
         i = std::min(i + 8, n - 8);

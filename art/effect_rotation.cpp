@@ -44,8 +44,7 @@ void Rotate_GWorld(int32_t angle, const Rect& src_rect, a_gworld_rec* src_w, Rec
 }
 
 // The colour and the mask turn through one matrix, sampled together.
-void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld& in,
-                    a_masked_gworld& out) {
+void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld& in, a_masked_gworld& out) {
     Null_MW(out);
     a_gworld_rec* edge_mask = Rotation_Prep(purpose, in);
     if (edge_mask) in.mask = edge_mask;

@@ -7,8 +7,8 @@
 
 namespace {
 
-a_gworld_rec* New_World_Or_Report(const char* label, const Rect& bounds, int16_t depth,
-                                  CTabHandle ctab, int32_t fill) {
+a_gworld_rec* New_World_Or_Report(const char* label, const Rect& bounds, int16_t depth, CTabHandle ctab,
+                                  int32_t fill) {
     if (EmptyRect(bounds)) return nullptr;
     a_gworld_rec* w = nullptr;
     if (New_GWorld(bounds, depth, ctab, w, fill) != noErr) {
@@ -103,7 +103,8 @@ void Map8_Rect(PixMap& pix, const Rect& r, const uint8_t table[256]) {
     if (!Clip_To_Map(pix, r, c)) return;
     for (int32_t v = c.top; v < c.bottom; ++v) {
         uint8_t* p = Effect_Row(pix, v) + (c.left - pix.bounds.left);
-        for (int32_t x = c.left; x < c.right; ++x, ++p) *p = table[*p];
+        for (int32_t x = c.left; x < c.right; ++x, ++p)
+            *p = table[*p];
     }
 }
 

@@ -46,8 +46,7 @@ enum a_cache_purpose : uint8_t;
 // destination pixel whose centre maps inside src_rect gets a sample, others are left alone.
 // Mirrors and quarter turns at unit scale copy pixels exactly; other matrices resample
 // (bilinear for 32 → 32 and 8 → 8, bicubic through the imaging layer otherwise).
-void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_rect,
-                         const a_matrix& m);
+void Draw_Through_Matrix(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_rect, const a_matrix& m);
 // The edge mask a rotation needs: for a world with colour and no mask, drawn for the printer
 // or the screen, a new full mask over in.bounds whose outermost ring is half covered;
 // nullptr otherwise.

@@ -18,10 +18,10 @@ inline constexpr uint8_t ROTATION_EDGE = 127;
 inline constexpr int32_t SIZE_MIN_PIXELS = 2;
 inline constexpr int32_t SIZE_MAX_PIXELS = 4000;
 inline constexpr int32_t SCALING_STEP = 100;
-inline constexpr int32_t SCALING_FLOOR = 50;   // shrinking never takes a size below this
+inline constexpr int32_t SCALING_FLOOR = 50; // shrinking never takes a size below this
 inline constexpr int32_t SCALING_RAISE_LIMIT = 3000;
 inline constexpr int32_t SCALING_SHRINK_LIMIT = 300;
-inline constexpr int32_t WORLD_MAX_PIXELS = 4095;  // the widest 32-bit world
+inline constexpr int32_t WORLD_MAX_PIXELS = 4095; // the widest 32-bit world
 
 // spec is held to the effect limits (Clamp_Effect_Spec) on a copy first, its crop to in's
 // bounds (a crop outside the picture means the whole picture), and both sizes are
@@ -39,18 +39,16 @@ bool Is_Angle_Even(int32_t angle);
 void Colorize_Symbol(a_win_pixel32 symbol_color, const a_masked_gworld& in, a_masked_gworld& out);
 // The scalings Apply_Basic ends with for a source rectangle (the size clamp): sh and sv are
 // read and updated.
-void Calc_Basic_Scaling(const a_spec& spec, bool do_rotation, const Rect& src_rect, int32_t& sh,
-                        int32_t& sv, Rect& out_bounds);
-void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation,
-                 const a_masked_gworld& in, a_masked_gworld& out);
+void Calc_Basic_Scaling(const a_spec& spec, bool do_rotation, const Rect& src_rect, int32_t& sh, int32_t& sv,
+                        Rect& out_bounds);
+void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation, const a_masked_gworld& in,
+                 a_masked_gworld& out);
 void Apply_Knockout_W(int32_t tolerance, a_gworld_rec* srcw, a_gworld_rec* mskw);
 void Apply_Knockout(int32_t tolerance, const PixMap& src, PixMap& msk);
 // 32-bit maps: 50 nothing, 0 every byte 0, otherwise blue, green and red through the table.
 void Effect_Darkness(PixMap& pix, int32_t val);
-void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
-                  int32_t targ_sat);
-void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& in,
-                a_masked_gworld& out);
+void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark, int32_t targ_sat);
+void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out);
 void Apply_Edge_None(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out);
 void Apply_Edge_Some(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out);
 void Calc_Feather_Mask(int32_t corner, int32_t feather, PixMap& mask);
@@ -61,8 +59,7 @@ void Apply_Shadow(int32_t shad_dx, int32_t shad_dy, int32_t shad_opacity, int32_
                   a_win_pixel32 shad_color, a_masked_gworld& in, a_masked_gworld& body,
                   a_masked_gworld& shad);
 // The rotation of a finished object about its centre; in is disposed.
-void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld& in,
-                    a_masked_gworld& out);
+void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld& in, a_masked_gworld& out);
 // Rotates src_rect of src_w about its centre into a new world (nullptr when src_w is);
 // dst_rect receives the rotated bounds moved to (0, 0).
 void Rotate_GWorld(int32_t angle, const Rect& src_rect, a_gworld_rec* src_w, Rect& dst_rect,

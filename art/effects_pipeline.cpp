@@ -9,7 +9,9 @@ bool Is_Edge_Used(const a_spec& spec) {
     return spec.edge_kind != PHOTOEDGE_NONE || spec.corner != 0 || spec.feather != 0;
 }
 
-bool Is_Angle_Even(int32_t angle) { return std::abs(angle) % 900 == 0; }
+bool Is_Angle_Even(int32_t angle) {
+    return std::abs(angle) % 900 == 0;
+}
 
 namespace {
 
@@ -24,11 +26,11 @@ void Colour_Stages(const a_spec& s, a_masked_gworld& body) {
     if (s.invert) PixMap_Invert(body.fore->pix);
 }
 
-void Run_Stages(a_cache_purpose purpose, const a_spec& s, const a_masked_gworld& in,
-                a_masked_gworld& body, a_masked_gworld& shad) {
+void Run_Stages(a_cache_purpose purpose, const a_spec& s, const a_masked_gworld& in, a_masked_gworld& body,
+                a_masked_gworld& shad) {
     Null_MW(body);
     Null_MW(shad);
-    a_masked_gworld work = in;  // the caller's worlds, read only
+    a_masked_gworld work = in; // the caller's worlds, read only
     if (purpose == FOR_SIZING) work.fore = work.mask = nullptr;
     if (purpose == FOR_COLLAGE) work.mask = nullptr;
     const bool prerotate = Is_Angle_Even(s.angle) || (!Is_Edge_Used(s) && !s.shadf);
@@ -48,8 +50,8 @@ void Run_Stages(a_cache_purpose purpose, const a_spec& s, const a_masked_gworld&
     if (body.fore && s.opacity != SPEC_OPACITY.def) Apply_Opacity(s.opacity, body.bounds, body.mask);
     if (s.shadf) {
         a_masked_gworld newbody;
-        Apply_Shadow(s.shad_dx, s.shad_dy, s.shad_opacity, s.shad_radius, Make_Pixel32(0, 0, 0, 0),
-                     body, newbody, shad);
+        Apply_Shadow(s.shad_dx, s.shad_dy, s.shad_opacity, s.shad_radius, Make_Pixel32(0, 0, 0, 0), body,
+                     newbody, shad);
         body = newbody;
     }
     if (!prerotate) {

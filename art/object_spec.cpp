@@ -88,15 +88,13 @@ bool Equal_Spec(bool subsetf, const a_spec& s1, const a_spec& s2) {
         s1.feather != s2.feather)
         return false;
     if (!Equal_Edge(s1, s2)) return false;
-    if (s1.color_sat != s2.color_sat || s1.color_hue != s2.color_hue ||
-        s1.color_dist != s2.color_dist)
+    if (s1.color_sat != s2.color_sat || s1.color_hue != s2.color_hue || s1.color_dist != s2.color_dist)
         return false;
     if (s1.shadf != s2.shadf) return false;
     if (s1.shadf && (s1.shad_dx != s2.shad_dx || s1.shad_dy != s2.shad_dy ||
                      s1.shad_opacity != s2.shad_opacity || s1.shad_radius != s2.shad_radius))
         return false;
-    if (s1.flipx != s2.flipx || s1.flipy != s2.flipy || s1.invert != s2.invert ||
-        s1.wtransp != s2.wtransp)
+    if (s1.flipx != s2.flipx || s1.flipy != s2.flipy || s1.invert != s2.invert || s1.wtransp != s2.wtransp)
         return false;
     if (s1.is_symbol != s2.is_symbol) return false;
     if (s1.is_symbol && !Equal_RGB(s1.symbol_color, s2.symbol_color)) return false;
@@ -112,7 +110,9 @@ bool Clamp_Field(int16_t& v, int32_t lo, int32_t hi) {
     return changed;
 }
 
-bool Clamp_Range(int16_t& v, const a_spec_range& r) { return Clamp_Field(v, r.min, r.max); }
+bool Clamp_Range(int16_t& v, const a_spec_range& r) {
+    return Clamp_Field(v, r.min, r.max);
+}
 
 bool Clamp_Kinds(a_spec& spec) {
     bool changed = false;
@@ -153,8 +153,8 @@ bool Clamp_Spec(a_spec& spec) {
 
 bool Clamp_Effect_Spec(a_spec& spec) {
     bool c = Clamp_Kinds(spec);
-    for (int16_t* pct : {&spec.darkness, &spec.opacity, &spec.corner, &spec.feather,
-                         &spec.edge_scallop, &spec.color_sat, &spec.shad_opacity})
+    for (int16_t* pct : {&spec.darkness, &spec.opacity, &spec.corner, &spec.feather, &spec.edge_scallop,
+                         &spec.color_sat, &spec.shad_opacity})
         c |= Clamp_Field(*pct, 0, 100);
     c |= Clamp_Field(spec.edge_rough, SPEC_EDGE_ROUGH.min, SPEC_EDGE_ROUGH.max);
     c |= Clamp_Range(spec.color_hue, SPEC_COLOR_HUE);

@@ -9,11 +9,11 @@
 
 enum a_source_kind : uint8_t {
     SOURCE_NULL = 0,
-    SOURCE_DATABASE = 1,   // the art item named by key
-    SOURCE_EXTFILE = 2,    // an image file named by path, held as a basis entry
-    SOURCE_CLIPBOARD = 3,  // a pasted picture held as a basis entry
-    SOURCE_EMPTYSLOT = 4,  // an empty collage slot
-    SOURCE_COLLAGE = 5,    // a collage composite held as a basis entry
+    SOURCE_DATABASE = 1,  // the art item named by key
+    SOURCE_EXTFILE = 2,   // an image file named by path, held as a basis entry
+    SOURCE_CLIPBOARD = 3, // a pasted picture held as a basis entry
+    SOURCE_EMPTYSLOT = 4, // an empty collage slot
+    SOURCE_COLLAGE = 5,   // a collage composite held as a basis entry
 };
 inline constexpr int SOURCE_KIND_MAX = SOURCE_COLLAGE;
 
@@ -25,10 +25,10 @@ struct a_file_path {
 };
 
 struct a_source_desc {
-    uint16_t sid;  // id of the basis entry holding the pixels; 0 = none (database sources)
+    uint16_t sid; // id of the basis entry holding the pixels; 0 = none (database sources)
     a_source_kind kind;
-    a_keyset key;      // SOURCE_DATABASE only
-    a_file_path path;  // SOURCE_EXTFILE only
+    a_keyset key;     // SOURCE_DATABASE only
+    a_file_path path; // SOURCE_EXTFILE only
 };
 
 enum a_photo_edge : int16_t {
@@ -45,18 +45,18 @@ struct a_spec {
     int16_t angle;
     int16_t scalingh;
     int16_t scalingv;
-    int16_t darkness;  // 0 black, 50 unchanged, 100 white
+    int16_t darkness; // 0 black, 50 unchanged, 100 white
     int16_t opacity;
     int16_t corner;
     int16_t feather;
-    int16_t edge_kind;  // a_photo_edge
+    int16_t edge_kind; // a_photo_edge
     int16_t edge_border;
     int16_t edge_outline;
     int16_t edge_scallop;
     int16_t edge_rough;
     int16_t color_sat;
     int16_t color_hue;
-    int16_t color_dist;  // 72nds of the way towards color_hue
+    int16_t color_dist; // 72nds of the way towards color_hue
     int16_t shad_dx;
     int16_t shad_dy;
     int16_t shad_opacity;
@@ -71,8 +71,8 @@ struct a_spec {
     a_win_pixel32 symbol_color;
     a_win_pixel32 edge_bord_color;
     a_win_pixel32 edge_outl_color;
-    Rect subset;    // the part of the source used, source coordinates; empty = all
-    int32_t hintx;  // cache entry that last matched; a lookup hint only
+    Rect subset;   // the part of the source used, source coordinates; empty = all
+    int32_t hintx; // cache entry that last matched; a lookup hint only
 };
 
 // Defaults of the editing controls (the photo sliders, edge grid and constrain toggle).

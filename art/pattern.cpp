@@ -57,8 +57,7 @@ void Pattern_DrawElement(int32_t id, const Rect& destrect) {
     RectRgn(cell, destrect);
     for (int32_t y = destrect.top; y < destrect.bottom; y += h)
         for (int32_t x = destrect.left; x < destrect.right; x += w)
-            Port_To_Port(pix, nullptr, pix->pix.bounds, MakeRect(x, y, x + w, y + h), srcCopy,
-                         cell);
+            Port_To_Port(pix, nullptr, pix->pix.bounds, MakeRect(x, y, x + w, y + h), srcCopy, cell);
     DisposeRgn(cell);
     Dispose_GWorld(pix);
     Dispose_GWorld(mask);

@@ -105,7 +105,7 @@ bool KPixt_Reload(a_pixt& p) {
     return Decode_Into(p);
 }
 
-}  // namespace
+} // namespace
 
 a_pixt::~a_pixt() {
     Pixt_Unload(*this);
@@ -117,7 +117,8 @@ void Pixt_Cache_Init(int64_t budget) {
 }
 
 void Pixt_Cache_Reset() {
-    while (g_discard.first) Unlink(*g_discard.first);
+    while (g_discard.first)
+        Unlink(*g_discard.first);
     int64_t limit = g_discard.pixt_cache_limit;
     g_discard = a_discard_list{};
     g_discard.pixt_cache_limit = limit;
@@ -145,7 +146,7 @@ void Null_Pixt(a_pixt& pixt) {
 bool KPixt_Load(const a_keyset& key, a_pixt& pixt) {
     if (!Equal_Keys(key, pixt.key)) Pixt_Unload(pixt);
     pixt.key = key;
-    pixt.purgeable = false;  // loading takes the picture back from the cache
+    pixt.purgeable = false; // loading takes the picture back from the cache
     if (!KPixt_Reload(pixt)) {
         Pixt_Unload(pixt);
         return false;
@@ -164,9 +165,9 @@ bool Pixt_Exists(int16_t id) {
 bool Pixt_Lock(a_pixt& pixt) {
     if (!pixt.bits) {
         if (!pixt.dropped || !KPixt_Reload(pixt)) return false;
-        if (pixt.purgeable) Discard_Add(pixt);  // still the cache's to drop once unlocked
+        if (pixt.purgeable) Discard_Add(pixt); // still the cache's to drop once unlocked
     } else if (Is_Listed(pixt)) {
-        Unlink(pixt);  // a fresh use: to the end of the list
+        Unlink(pixt); // a fresh use: to the end of the list
         Append(pixt);
     }
     ++pixt.locks;

@@ -15,16 +15,16 @@
 // before the cache is reset. Not copyable: the discard list links the record itself.
 struct a_pixt {
     a_keyset key;
-    int16_t mode = 0;  // PIXT_MODE_TRANSPARENT for transparent pictures, else PIXT_MODE_COPY
-    std::unique_ptr<uint8_t[]> bits;  // the expanded pixels; none when not loaded or dropped
-    bool dropped = false;             // the cache dropped the pixels; the next lock reloads
-    bool purgeable = false;           // Pixt_Purge: the cache may drop the pixels
-    int locks = 0;                    // Pixt_Lock nesting; the pixels stay while above 0
-    a_pixt* next = nullptr;           // links of the discard list
+    int16_t mode = 0;                // PIXT_MODE_TRANSPARENT for transparent pictures, else PIXT_MODE_COPY
+    std::unique_ptr<uint8_t[]> bits; // the expanded pixels; none when not loaded or dropped
+    bool dropped = false;            // the cache dropped the pixels; the next lock reloads
+    bool purgeable = false;          // Pixt_Purge: the cache may drop the pixels
+    int locks = 0;                   // Pixt_Lock nesting; the pixels stay while above 0
+    a_pixt* next = nullptr;          // links of the discard list
     a_pixt* prev = nullptr;
-    uint32_t ref = 0;  // use stamp in the discard list; 0 when not listed
-    int32_t len = 0;   // bytes counted against the budget (rowbytes × height)
-    PixMap pixmap{};   // bounds 0, 0, height, width; baseAddr set only while locked
+    uint32_t ref = 0; // use stamp in the discard list; 0 when not listed
+    int32_t len = 0;  // bytes counted against the budget (rowbytes × height)
+    PixMap pixmap{};  // bounds 0, 0, height, width; baseAddr set only while locked
 
     a_pixt() = default;
     ~a_pixt();
@@ -37,8 +37,8 @@ struct a_discard_list {
     uint32_t nextref = 1;
     a_pixt* first = nullptr;
     a_pixt* last = nullptr;
-    int64_t used = 0;              // bytes of all listed pictures
-    int64_t pixt_cache_limit = 0;  // the budget
+    int64_t used = 0;             // bytes of all listed pictures
+    int64_t pixt_cache_limit = 0; // the budget
 };
 
 extern a_discard_list g_discard;

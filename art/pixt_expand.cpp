@@ -48,11 +48,11 @@ struct a_code_reader {
 struct a_lzw_table {
     uint16_t parent[LZW_TABLE_SIZE];
     uint8_t suffix[LZW_TABLE_SIZE];
-    uint8_t first[LZW_TABLE_SIZE];  // first byte of the entry's string
+    uint8_t first[LZW_TABLE_SIZE]; // first byte of the entry's string
     uint16_t length[LZW_TABLE_SIZE];
 };
 
-}  // namespace
+} // namespace
 
 bool Expand_RLE(const uint8_t* in, size_t in_len, uint8_t* out, size_t out_len) {
     const uint8_t* in_end = in + in_len;
@@ -73,14 +73,14 @@ bool Expand_LZW(const uint8_t* in, size_t in_len, uint8_t* out, size_t out_len) 
     int width = 9, next_free = LZW_FIRST_FREE, prev = -1;
     while (done < out_len) {
         int code = r.Next(width);
-        if (code < 0 || code == LZW_END) return false;  // the stream ended short
+        if (code < 0 || code == LZW_END) return false; // the stream ended short
         if (code == LZW_CLEAR) {
             width = 9;
             next_free = LZW_FIRST_FREE;
             prev = -1;
             continue;
         }
-        if (prev < 0) {  // the first code of a table is a single byte
+        if (prev < 0) { // the first code of a table is a single byte
             if (code > 255) return false;
             out[done++] = uint8_t(code);
             prev = code;

@@ -38,7 +38,8 @@ void Convert_Rows(const a_kpixt_header& h, uint8_t* bits) {
     for (int y = 0; y < h.height; ++y) {
         uint8_t* p = bits + size_t(y) * size_t(h.rowbytes);
         if (h.pixelsize == 16) {
-            for (int x = 0; x < h.width; ++x, p += 2) std::swap(p[0], p[1]);
+            for (int x = 0; x < h.width; ++x, p += 2)
+                std::swap(p[0], p[1]);
         } else if (h.pixelsize == 32) {
             for (int x = 0; x < h.width; ++x, p += 4) {
                 uint8_t a = p[0], r = p[1], g = p[2], b = p[3];
@@ -51,7 +52,7 @@ void Convert_Rows(const a_kpixt_header& h, uint8_t* bits) {
     }
 }
 
-}  // namespace
+} // namespace
 
 a_pixt_encoding Pixt_Encoding(uint8_t flags) {
     if (Pixt_Has(flags, PIXT_JPEG)) return PIXT_ENC_JPEG;
@@ -62,10 +63,14 @@ a_pixt_encoding Pixt_Encoding(uint8_t flags) {
 
 const char* Pixt_Encoding_Name(a_pixt_encoding enc) {
     switch (enc) {
-    case PIXT_ENC_PACKBITS: return "packbits";
-    case PIXT_ENC_LZW: return "lzw";
-    case PIXT_ENC_JPEG: return "jpeg";
-    case PIXT_ENC_NONE: break;
+    case PIXT_ENC_PACKBITS:
+        return "packbits";
+    case PIXT_ENC_LZW:
+        return "lzw";
+    case PIXT_ENC_JPEG:
+        return "jpeg";
+    case PIXT_ENC_NONE:
+        break;
     }
     return "none";
 }

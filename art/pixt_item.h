@@ -8,13 +8,13 @@
 
 enum a_pixt_flag {
     PIXT_CYCLE = 0,
-    PIXT_TRANSPARENT = 1,  // drawn in transparent mode
+    PIXT_TRANSPARENT = 1, // drawn in transparent mode
     PIXT_PACKBITS = 2,
     PIXT_CONFORMED = 3,
     PIXT_LZW = 4,
     PIXT_JPEG = 5,
-    PIXT_GRAY = 6,   // 8-bit: index i shows gray level 255 − i
-    PIXT_GRAY2 = 7,  // 8-bit: index i shows gray level i
+    PIXT_GRAY = 6,  // 8-bit: index i shows gray level 255 − i
+    PIXT_GRAY2 = 7, // 8-bit: index i shows gray level i
 };
 
 constexpr bool Pixt_Has(uint8_t flags, a_pixt_flag f) {
@@ -24,21 +24,21 @@ constexpr bool Pixt_Has(uint8_t flags, a_pixt_flag f) {
 enum a_pixt_encoding { PIXT_ENC_NONE, PIXT_ENC_PACKBITS, PIXT_ENC_LZW, PIXT_ENC_JPEG };
 
 constexpr size_t PIXT_HEADER_SIZE = 8;
-constexpr int PIXT_MAX_ROWBYTES = 16383;  // rows hold at most 14 bits of length
+constexpr int PIXT_MAX_ROWBYTES = 16383; // rows hold at most 14 bits of length
 constexpr int PIXT_MODE_COPY = 0;
 constexpr int PIXT_MODE_TRANSPARENT = 36;
 
 struct a_kpixt_header {
-    int16_t rowbytes = 0;  // bytes per row of the expanded pixels
+    int16_t rowbytes = 0; // bytes per row of the expanded pixels
     int16_t width = 0;
     int16_t height = 0;
-    uint8_t flags = 0;      // set of a_pixt_flag
-    uint8_t pixelsize = 0;  // 8, 16 or 32
+    uint8_t flags = 0;     // set of a_pixt_flag
+    uint8_t pixelsize = 0; // 8, 16 or 32
 };
 
 // The compression, tested in the order JPEG, PackBits, LZW.
 a_pixt_encoding Pixt_Encoding(uint8_t flags);
-const char* Pixt_Encoding_Name(a_pixt_encoding enc);  // "none", "packbits", "lzw", "jpeg"
+const char* Pixt_Encoding_Name(a_pixt_encoding enc); // "none", "packbits", "lzw", "jpeg"
 
 // Reads the header of an item of `len` bytes. True only when width and height are at least 1, the
 // depth is 8, 16 or 32 (32 for JPEG), rowbytes holds a row and stays below 16,384, and the item is

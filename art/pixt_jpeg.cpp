@@ -18,7 +18,8 @@ bool Pixt_Expand_JPEG(const uint8_t* data, size_t len, const a_kpixt_header& h, 
     // JPEG has no transparency: the fourth byte is 0 as in every ordinary picture.
     for (int y = 0; y < h.height; ++y) {
         uint8_t* p = bits + size_t(y) * size_t(h.rowbytes);
-        for (int x = 0; x < h.width; ++x) p[4 * x + 3] = 0;
+        for (int x = 0; x < h.width; ++x)
+            p[4 * x + 3] = 0;
     }
     return true;
 }

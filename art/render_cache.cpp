@@ -29,7 +29,9 @@ a_cache_item Free_Item() {
     return it;
 }
 
-bool Is_Free(const a_cache_item& it) { return it.lru == EMPTY_LRU; }
+bool Is_Free(const a_cache_item& it) {
+    return it.lru == EMPTY_LRU;
+}
 
 void Cache_Del(int32_t ix) {
     a_cache_item& it = g_cache.list[static_cast<size_t>(ix)];
@@ -48,7 +50,8 @@ int32_t Drop_LRU() {
     int32_t best = 0;
     for (int32_t i = 1; i <= g_cache.highx; ++i) {
         const a_cache_item& it = g_cache.list[static_cast<size_t>(i)];
-        if (!Is_Free(it) && it.discardable && (best == 0 || it.lru < g_cache.list[static_cast<size_t>(best)].lru))
+        if (!Is_Free(it) && it.discardable &&
+            (best == 0 || it.lru < g_cache.list[static_cast<size_t>(best)].lru))
             best = i;
     }
     if (best != 0) Cache_Del(best);
@@ -65,7 +68,7 @@ void Make_Room(int64_t n) {
 } // namespace
 
 int32_t Find_Unused(int64_t size) {
-    if (g_cache.list.empty()) g_cache.list.push_back(Free_Item());  // entry 0 is never used
+    if (g_cache.list.empty()) g_cache.list.push_back(Free_Item()); // entry 0 is never used
     Make_Room(size);
     g_cache.used += size;
     g_cache.generation++;
@@ -99,7 +102,7 @@ void Cache_Reset() {
     const a_missing_text_ops text = g_cache.text;
     const uint64_t generation = g_cache.generation;
     Cache_Init(g_installed_bytes, &text);
-    g_cache.generation = generation + 1;  // results handed out before stay outdated
+    g_cache.generation = generation + 1; // results handed out before stay outdated
 }
 
 void Cache_Shutdown() {
@@ -108,7 +111,9 @@ void Cache_Shutdown() {
     g_cache.highx = 0;
 }
 
-void Cache_Set_Limit(int64_t limit) { g_cache.limit = limit; }
+void Cache_Set_Limit(int64_t limit) {
+    g_cache.limit = limit;
+}
 
 int32_t Cache_Find(bool subsetf, a_cache_purpose purpose, a_spec& spec) {
     Clean_Spec(spec);
@@ -147,7 +152,8 @@ void Cache_Clear1(uint16_t sid) {
 }
 
 void Cache_Clear() {
-    for (int32_t i = 1; i <= g_cache.highx; ++i) Cache_Del(i);
+    for (int32_t i = 1; i <= g_cache.highx; ++i)
+        Cache_Del(i);
 }
 
 uint16_t Calc_Next_SID() {
@@ -172,8 +178,8 @@ void Cache_Insert_External(a_source_desc& source, a_masked_gworld& body, a_raw_b
     spec.source = source;
     spec.subset = body.bounds;
     Clean_Spec(spec);
-    const int64_t size = GWorld_Size(body.fore) + GWorld_Size(body.mask) +
-                         (raw ? static_cast<int64_t>(raw->size()) : 0);
+    const int64_t size =
+        GWorld_Size(body.fore) + GWorld_Size(body.mask) + (raw ? static_cast<int64_t>(raw->size()) : 0);
     const int32_t ix = Find_Unused(size);
     a_cache_item& it = g_cache.list[static_cast<size_t>(ix)];
     it.lru = ++g_cache.lru + EXTERNAL_BONUS;
@@ -190,7 +196,9 @@ void Cache_Insert_External(a_source_desc& source, a_masked_gworld& body, a_raw_b
     body.bounds = Rect{0, 0, 0, 0};
 }
 
-bool Cache_Result_Valid(const a_cache_result& c) { return c.generation == g_cache.generation; }
+bool Cache_Result_Valid(const a_cache_result& c) {
+    return c.generation == g_cache.generation;
+}
 
 namespace {
 
@@ -204,13 +212,21 @@ const a_masked_gworld& Checked(const a_cache_result& c, const a_masked_gworld& m
 
 } // namespace
 
-const a_masked_gworld& Cache_Body(const a_cache_result& c) { return Checked(c, c.body); }
-const a_masked_gworld& Cache_Shad(const a_cache_result& c) { return Checked(c, c.shad); }
+const a_masked_gworld& Cache_Body(const a_cache_result& c) {
+    return Checked(c, c.body);
+}
+const a_masked_gworld& Cache_Shad(const a_cache_result& c) {
+    return Checked(c, c.shad);
+}
 
 int64_t PixMap_Size(const PixMap& pix) {
     return pix.baseAddr ? static_cast<int64_t>(PixMap_RowBytes(pix)) * PixMap_Height(pix) : 0;
 }
 
-int64_t GWorld_Size(const a_gworld_rec* world) { return world ? PixMap_Size(world->pix) : 0; }
+int64_t GWorld_Size(const a_gworld_rec* world) {
+    return world ? PixMap_Size(world->pix) : 0;
+}
 
-int64_t MW_Size(const a_masked_gworld& mw) { return GWorld_Size(mw.fore) + GWorld_Size(mw.mask); }
+int64_t MW_Size(const a_masked_gworld& mw) {
+    return GWorld_Size(mw.fore) + GWorld_Size(mw.mask);
+}

@@ -15,11 +15,11 @@
 #include "platform/gworld.h"
 
 enum a_cache_purpose : uint8_t {
-    FOR_SAVING = 0,    // the untouched source picture (the basis entry)
-    FOR_PRINTING = 1,  // the rendered object for a printer page
-    FOR_COLLAGE = 2,   // the rendered object as a collage item (the source's mask ignored)
-    FOR_SCREEN = 3,    // the rendered object for the screen, thumbnails and canvases
-    FOR_SIZING = 4,    // only the bounds: no pixels made, nothing stored
+    FOR_SAVING = 0,   // the untouched source picture (the basis entry)
+    FOR_PRINTING = 1, // the rendered object for a printer page
+    FOR_COLLAGE = 2,  // the rendered object as a collage item (the source's mask ignored)
+    FOR_SCREEN = 3,   // the rendered object for the screen, thumbnails and canvases
+    FOR_SIZING = 4,   // only the bounds: no pixels made, nothing stored
 };
 
 // The bytes of an imported image file as read from disk.
@@ -27,21 +27,21 @@ using a_raw_bytes = std::vector<uint8_t>;
 
 struct a_cache_result {
     a_masked_gworld body;
-    a_masked_gworld shad;  // null when there is none or when it is part of body
-    Rect union_rect;       // body.bounds ∪ shad.bounds
-    a_raw_bytes* raw;      // owned by the entry; nullptr when none
-    uint64_t generation;   // the cache's generation when the result was handed out
+    a_masked_gworld shad; // null when there is none or when it is part of body
+    Rect union_rect;      // body.bounds ∪ shad.bounds
+    a_raw_bytes* raw;     // owned by the entry; nullptr when none
+    uint64_t generation;  // the cache's generation when the result was handed out
 };
 
 inline constexpr int32_t MAXNCACHE = 500;
-inline constexpr uint64_t EMPTY_LRU = UINT64_MAX;  // marks a free entry
-inline constexpr uint64_t EXTERNAL_BONUS = 134217728;  // 2^27, added to basis entries' stamps
+inline constexpr uint64_t EMPTY_LRU = UINT64_MAX;     // marks a free entry
+inline constexpr uint64_t EXTERNAL_BONUS = 134217728; // 2^27, added to basis entries' stamps
 inline constexpr uint16_t FIRST_SID = 1234;
 inline constexpr int64_t CACHE_MIN_LIMIT = 100000000;
 
 struct a_cache_item {
-    uint64_t lru;  // use stamp; EMPTY_LRU marks a free entry
-    int64_t size;  // bytes counted against the budget
+    uint64_t lru; // use stamp; EMPTY_LRU marks a free entry
+    int64_t size; // bytes counted against the budget
     a_spec spec;
     a_cache_result c;
     bool discardable;
@@ -57,19 +57,18 @@ struct a_missing_text_ops {
 };
 
 struct a_render_cache {
-    std::vector<a_cache_item> list;  // entries 1..list.size() − 1; index 0 unused
-    int32_t highx;                   // entries 1..highx are searched
-    uint64_t lru;                    // use counter
-    int64_t used;                    // bytes held by all entries
-    int64_t limit;                   // the budget
-    uint16_t nextid;                 // next source id
-    uint64_t generation;             // raised by every insertion and clear
-    a_missing_text_ops text;         // words of the missing-picture pattern
+    std::vector<a_cache_item> list; // entries 1..list.size() − 1; index 0 unused
+    int32_t highx;                  // entries 1..highx are searched
+    uint64_t lru;                   // use counter
+    int64_t used;                   // bytes held by all entries
+    int64_t limit;                  // the budget
+    uint16_t nextid;                // next source id
+    uint64_t generation;            // raised by every insertion and clear
+    a_missing_text_ops text;        // words of the missing-picture pattern
 };
 
 // The cache. Written only by the procedures of this header.
 extern a_render_cache g_cache;
-
 
 // installed_bytes: the machine's physical memory. The budget is half of it in whole
 // millions of bytes, at least CACHE_MIN_LIMIT. text may be null (the pattern is then drawn

@@ -174,7 +174,8 @@ a_gworld_rec* Canvas8_To_32(const a_keyset& key, a_gworld_rec* canv8) {
     for (int32_t v = b.top; v < b.bottom; ++v) {
         const uint8_t* s = Effect_Row(canv8->pix, v);
         a_win_pixel32* d = reinterpret_cast<a_win_pixel32*>(Effect_Row(out->pix, v));
-        for (int32_t x = 0; x < Rect_Width(b); ++x) d[x] = colours.c[s[x]];
+        for (int32_t x = 0; x < Rect_Width(b); ++x)
+            d[x] = colours.c[s[x]];
     }
     return out;
 }

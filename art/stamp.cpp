@@ -25,10 +25,14 @@ void Empty_Cache_Worlds() {
 
 int16_t Stamp_Class(int16_t set) {
     switch (set) {
-    case STAMP_STAMPSET: return ART_CLASS_STAMP;
-    case PATTERN_STAMPSET: return ART_CLASS_PATTERN;
-    case SYMBOL_STAMPSET: return ART_CLASS_SYMBOL;
-    default: return 0;
+    case STAMP_STAMPSET:
+        return ART_CLASS_STAMP;
+    case PATTERN_STAMPSET:
+        return ART_CLASS_PATTERN;
+    case SYMBOL_STAMPSET:
+        return ART_CLASS_SYMBOL;
+    default:
+        return 0;
     }
 }
 
@@ -74,10 +78,9 @@ void Gen_Stamp(const a_fill_request& req) {
     const a_warp_settings& w = req.warp;
     if (pix && mask && !Is_Warp_Null(w)) {
         a_gworld_rec *wp = nullptr, *wm = nullptr;
-        const bool limited = Warp_GenStamp2(
-            w.flipx, w.flipy, SliderToScaling(w.size), w.rotate * 10, w.stretch, w.darkness,
-            w.colorshift, w.skewx, w.skewy, w.bendx, w.bendy, pix, mask, wp, wm,
-            gsc.custom_limit);
+        const bool limited = Warp_GenStamp2(w.flipx, w.flipy, SliderToScaling(w.size), w.rotate * 10,
+                                            w.stretch, w.darkness, w.colorshift, w.skewx, w.skewy, w.bendx,
+                                            w.bendy, pix, mask, wp, wm, gsc.custom_limit);
         Dispose_GWorld(pix);
         Dispose_GWorld(mask);
         pix = wp;
@@ -96,7 +99,9 @@ void Gen_Stamp(const a_fill_request& req) {
 
 } // namespace
 
-a_warp_settings Warp_Defaults() { return a_warp_settings{0, 0, 10, 0, 0, 50, 0, 0, 0, 0, 0}; }
+a_warp_settings Warp_Defaults() {
+    return a_warp_settings{0, 0, 10, 0, 0, 50, 0, 0, 0, 0, 0};
+}
 
 bool Equal_Warp(const a_warp_settings& a, const a_warp_settings& b) {
     return a.flipx == b.flipx && a.flipy == b.flipy && a.size == b.size && a.rotate == b.rotate &&
@@ -104,25 +109,43 @@ bool Equal_Warp(const a_warp_settings& a, const a_warp_settings& b) {
            a.skewx == b.skewx && a.skewy == b.skewy && a.bendx == b.bendx && a.bendy == b.bendy;
 }
 
-bool Is_Warp_Null(const a_warp_settings& w) { return Equal_Warp(w, Warp_Defaults()); }
+bool Is_Warp_Null(const a_warp_settings& w) {
+    return Equal_Warp(w, Warp_Defaults());
+}
 
-int32_t SliderToScaling(int32_t index) { return SIZE_TO_PERCENT[std::clamp(index, 1, 19) - 1]; }
+int32_t SliderToScaling(int32_t index) {
+    return SIZE_TO_PERCENT[std::clamp(index, 1, 19) - 1];
+}
 
-void Stamp_FlipX(a_warp_settings& w) { w.flipx = !w.flipx; }
-void Stamp_FlipY(a_warp_settings& w) { w.flipy = !w.flipy; }
+void Stamp_FlipX(a_warp_settings& w) {
+    w.flipx = !w.flipx;
+}
+void Stamp_FlipY(a_warp_settings& w) {
+    w.flipy = !w.flipy;
+}
 
 namespace {
 int16_t Wrap_Degrees(int32_t d) {
-    while (d > 180) d -= 360;
-    while (d < -180) d += 360;
+    while (d > 180)
+        d -= 360;
+    while (d < -180)
+        d += 360;
     return int16_t(d);
 }
 } // namespace
 
-void Stamp_RotateCW(a_warp_settings& w) { w.rotate = Wrap_Degrees(w.rotate - 90); }
-void Stamp_RotateCCW(a_warp_settings& w) { w.rotate = Wrap_Degrees(w.rotate + 90); }
-void Stamp_Plus2(a_warp_settings& w) { w.size = int16_t(std::min(w.size + 1, 19)); }
-void Stamp_Minus2(a_warp_settings& w) { w.size = int16_t(std::max(w.size - 1, 1)); }
+void Stamp_RotateCW(a_warp_settings& w) {
+    w.rotate = Wrap_Degrees(w.rotate - 90);
+}
+void Stamp_RotateCCW(a_warp_settings& w) {
+    w.rotate = Wrap_Degrees(w.rotate + 90);
+}
+void Stamp_Plus2(a_warp_settings& w) {
+    w.size = int16_t(std::min(w.size + 1, 19));
+}
+void Stamp_Minus2(a_warp_settings& w) {
+    w.size = int16_t(std::max(w.size - 1, 1));
+}
 
 void Warp_Set_Distortion(a_warp_settings& w, int32_t which, int16_t value) {
     w.skewx = which == 0 ? value : 0;
@@ -193,7 +216,9 @@ void Stamp_Cache_Init(int64_t custom_limit, void (*notice)(const char* text)) {
     Empty_Cache_Worlds();
 }
 
-void Stamp_Cache_Reset() { Stamp_Cache_Init(gsc.custom_limit, gsc.notice); }
+void Stamp_Cache_Reset() {
+    Stamp_Cache_Init(gsc.custom_limit, gsc.notice);
+}
 
 bool Is_Warp_Changed(const a_fill_request& req) {
     return !(gsc.stamp_set == STAMP_STAMPSET && gsc.stamp_id == req.stamp_id &&
@@ -214,8 +239,7 @@ void Get_Fill_Stamp(const a_fill_request& req, a_gworld_rec*& stamp, a_gworld_re
         }
         break;
     case FILL_STAMP: {
-        const bool custom_stale =
-            req.stamp_id == 0 && (!req.custom || gsc.stamp_seq != req.custom->seq);
+        const bool custom_stale = req.stamp_id == 0 && (!req.custom || gsc.stamp_seq != req.custom->seq);
         if (custom_stale || Is_Warp_Changed(req)) Gen_Stamp(req);
         break;
     }

@@ -11,10 +11,10 @@
 #include "platform/pixel.h"
 
 enum a_stamp_set : int16_t {
-    STAMP_STAMPSET = 1,    // art class 8
-    PATTERN_STAMPSET = 4,  // art class 10
-    SYMBOL_STAMPSET = 8,   // art class 11
-    BRUSH_STAMPSET = 9,    // the brush, prepared by the paint layer
+    STAMP_STAMPSET = 1,   // art class 8
+    PATTERN_STAMPSET = 4, // art class 10
+    SYMBOL_STAMPSET = 8,  // art class 11
+    BRUSH_STAMPSET = 9,   // the brush, prepared by the paint layer
 };
 constexpr int16_t ART_CLASS_STAMP = 8;
 constexpr int16_t ART_CLASS_STAMP_PREVIEW = 9;
@@ -78,9 +78,9 @@ bool Stamp_Get(int16_t set, int32_t id, const a_custom_stamp* custom, a_gworld_r
 // out and the final size shrinks by 9/10 steps (32-bit pixels plus mask counted as 5 bytes a
 // pixel, each side at most 4,095). Answers whether the result was limited.
 bool Warp_GenStamp2(bool flipx, bool flipy, int32_t scaling, int32_t rotation, int32_t aspect,
-                    int32_t darkness, int32_t colorshift, int32_t skewx, int32_t skewy,
-                    int32_t bendx, int32_t bendy, a_gworld_rec* src_pix, a_gworld_rec* src_mask,
-                    a_gworld_rec*& out_pix, a_gworld_rec*& out_mask, int64_t limit_bytes);
+                    int32_t darkness, int32_t colorshift, int32_t skewx, int32_t skewy, int32_t bendx,
+                    int32_t bendy, a_gworld_rec* src_pix, a_gworld_rec* src_mask, a_gworld_rec*& out_pix,
+                    a_gworld_rec*& out_mask, int64_t limit_bytes);
 // The size estimates of the limit: a skew or bend grows one side by |max(w, h) × amount div
 // 100|, a rotation gives the turned rectangle's bounding box.
 Point Rect_Skew_Size(Point size, int32_t amount, bool along_x);
@@ -96,8 +96,8 @@ using a_brush_builder = bool (*)(int32_t shape, a_win_pixel32 colour, a_gworld_r
 
 struct a_fill_request {
     a_fill_kind kind;
-    int32_t stamp_id;    // the stamp bar's selection (0: the custom stamp)
-    int32_t pattern_id;  // the pattern bar's selection
+    int32_t stamp_id;   // the stamp bar's selection (0: the custom stamp)
+    int32_t pattern_id; // the pattern bar's selection
     int32_t brush_shape;
     a_win_pixel32 fill_colour;
     a_warp_settings warp;
@@ -106,16 +106,16 @@ struct a_fill_request {
 };
 
 struct a_stamp_cache {
-    int16_t stamp_set;  // 0 nothing, or an a_stamp_set
+    int16_t stamp_set; // 0 nothing, or an a_stamp_set
     int32_t stamp_id;
     uint32_t stamp_seq;
     a_win_pixel32 stamp_color;
     a_warp_settings warp;
-    a_gworld_rec* stamp;   // 32-bit
-    a_gworld_rec* stampM;  // 1-bit, or 8-bit for an unwarped custom stamp
-    int64_t custom_limit;  // bytes a warped stamp may take
+    a_gworld_rec* stamp;  // 32-bit
+    a_gworld_rec* stampM; // 1-bit, or 8-bit for an unwarped custom stamp
+    int64_t custom_limit; // bytes a warped stamp may take
     bool size_message_shown;
-    void (*notice)(const char* text);  // shows a message to the user; may be null
+    void (*notice)(const char* text); // shows a message to the user; may be null
 };
 
 // The stamp cache. Written only by the procedures of this header.

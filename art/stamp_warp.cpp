@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int32_t MAX_SIDE32 = 4095;      // the widest 32-bit map the row rule allows
-constexpr int64_t BYTES_PER_PIXEL = 5;    // a 32-bit picture plus its 8-bit mask
+constexpr int32_t MAX_SIDE32 = 4095;   // the widest 32-bit map the row rule allows
+constexpr int64_t BYTES_PER_PIXEL = 5; // a 32-bit picture plus its 8-bit mask
 
 struct a_limit {
     int64_t bytes;
@@ -35,7 +35,8 @@ bool Per_Channel(a_map_op op, int32_t val, PixMap& pix) {
         for (int32_t y = 0; ok && y < h; ++y) {
             const uint8_t* s = PixMap_Row(pix, b.top + y);
             uint8_t* d = PixMap_Row(in, b.top + y);
-            for (int32_t x = 0; x < w; ++x) d[x] = s[4 * x + c];
+            for (int32_t x = 0; x < w; ++x)
+                d[x] = s[4 * x + c];
         }
         ok = ok && op(val, in, planes[c]) == noErr;
         Dispose_PixMap(in);
@@ -48,13 +49,15 @@ bool Per_Channel(a_map_op op, int32_t val, PixMap& pix) {
             uint8_t* d = PixMap_Row(out, y);
             for (int32_t c = 0; c < 4; ++c) {
                 const uint8_t* s = PixMap_Row(planes[c], y);
-                for (int32_t x = 0; x < Rect_Width(ob); ++x) d[4 * x + c] = s[x];
+                for (int32_t x = 0; x < Rect_Width(ob); ++x)
+                    d[4 * x + c] = s[x];
             }
         }
         Dispose_PixMap(pix);
         pix = out;
     }
-    for (PixMap& p : planes) Dispose_PixMap(p);
+    for (PixMap& p : planes)
+        Dispose_PixMap(p);
     return ok;
 }
 
@@ -173,15 +176,15 @@ Point Rect_Rotate_Size(Point size, int32_t angle) {
 }
 
 bool Warp_GenStamp2(bool flipx, bool flipy, int32_t scaling, int32_t rotation, int32_t aspect,
-                    int32_t darkness, int32_t colorshift, int32_t skewx, int32_t skewy,
-                    int32_t bendx, int32_t bendy, a_gworld_rec* src_pix, a_gworld_rec* src_mask,
-                    a_gworld_rec*& out_pix, a_gworld_rec*& out_mask, int64_t limit_bytes) {
+                    int32_t darkness, int32_t colorshift, int32_t skewx, int32_t skewy, int32_t bendx,
+                    int32_t bendy, a_gworld_rec* src_pix, a_gworld_rec* src_mask, a_gworld_rec*& out_pix,
+                    a_gworld_rec*& out_mask, int64_t limit_bytes) {
     out_pix = out_mask = nullptr;
     if (!src_pix || !src_mask || src_pix->pix.pixelSize != 32) return false;
     const a_limit limit{limit_bytes};
     const Rect sb = src_pix->pix.bounds;
-    bool truncated = Limit_Steps(MakePoint(Rect_Width(sb), Rect_Height(sb)), rotation, skewx,
-                                 skewy, bendx, bendy, limit);
+    bool truncated =
+        Limit_Steps(MakePoint(Rect_Width(sb), Rect_Height(sb)), rotation, skewx, skewy, bendx, bendy, limit);
     PixMap pix{}, mask{};
     bool ok = PixMap_Copy(src_pix->pix, pix) == noErr && Mask8_From(src_mask->pix, mask);
     if (ok && darkness != 50) PixMap_Darkness(pix, darkness);
@@ -190,11 +193,9 @@ bool Warp_GenStamp2(bool flipx, bool flipy, int32_t scaling, int32_t rotation, i
     const struct {
         a_map_op op;
         int32_t val;
-    } steps[] = {{PixMap_SkewX, skewx}, {PixMap_SkewY, skewy}, {PixMap_BendX, bendx},
-                 {PixMap_BendY, bendy}};
+    } steps[] = {{PixMap_SkewX, skewx}, {PixMap_SkewY, skewy}, {PixMap_BendX, bendx}, {PixMap_BendY, bendy}};
     for (const auto& st : steps)
-        if (ok && st.val != 0)
-            ok = Per_Channel(st.op, st.val, pix) && Plane_Op(st.op, st.val, mask);
+        if (ok && st.val != 0) ok = Per_Channel(st.op, st.val, pix) && Plane_Op(st.op, st.val, mask);
     if (ok && flipx) {
         PixMap_FlipX(pix);
         PixMap_FlipX(mask);

@@ -21,25 +21,33 @@ std::vector<int32_t> Xy_Selection(a_oj_master& m) {
     std::vector<int32_t> out;
     Begin_Selection_Change(m);
     for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);) {
-        if (Obj_Move_Class(m, omx) == MOVES_XY) out.push_back(omx);
-        else Selection_Toggle(m, omx);
+        if (Obj_Move_Class(m, omx) == MOVES_XY)
+            out.push_back(omx);
+        else
+            Selection_Toggle(m, omx);
     }
     End_Selection_Change(m);
     return out;
 }
 
-int32_t Lo(const Rect& r, bool h) { return h ? r.left : r.top; }
-int32_t Hi(const Rect& r, bool h) { return h ? r.right : r.bottom; }
+int32_t Lo(const Rect& r, bool h) {
+    return h ? r.left : r.top;
+}
+int32_t Hi(const Rect& r, bool h) {
+    return h ? r.right : r.bottom;
+}
 
-}  // namespace
+} // namespace
 
 void Layer_Arrange(a_oj_master& m, int32_t oldx, int32_t newx) {
     if (oldx < 1 || oldx > m.nlist || newx < 1 || newx > m.nlist || oldx == newx) return;
     const a_oj_item moved = m.list[oldx];
     if (newx > oldx) {
-        for (int32_t i = oldx; i < newx; ++i) m.list[i] = m.list[i + 1];
+        for (int32_t i = oldx; i < newx; ++i)
+            m.list[i] = m.list[i + 1];
     } else {
-        for (int32_t i = oldx; i > newx; --i) m.list[i] = m.list[i - 1];
+        for (int32_t i = oldx; i > newx; --i)
+            m.list[i] = m.list[i - 1];
     }
     m.list[newx] = moved;
     Obj_Mark(m, newx);
@@ -57,7 +65,7 @@ bool Arrange_Target(const a_oj_master& m, int32_t deltaz, int32_t& oldx, int32_t
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void Layer_ArrangeRel(a_oj_master& m, int32_t deltaz) {
     int32_t oldx = 0, newx = 0;
@@ -89,12 +97,24 @@ void Enum_Align(a_oj_master& m, a_align_edge edge, const Rect& bounds) {
         const Rect b = Obj_BBox(m, omx);
         int32_t dx = 0, dy = 0;
         switch (edge) {
-        case ALIGN_H_L: dx = rb.left - b.left; break;
-        case ALIGN_H_C: dx = (rb.left + rb.right) / 2 - (b.left + b.right) / 2; break;
-        case ALIGN_H_R: dx = rb.right - b.right; break;
-        case ALIGN_V_T: dy = rb.top - b.top; break;
-        case ALIGN_V_C: dy = (rb.top + rb.bottom) / 2 - (b.top + b.bottom) / 2; break;
-        case ALIGN_V_B: dy = rb.bottom - b.bottom; break;
+        case ALIGN_H_L:
+            dx = rb.left - b.left;
+            break;
+        case ALIGN_H_C:
+            dx = (rb.left + rb.right) / 2 - (b.left + b.right) / 2;
+            break;
+        case ALIGN_H_R:
+            dx = rb.right - b.right;
+            break;
+        case ALIGN_V_T:
+            dy = rb.top - b.top;
+            break;
+        case ALIGN_V_C:
+            dy = (rb.top + rb.bottom) / 2 - (b.top + b.bottom) / 2;
+            break;
+        case ALIGN_V_B:
+            dy = rb.bottom - b.bottom;
+            break;
         }
         Obj_Move_XY(m, omx, dx, dy, bounds);
     }
@@ -120,9 +140,8 @@ void Obj_Spread(a_oj_master& m, bool horizontal, const Rect& bounds) {
     std::vector<int32_t> mid;
     for (int32_t omx : sel)
         if (omx != first && omx != last) mid.push_back(omx);
-    std::stable_sort(mid.begin(), mid.end(), [&](int32_t a, int32_t b) {
-        return Lo(Obj_BBox(m, a), h) < Lo(Obj_BBox(m, b), h);
-    });
+    std::stable_sort(mid.begin(), mid.end(),
+                     [&](int32_t a, int32_t b) { return Lo(Obj_BBox(m, a), h) < Lo(Obj_BBox(m, b), h); });
     int64_t free_space = Lo(Obj_BBox(m, last), h) - Hi(Obj_BBox(m, first), h);
     for (int32_t omx : mid) {
         const Rect b = Obj_BBox(m, omx);
@@ -194,7 +213,8 @@ void Enum_Obj_Del(a_oj_master& m) {
 void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
     // Take the list first: duplicates are inserted below the texts and shift indexes.
     std::vector<uint32_t> ids;
-    for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);) ids.push_back(m.list[omx].objid);
+    for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);)
+        ids.push_back(m.list[omx].objid);
     if (ids.empty()) {
         Play(OJ_SND_ERROR);
         return;
@@ -215,7 +235,7 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
             if (nx == 0 && g_oj.hooks.text.dispose) g_oj.hooks.text.dispose(om);
             if (nx != 0) m.list[nx].flags |= PENDING_FLAG;
         }
-        if (nx == 0 && Is_Table_Full(m)) break;  // refused with the limit sound; stop here
+        if (nx == 0 && Is_Table_Full(m)) break; // refused with the limit sound; stop here
         if (nx != 0) ++made;
     }
     if (made > 0) {

@@ -15,8 +15,10 @@ void Restore(a_oj_master& m, a_drag_state& d) {
 void Apply(a_oj_master& m, a_drag_state& d, Point cell, bool constrain, const Rect& bounds) {
     int32_t dx = cell.h - d.start.h, dy = cell.v - d.start.v;
     if (constrain) {
-        if (std::abs(dx) <= std::abs(dy)) dx = 0;
-        else dy = 0;
+        if (std::abs(dx) <= std::abs(dy))
+            dx = 0;
+        else
+            dy = 0;
     }
     for (int32_t i = 1; i <= m.nlist; ++i)
         if (d.used[i]) Obj_Move_XY(m, i, dx, dy, bounds);
@@ -34,10 +36,10 @@ void Dispose_Saved(a_drag_state& d) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t masterx,
-                    Point cell, bool constrain, const Rect& bounds) {
+void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t masterx, Point cell,
+                    bool constrain, const Rect& bounds) {
     switch (mode) {
     case TRACK_INIT: {
         const a_move_class mc = Obj_Move_Class(m, masterx);
@@ -45,7 +47,8 @@ void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t 
         for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);)
             if (Obj_Move_Class(m, omx) != mc) Selection_Toggle(m, omx);
         End_Selection_Change(m);
-        for (int32_t i = 0; i <= MAX_OJ; ++i) d.used[i] = false;
+        for (int32_t i = 0; i <= MAX_OJ; ++i)
+            d.used[i] = false;
         for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);) {
             d.saved[omx] = a_oj_item{};
             OJ_Copy(d.saved[omx], m.list[omx], true);

@@ -23,7 +23,7 @@ int32_t Obj_Find(const a_oj_master& m, Point cell, a_obj_part& part) {
         if (best == NULL_OMX || score < best_score) {
             best = omx;
             best_score = score;
-            part = DRAG_PART;  // the text module tells a text's content part apart
+            part = DRAG_PART; // the text module tells a text's content part apart
         }
     }
     return best;
@@ -45,10 +45,16 @@ std::string Calc_Hover_PStatus(a_oj_master& m, int32_t omx) {
         s = slash ? slash + 1 : name;
         break;
     }
-    case SOURCE_CLIPBOARD: s = "Clipboard"; break;
-    case SOURCE_COLLAGE: s = "Collage"; break;
-    case SOURCE_EMPTYSLOT: return "Empty";
-    default: break;
+    case SOURCE_CLIPBOARD:
+        s = "Clipboard";
+        break;
+    case SOURCE_COLLAGE:
+        s = "Collage";
+        break;
+    case SOURCE_EMPTYSLOT:
+        return "Empty";
+    default:
+        break;
     }
     int32_t w = 0, h = 0;
     if (!PH_Source_Size(ph, w, h)) return s + " (MISSING)";

@@ -5,8 +5,15 @@
 
 #include "content/object_table.h"
 
-enum a_obj_part { NO_PART, ULCORNER_PART, URCORNER_PART, LRCORNER_PART, LLCORNER_PART,
-                  DRAG_PART, CONTENT_PART };
+enum a_obj_part {
+    NO_PART,
+    ULCORNER_PART,
+    URCORNER_PART,
+    LRCORNER_PART,
+    LLCORNER_PART,
+    DRAG_PART,
+    CONTENT_PART
+};
 
 // Walks the selectable entries from the top down; each hit scores its box area plus 100 per
 // entry visited; the lowest score wins (the higher entry on ties). NULL_OMX when nothing.

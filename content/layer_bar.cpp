@@ -1,13 +1,12 @@
 #include "content/layer_bar.h"
 
-void LayerBar_Calc(const a_oj_master& m, bool collage_phase, int32_t strip_width,
-                   a_layer_bar_desc& desc) {
-    const a_kindset ks = collage_phase
-                             ? Kind_Bit(SLOT_BLOCK)
-                             : a_kindset(Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK) |
-                                         Kind_Bit(PAINT_BLOCK));
+void LayerBar_Calc(const a_oj_master& m, bool collage_phase, int32_t strip_width, a_layer_bar_desc& desc) {
+    const a_kindset ks =
+        collage_phase ? Kind_Bit(SLOT_BLOCK)
+                      : a_kindset(Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK) | Kind_Bit(PAINT_BLOCK));
     desc.lmapping.clear();
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, ks, false, true);) desc.lmapping.push_back(omx);
+    for (int32_t omx = ENUM_INIT; Enum(m, omx, ks, false, true);)
+        desc.lmapping.push_back(omx);
     desc.first_id = FIRST_LAYER_INDEX;
     desc.last_id = FIRST_LAYER_INDEX - 1 + static_cast<int32_t>(desc.lmapping.size());
     desc.ncells_h = strip_width > 5 ? (strip_width - 5) / LAYER_CELL_WIDTH : 0;

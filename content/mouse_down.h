@@ -10,14 +10,19 @@ struct a_obj_press {
     Point cell;
     bool shift = false;
     bool option = false;
-    bool hold = false;        // the button stayed down past half the double-click time
+    bool hold = false; // the button stayed down past half the double-click time
     bool text_phase = false;
-    uint32_t now = 0;         // ticks
-    uint32_t dbl_ticks = 30;  // the double-click time in ticks
+    uint32_t now = 0;        // ticks
+    uint32_t dbl_ticks = 30; // the double-click time in ticks
 };
 
 enum a_press_result {
-    PRESS_NONE, PRESS_NEW_TEXT, PRESS_RESIZE, PRESS_DRAG, PRESS_DOUBLE, PRESS_SELECTED,
+    PRESS_NONE,
+    PRESS_NEW_TEXT,
+    PRESS_RESIZE,
+    PRESS_DRAG,
+    PRESS_DOUBLE,
+    PRESS_SELECTED,
     PRESS_CLEARED
 };
 

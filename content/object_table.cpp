@@ -15,14 +15,18 @@ void Oj_Reset() {
     g_oj.hooks = keep;
 }
 
-void Oj_Shutdown() { g_oj = a_oj_state{}; }
+void Oj_Shutdown() {
+    g_oj = a_oj_state{};
+}
 
 void Oj_Set_Phase(a_kindset kindset, a_oj_kind primary) {
     g_oj.curr_kindset = kindset;
     g_oj.primary = primary;
 }
 
-uint32_t NextUniqueID() { return ++g_oj.next_id; }
+uint32_t NextUniqueID() {
+    return ++g_oj.next_id;
+}
 
 namespace {
 
@@ -30,11 +34,11 @@ void Dispose_Records(a_oj_item& it) {
     Dispose_PH_Rec(it.ph);
     if (it.om) {
         if (g_oj.hooks.text.dispose) g_oj.hooks.text.dispose(it.om);
-        it.om = nullptr;  // without a text module nothing owns it beyond this entry
+        it.om = nullptr; // without a text module nothing owns it beyond this entry
     }
 }
 
-}  // namespace
+} // namespace
 
 void New_OMaster(a_oj_master& m) {
     m.seq = 0;
@@ -43,7 +47,8 @@ void New_OMaster(a_oj_master& m) {
 }
 
 void OMast_Dispose(a_oj_master& m) {
-    for (int32_t i = m.nlist; i >= 1; --i) Dispose_Records(m.list[i]);
+    for (int32_t i = m.nlist; i >= 1; --i)
+        Dispose_Records(m.list[i]);
     m.nlist = 0;
     m.seq = 0;
 }
@@ -76,12 +81,15 @@ void OMast_Copy(a_oj_master& dst, const a_oj_master& src) {
 void Obj_Dispose(a_oj_master& m, int32_t omx) {
     if (omx < 1 || omx > m.nlist) return;
     Dispose_Records(m.list[omx]);
-    for (int32_t i = omx; i < m.nlist; ++i) m.list[i] = m.list[i + 1];
+    for (int32_t i = omx; i < m.nlist; ++i)
+        m.list[i] = m.list[i + 1];
     m.list[m.nlist] = a_oj_item{};
     --m.nlist;
 }
 
-bool Is_Table_Full(const a_oj_master& m) { return m.nlist >= MAX_OJ; }
+bool Is_Table_Full(const a_oj_master& m) {
+    return m.nlist >= MAX_OJ;
+}
 
 int32_t OJ_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om) {
     if (Is_Table_Full(m)) {
@@ -112,7 +120,8 @@ bool Enum(const a_oj_master& m, int32_t& omx, a_kindset kindset, bool selected, 
 
 int32_t Count(const a_oj_master& m, a_kindset kindset, bool selected) {
     int32_t n = 0;
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, kindset, selected, true);) ++n;
+    for (int32_t omx = ENUM_INIT; Enum(m, omx, kindset, selected, true);)
+        ++n;
     return n;
 }
 

@@ -19,19 +19,26 @@ inline constexpr int32_t ENUM_INIT = -20000;
 inline constexpr int32_t NULL_OMX = -20001;
 inline constexpr uint32_t FIRST_UNIQUE_ID = 1000;
 
-enum a_oj_kind : uint8_t { PHOTO_BLOCK = 0, SYMBOL_BLOCK = 1, SLOT_BLOCK = 2, TEXT_BLOCK = 3,
-                           PAINT_BLOCK = 4 };
+enum a_oj_kind : uint8_t {
+    PHOTO_BLOCK = 0,
+    SYMBOL_BLOCK = 1,
+    SLOT_BLOCK = 2,
+    TEXT_BLOCK = 3,
+    PAINT_BLOCK = 4
+};
 inline constexpr int NOJKINDS = 5;
 
 // Flag bits of an entry.
 inline constexpr uint8_t SELECTED_FLAG = 1u << 0;
-inline constexpr uint8_t PENDING_FLAG = 1u << 1;   // a new copy waiting to become the selection
+inline constexpr uint8_t PENDING_FLAG = 1u << 1; // a new copy waiting to become the selection
 inline constexpr uint8_t VISIBLE_FLAG = 1u << 2;
 
 // A set of kinds: bit n for kind n.
 using a_kindset = uint8_t;
-constexpr a_kindset Kind_Bit(a_oj_kind k) { return static_cast<a_kindset>(1u << k); }
-inline constexpr a_kindset KINDSET_OBJECTS = 11;  // photos, symbols, texts
+constexpr a_kindset Kind_Bit(a_oj_kind k) {
+    return static_cast<a_kindset>(1u << k);
+}
+inline constexpr a_kindset KINDSET_OBJECTS = 11; // photos, symbols, texts
 inline constexpr a_kindset KINDSET_SLOTS = 4;
 inline constexpr a_kindset KINDSET_ALL = 31;
 
@@ -45,14 +52,14 @@ struct a_oj_item {
     uint32_t objid;
     uint8_t flags;
     a_oj_kind kind;
-    a_ph_rec* ph;  // kinds 0–2, owned
-    a_om_rec* om;  // TEXT_BLOCK, owned
+    a_ph_rec* ph; // kinds 0–2, owned
+    a_om_rec* om; // TEXT_BLOCK, owned
 };
 
 struct a_oj_master {
     uint32_t seq;
     int32_t nlist;
-    a_oj_item list[MAX_OJ + 1];  // list[1..nlist]; list[0] unused
+    a_oj_item list[MAX_OJ + 1]; // list[1..nlist]; list[0] unused
 
     a_oj_item& at(int32_t omx) { return list[omx]; }
     const a_oj_item& at(int32_t omx) const { return list[omx]; }
@@ -77,7 +84,12 @@ enum a_oj_sound : uint8_t { OJ_SND_ERROR, OJ_SND_LIMIT, OJ_SND_SELECT };
 
 // History operations this module records.
 enum a_oj_history_op : uint8_t {
-    OP_BLOCK_MOVEXY, OP_BLOCK_MOVEZ, OP_BLOCK_ALIGN, OP_BLOCK_SPREAD, OP_BLOCK_DEL, OP_BLOCK_DUP,
+    OP_BLOCK_MOVEXY,
+    OP_BLOCK_MOVEZ,
+    OP_BLOCK_ALIGN,
+    OP_BLOCK_SPREAD,
+    OP_BLOCK_DEL,
+    OP_BLOCK_DUP,
     OP_SYMBOL_NEW
 };
 
@@ -86,10 +98,10 @@ inline constexpr const char* TABLE_FULL_TEXT =
 
 struct a_oj_hooks {
     std::function<void(a_oj_sound s)> sound;
-    std::function<void(const char* message)> alert;        // a limit was reached
+    std::function<void(const char* message)> alert; // a limit was reached
     std::function<void(a_oj_history_op op)> history;
-    std::function<void(const Rect& cells)> post_render;    // mark cells for re-rendering
-    std::function<void()> selection_changed;               // outermost selection change ended
+    std::function<void(const Rect& cells)> post_render; // mark cells for re-rendering
+    std::function<void()> selection_changed;            // outermost selection change ended
     // A selection frame changed: redraw box (cells) widened by margin screen pixels.
     std::function<void(const Rect& cells, int32_t margin)> redraw_frame;
     a_text_ops text;
@@ -111,8 +123,8 @@ struct a_oj_state {
 extern a_oj_state g_oj;
 
 void Oj_Init(const a_oj_hooks& hooks);
-void Oj_Reset();     // back to the just-initialised state; hooks stay
-void Oj_Shutdown();  // also removes the hooks
+void Oj_Reset();    // back to the just-initialised state; hooks stay
+void Oj_Shutdown(); // also removes the hooks
 // Sets the phase's selectable kinds and its primary kind.
 void Oj_Set_Phase(a_kindset kindset, a_oj_kind primary);
 
@@ -120,7 +132,7 @@ uint32_t NextUniqueID();
 
 // A table with only the visible paint layer.
 void New_OMaster(a_oj_master& m);
-void OMast_Dispose(a_oj_master& m);          // every entry from the top down; seq := 0
+void OMast_Dispose(a_oj_master& m); // every entry from the top down; seq := 0
 // Deep copy; dst (a valid or zeroed table) is disposed first.
 void OMast_Copy(a_oj_master& dst, const a_oj_master& src);
 // Copies src over dst. allocflag: dst's records are new. Otherwise dst's own records are

@@ -18,13 +18,14 @@ void Check_Layer_Order(a_oj_master& m, int32_t& index) {
     int32_t lowest = ENUM_INIT;
     if (!Enum(m, lowest, Kind_Bit(TEXT_BLOCK), false, true) || lowest > index) return;
     const a_oj_item moved = m.list[index];
-    for (int32_t i = index; i > lowest; --i) m.list[i] = m.list[i - 1];
+    for (int32_t i = index; i > lowest; --i)
+        m.list[i] = m.list[i - 1];
     m.list[lowest] = moved;
     index = lowest;
 }
 
-int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t size,
-                      a_win_pixel32 color, const Rect& bounds) {
+int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t size, a_win_pixel32 color,
+                      const Rect& bounds) {
     const int32_t omx = PH_New(m, SYMBOL_BLOCK);
     if (omx == 0) return 0;
     a_ph_rec& ph = *m.list[omx].ph;
@@ -34,10 +35,12 @@ int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t
     ph.spec.symbol_color = color;
     ph.spec.is_symbol = 1;
     // The centre stays on the unit, as every move keeps it.
-    ph.dst_center = MakePoint(std::clamp<int32_t>(center.h, bounds.left, std::max<int32_t>(bounds.left, bounds.right - 1)),
-                              std::clamp<int32_t>(center.v, bounds.top, std::max<int32_t>(bounds.top, bounds.bottom - 1)));
+    ph.dst_center = MakePoint(
+        std::clamp<int32_t>(center.h, bounds.left, std::max<int32_t>(bounds.left, bounds.right - 1)),
+        std::clamp<int32_t>(center.v, bounds.top, std::max<int32_t>(bounds.top, bounds.bottom - 1)));
     Photo_Calc_DstBox(ph);
-    for (int32_t i = 1; i <= m.nlist; ++i) m.list[i].flags &= ~SELECTED_FLAG;
+    for (int32_t i = 1; i <= m.nlist; ++i)
+        m.list[i].flags &= ~SELECTED_FLAG;
     m.list[omx].flags |= SELECTED_FLAG;
     Obj_Mark(m, omx);
     if (g_oj.hooks.history) g_oj.hooks.history(OP_SYMBOL_NEW);
@@ -47,8 +50,7 @@ int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t
 int32_t PH_Dup(a_oj_master& m, int32_t basis, const Rect& bounds) {
     if (!m.list[basis].ph) return 0;
     const a_ph_rec copy = *m.list[basis].ph;
-    const int32_t omx = PH_New(m, m.list[basis].kind == SLOT_BLOCK ? PHOTO_BLOCK
-                                                                     : m.list[basis].kind);
+    const int32_t omx = PH_New(m, m.list[basis].kind == SLOT_BLOCK ? PHOTO_BLOCK : m.list[basis].kind);
     if (omx == 0) return 0;
     a_ph_rec& ph = *m.list[omx].ph;
     ph = copy;
@@ -81,8 +83,10 @@ void Photo_Delta_XY1(a_oj_master& m, int32_t omx, bool constrain, int32_t dx, in
     a_ph_rec* ph = m.list[omx].ph;
     if (!ph) return;
     if (constrain) {
-        if (std::abs(dx) <= std::abs(dy)) dx = 0;
-        else dy = 0;
+        if (std::abs(dx) <= std::abs(dy))
+            dx = 0;
+        else
+            dy = 0;
     }
     int32_t h = ph->dst_center.h + dx, v = ph->dst_center.v + dy;
     if (h < bounds.left) h = bounds.left;

@@ -11,15 +11,14 @@ int32_t PH_New(a_oj_master& m, a_oj_kind kind);
 void Check_Layer_Order(a_oj_master& m, int32_t& index);
 // A new symbol of art key at center (kept inside bounds), size in thousandths, in colour;
 // made the only selection. 0 when the table is full.
-int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t size,
-                      a_win_pixel32 color, const Rect& bounds);
+int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t size, a_win_pixel32 color,
+                      const Rect& bounds);
 // Duplicates entry basis (photo or symbol): PENDING_FLAG, offset (40, 40) or to (10, 10)
 // near the lower right. 0 when the table is full.
 int32_t PH_Dup(a_oj_master& m, int32_t basis, const Rect& bounds);
 // A coordinate of KEEP_COORD keeps its value.
 inline constexpr int32_t KEEP_COORD = -10000;
 void Photo_Set_Center(a_oj_master& m, int32_t omx, Point new_center);
-void Photo_Delta_XY1(a_oj_master& m, int32_t omx, bool constrain, int32_t dx, int32_t dy,
-                     const Rect& bounds);
+void Photo_Delta_XY1(a_oj_master& m, int32_t omx, bool constrain, int32_t dx, int32_t dy, const Rect& bounds);
 // Whether cell lies in the object's box.
 bool PH_Is_Inside(const a_oj_master& m, int32_t omx, Point cell);

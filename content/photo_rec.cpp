@@ -18,7 +18,9 @@ void Dispose_PH_Rec(a_ph_rec*& ph) {
     ph = nullptr;
 }
 
-Rect PH_NetBox(const a_ph_rec& ph) { return ph.dst_box; }
+Rect PH_NetBox(const a_ph_rec& ph) {
+    return ph.dst_box;
+}
 
 Rect Calc_Photo_Dest_Box(Point anchor, const Rect& bounds) {
     const int32_t w = Rect_Width(bounds), h = Rect_Height(bounds);
@@ -29,15 +31,14 @@ Rect Calc_Photo_Dest_Box(Point anchor, const Rect& bounds) {
 void Photo_Calc_DstBox(a_ph_rec& ph) {
     a_cache_result c;
     if (!Cache_Get(FOR_SIZING, ph.spec, c) || EmptyRect(c.union_rect)) {
-        ph.dst_box = MakeRect(ph.dst_center.h, ph.dst_center.v, ph.dst_center.h,
-                              ph.dst_center.v);
+        ph.dst_box = MakeRect(ph.dst_center.h, ph.dst_center.v, ph.dst_center.h, ph.dst_center.v);
         return;
     }
     ph.dst_box = Calc_Photo_Dest_Box(ph.dst_center, c.union_rect);
 }
 
-void Draw_Photo_Component(const a_ph_rec& ph, const a_masked_gworld& src, const Rect& dest,
-                          const Rect& clipr, a_gworld_rec* destworld) {
+void Draw_Photo_Component(const a_ph_rec& ph, const a_masked_gworld& src, const Rect& dest, const Rect& clipr,
+                          a_gworld_rec* destworld) {
     if (!src.fore) return;
     Rect d = dest;
     if (!EmptyRect(clipr) && !SectRect(dest, clipr, d)) return;
@@ -85,8 +86,7 @@ void PH_Draw(a_draw_port port, a_ph_rec& ph, const Rect& clip_rect, a_gworld_rec
 
 bool PH_Source_Size(a_ph_rec& ph, int32_t& width, int32_t& height) {
     width = height = 0;
-    if (ph.spec.source.kind == SOURCE_NULL || ph.spec.source.kind == SOURCE_EMPTYSLOT)
-        return false;
+    if (ph.spec.source.kind == SOURCE_NULL || ph.spec.source.kind == SOURCE_EMPTYSLOT) return false;
     if (ph.spec.source.kind != SOURCE_DATABASE && ph.spec.source.sid == 0) return false;
     if (ph.spec.source.kind != SOURCE_DATABASE) {
         int32_t ix = 0;

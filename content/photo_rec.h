@@ -11,9 +11,9 @@
 
 struct a_ph_rec {
     a_spec spec;
-    uint32_t codec;    // the image file's format code; 0 for pasted pictures and symbols
-    Point dst_center;  // cells
-    Rect dst_box;      // the rendered object's rectangle centred on dst_center, cells
+    uint32_t codec;   // the image file's format code; 0 for pasted pictures and symbols
+    Point dst_center; // cells
+    Rect dst_box;     // the rendered object's rectangle centred on dst_center, cells
 };
 
 // A zeroed record with a null spec.
@@ -33,8 +33,8 @@ enum a_draw_port : uint8_t { SCREEN_PORT, PRINTER_PORT, EDIT_PORT };
 // leaves its place empty.
 void PH_Draw(a_draw_port port, a_ph_rec& ph, const Rect& clip_rect, a_gworld_rec* gworld);
 // One masked world at dest: masked copy, or a blend at opacity percent when it has no mask.
-void Draw_Photo_Component(const a_ph_rec& ph, const a_masked_gworld& src, const Rect& dest,
-                          const Rect& clipr, a_gworld_rec* destworld);
+void Draw_Photo_Component(const a_ph_rec& ph, const a_masked_gworld& src, const Rect& dest, const Rect& clipr,
+                          a_gworld_rec* destworld);
 
 // The art picture's bounds for a database source, the basis picture's for the others; false
 // when the picture is not there. Never fetches pixels of a database picture.

@@ -16,13 +16,15 @@ void Set_Selected(a_oj_master& m, int32_t omx, bool on) {
         g_oj.hooks.redraw_frame(Obj_BBox(m, omx), m.list[omx].kind == TEXT_BLOCK ? 3 : 8);
 }
 
-}  // namespace
+} // namespace
 
 bool Selection_Enum(const a_oj_master& m, int32_t& omx) {
     return Enum(m, omx, g_oj.curr_kindset, true, true);
 }
 
-int32_t Selection_Count(const a_oj_master& m) { return Count(m, g_oj.curr_kindset, true); }
+int32_t Selection_Count(const a_oj_master& m) {
+    return Count(m, g_oj.curr_kindset, true);
+}
 
 bool Is_One_Selected(const a_oj_master& m, int32_t& omx) {
     omx = NULL_OMX;
@@ -49,7 +51,8 @@ void End_Selection_Change(const a_oj_master& m) {
 void Selection_Set1(a_oj_master& m, int32_t omx, uint32_t now) {
     if (omx < 1 || omx > m.nlist || m.list[omx].kind == PAINT_BLOCK) return;
     Begin_Selection_Change(m);
-    for (int32_t i = 1; i <= m.nlist; ++i) Set_Selected(m, i, i == omx);
+    for (int32_t i = 1; i <= m.nlist; ++i)
+        Set_Selected(m, i, i == omx);
     g_oj.last_sel_ix = omx;
     g_oj.last_sel_time = now;
     End_Selection_Change(m);
@@ -123,10 +126,16 @@ a_selection_mix Calc_Selection_Mix(const a_oj_master& m) {
     return n == 0 ? ZERO_PURE : (n == 1 ? ONE_PURE : (n == 2 ? TWO_PURE : THREE_PURE));
 }
 
-bool Calc_Hilite_Del(const a_oj_master& m) { return Selection_Count(m) > 0; }
-bool Calc_Hilite_Just1(const a_oj_master& m) { return Calc_Selection_Mix(m) == ONE_PURE; }
+bool Calc_Hilite_Del(const a_oj_master& m) {
+    return Selection_Count(m) > 0;
+}
+bool Calc_Hilite_Just1(const a_oj_master& m) {
+    return Calc_Selection_Mix(m) == ONE_PURE;
+}
 bool Calc_Hilite_Sel1(const a_oj_master& m) {
     const a_selection_mix x = Calc_Selection_Mix(m);
     return x >= ONE_PURE && x <= THREE_PURE;
 }
-bool Calc_Hilite_ObjNew(const a_oj_master& m) { return !Is_Table_Full(m); }
+bool Calc_Hilite_ObjNew(const a_oj_master& m) {
+    return !Is_Table_Full(m);
+}

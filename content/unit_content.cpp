@@ -7,7 +7,7 @@ a_unit_content* New_Unit_Content(int32_t kind) {
     std::memset(static_cast<void*>(&c->canv), 0, sizeof c->canv);
     Init_CV(c->canv.cv);
     const int16_t family = Unit_To_Canv_Prefix(kind);
-    if (family >= 0) c->canv.cv.canvas_key = a_keyset{ART_CLASS_CANVAS, family, 1, 1};  // white
+    if (family >= 0) c->canv.cv.canvas_key = a_keyset{ART_CLASS_CANVAS, family, 1, 1}; // white
     c->canv.cached_cv = c->canv.cv;
     c->oj.nlist = 0;
     New_OMaster(c->oj);

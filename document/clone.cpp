@@ -7,7 +7,9 @@ namespace {
 constexpr int SOUND_TOGGLE = 130;
 constexpr int SOUND_NO_CHANGE = 136;
 
-bool Valid_Unit(uint32_t ux) { return g_doc.doc_open && ux >= 1 && ux <= g_doc.doc_template.nunits; }
+bool Valid_Unit(uint32_t ux) {
+    return g_doc.doc_open && ux >= 1 && ux <= g_doc.doc_template.nunits;
+}
 
 void Sound(int n) {
     if (Doc_Hooks().sound) Doc_Hooks().sound(n);
@@ -21,7 +23,7 @@ void Changed_View() {
     if (Doc_Hooks().changed_view) Doc_Hooks().changed_view();
 }
 
-}  // namespace
+} // namespace
 
 uint32_t Find_Clone_Master(uint32_t startx) {
     if (!Valid_Unit(startx)) return 1;
@@ -138,8 +140,10 @@ void Cycle_Unit_Selected(bool forward) {
     const uint32_t n = g_doc.doc_template.nunits;
     if (!g_doc.doc_open || n == 0) return;
     uint32_t next;
-    if (forward) next = g_doc.upx >= n ? 1 : g_doc.upx + 1;
-    else next = g_doc.upx <= 1 ? n : g_doc.upx - 1;
+    if (forward)
+        next = g_doc.upx >= n ? 1 : g_doc.upx + 1;
+    else
+        next = g_doc.upx <= 1 ? n : g_doc.upx - 1;
     Select_Doc_Unit(next);
 }
 

@@ -12,21 +12,26 @@ Point Centre_Of(const Rect& r) {
     return MakePoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-}  // namespace
+} // namespace
 
 void Doc_Init(const a_doc_hooks& h) {
     Doc_Reset();
     hooks = h;
 }
 
-void Doc_Reset() { Doc_Dispose(); g_doc = a_doc_rec{}; }
+void Doc_Reset() {
+    Doc_Dispose();
+    g_doc = a_doc_rec{};
+}
 
 void Doc_Shutdown() {
     Doc_Reset();
     hooks = a_doc_hooks{};
 }
 
-const a_doc_hooks& Doc_Hooks() { return hooks; }
+const a_doc_hooks& Doc_Hooks() {
+    return hooks;
+}
 
 std::string Doc_Name_Changed(const std::string& newname) {
     std::string title = APP_DESCRIPTION;
@@ -50,7 +55,7 @@ bool Doc_New(const a_template& t) {
 
 bool Proj_PickLayout2(uint32_t paperx) {
     if (paperx < 1 || paperx > Template_List_Count()) return false;
-    static a_template expanded;  // 14 KB: kept off the stack
+    static a_template expanded; // 14 KB: kept off the stack
     if (Expand_Template(Template_List_Get(paperx), expanded) != EXPAND_OK) return false;
     return Doc_New(expanded);
 }
@@ -99,8 +104,7 @@ void New_Doc_Buffers() {
     const a_template& t = g_doc.doc_template;
     g_doc.doc_changed = false;
     g_doc.doc_ncopies = 1;
-    g_doc.doc_mediax =
-        hooks.current_medium ? hooks.current_medium(Calc_Direct_Print_KindT(t)) : 0;
+    g_doc.doc_mediax = hooks.current_medium ? hooks.current_medium(Calc_Direct_Print_KindT(t)) : 0;
     g_doc.upx = 0;
     g_doc.up = nullptr;
     uint32_t run = 0;

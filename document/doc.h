@@ -29,8 +29,8 @@ struct a_doc_unit {
     Rect paintbounds{};      // the pixel canvas (0, 0, height, width)
     uint32_t excluded_id = 0;
     Rect render_dirty{}, refresh_dirty{};
-    a_cached_gworld layers[NSTATICLAYERS];  // owned; see static_layer.h
-    a_unit_content* content = nullptr;  // made and disposed of by the hooks
+    a_cached_gworld layers[NSTATICLAYERS]; // owned; see static_layer.h
+    a_unit_content* content = nullptr;     // made and disposed of by the hooks
 };
 
 // History operations the document names.
@@ -52,14 +52,14 @@ struct a_doc_hooks {
     std::function<bool(const a_doc_unit& a, const a_doc_unit& b)> equal_content;
     // Asks text 236 (turn an original into a clone?); true for OK.
     std::function<bool()> confirm_clone;
-    std::function<void(int n)> sound;                    // sound effect n
+    std::function<void(int n)> sound; // sound effect n
     std::function<void(a_doc_history_op op)> history_record;
-    std::function<void()> history_start;                 // History_Base: start afresh
+    std::function<void()> history_start; // History_Base: start afresh
     std::function<void()> history_clear;
-    std::function<void(uint32_t ux)> unit_selected;      // focus, canvas sliders, check marks
-    std::function<void()> changed_view;                  // repaint the unit list and the view
+    std::function<void(uint32_t ux)> unit_selected; // focus, canvas sliders, check marks
+    std::function<void()> changed_view;             // repaint the unit list and the view
     std::function<void(const std::string& title)> set_title;
-    std::function<int16_t(a_direct_print_kind kind)> current_medium;  // preferences' medium
+    std::function<int16_t(a_direct_print_kind kind)> current_medium; // preferences' medium
     // The document view: its focus (unit pixels), setting the edit focus, and moving the mouse
     // pointer to the view's centre.
     std::function<Point()> view_focus;
@@ -68,16 +68,16 @@ struct a_doc_hooks {
 };
 
 struct a_doc_rec {
-    std::string doc_path;     // the project file; "Untitled" for a new project
+    std::string doc_path; // the project file; "Untitled" for a new project
     a_template doc_template{};
     bool doc_open = false;
     bool doc_new = false;     // no file yet
     bool doc_changed = false; // changed since the last save
     int16_t doc_mediax = 0;
-    int16_t doc_ncopies = 1;  // 0..999
-    std::unique_ptr<a_doc_unit> doc_units[MAXNUNITS];  // unit ux is doc_units[ux - 1]
-    uint32_t upx = 0;         // current unit, 0 = none
-    a_doc_unit* up = nullptr; // its record
+    int16_t doc_ncopies = 1;                          // 0..999
+    std::unique_ptr<a_doc_unit> doc_units[MAXNUNITS]; // unit ux is doc_units[ux - 1]
+    uint32_t upx = 0;                                 // current unit, 0 = none
+    a_doc_unit* up = nullptr;                         // its record
 
     a_doc_unit& unit(uint32_t ux) { return *doc_units[ux - 1]; }
     const a_doc_unit& unit(uint32_t ux) const { return *doc_units[ux - 1]; }
@@ -90,8 +90,8 @@ inline constexpr const char* UNTITLED_NAME = "Untitled";
 inline constexpr const char* APP_DESCRIPTION = "Tamrin";
 
 void Doc_Init(const a_doc_hooks& hooks);
-void Doc_Reset();     // disposes of any open document; hooks stay
-void Doc_Shutdown();  // disposes of any open document and removes the hooks
+void Doc_Reset();    // disposes of any open document; hooks stay
+void Doc_Shutdown(); // disposes of any open document and removes the hooks
 const a_doc_hooks& Doc_Hooks();
 
 // Opens a new project on template (a template Is_Template_Usable refuses is not opened: the

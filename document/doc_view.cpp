@@ -4,7 +4,7 @@ namespace {
 
 constexpr int SOUND_CENTER = 172;
 
-}  // namespace
+} // namespace
 
 void Doc_Scroll(int32_t deltax, int32_t deltay) {
     const a_doc_hooks& hooks = Doc_Hooks();

@@ -22,8 +22,7 @@ uint32_t Find_Exact_Source(a_sig_list& sig, int targ_kind) {
     return 0;
 }
 
-bool Find_Avail_Clone(const a_template& t, const a_template_mapping& map, uint32_t newx,
-                      uint32_t& parx) {
+bool Find_Avail_Clone(const a_template& t, const a_template_mapping& map, uint32_t newx, uint32_t& parx) {
     for (uint32_t k = newx - 1; k >= 1; --k) {
         if (map[k - 1].mapkind == UMP_CLONE) continue;
         if (map[k - 1].mapkind == UMP_COPY && t.unit(k).kind == t.unit(newx).kind) {
@@ -35,8 +34,7 @@ bool Find_Avail_Clone(const a_template& t, const a_template_mapping& map, uint32
     return false;
 }
 
-void Calc_Template_Mapping(const a_template& t, a_template_mapping& map, a_sig_list& sig,
-                           bool& all_exact) {
+void Calc_Template_Mapping(const a_template& t, a_template_mapping& map, a_sig_list& sig, bool& all_exact) {
     sig = Find_Sources();
     map.assign(t.nunits, a_unit_mapping{});
     bool exact = true;
@@ -64,8 +62,8 @@ a_template_mapping Remap_From_Choices(const a_template& t, const std::vector<uin
     for (uint32_t n = 2; n <= t.nunits; ++n) {
         const a_unit_mapping& prev = map[n - 2];
         a_unit_mapping& cur = map[n - 1];
-        if (t.unit(n).kind == t.unit(n - 1).kind && prev.mapkind == UMP_COPY &&
-            cur.mapkind == UMP_COPY && prev.src_ux == cur.src_ux)
+        if (t.unit(n).kind == t.unit(n - 1).kind && prev.mapkind == UMP_COPY && cur.mapkind == UMP_COPY &&
+            prev.src_ux == cur.src_ux)
             cur.mapkind = UMP_CLONE;
     }
     return map;
@@ -77,7 +75,8 @@ void Do_Remap(const a_template& t, const a_template_mapping& map) {
     if (hooks.history_clear) hooks.history_clear();
     std::unique_ptr<a_doc_unit> old_units[MAXNUNITS];
     const uint32_t old_n = g_doc.doc_template.nunits;
-    for (uint32_t ux = 0; ux < old_n; ++ux) old_units[ux] = std::move(g_doc.doc_units[ux]);
+    for (uint32_t ux = 0; ux < old_n; ++ux)
+        old_units[ux] = std::move(g_doc.doc_units[ux]);
     const int16_t copies = g_doc.doc_ncopies;
     g_doc.doc_template = t;
     New_Doc_Buffers();

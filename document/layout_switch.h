@@ -12,15 +12,15 @@ enum a_unit_mapping_kind : uint8_t { UMP_EMPTY, UMP_CLONE, UMP_COPY };
 
 struct a_unit_mapping {
     a_unit_mapping_kind mapkind = UMP_EMPTY;
-    uint32_t src_ux = 0;  // UMP_COPY: the old unit whose content is taken; UMP_CLONE: the old
-                          // unit its master copies
+    uint32_t src_ux = 0; // UMP_COPY: the old unit whose content is taken; UMP_CLONE: the old
+                         // unit its master copies
 };
 
 // One entry per unit of the new layout (entry n - 1 for unit n).
 using a_template_mapping = std::vector<a_unit_mapping>;
 
 struct a_sig_source {
-    uint32_t ux;  // an old unit with content of its own
+    uint32_t ux; // an old unit with content of its own
     bool used;
 };
 using a_sig_list = std::vector<a_sig_source>;
@@ -33,12 +33,10 @@ uint32_t Find_Exact_Source(a_sig_list& sig, int targ_kind);
 
 // For new unit newx: walking back over clones, the first other unit when it is a copy of
 // newx's kind; its source goes into parx. False if there is none.
-bool Find_Avail_Clone(const a_template& t, const a_template_mapping& map, uint32_t newx,
-                      uint32_t& parx);
+bool Find_Avail_Clone(const a_template& t, const a_template_mapping& map, uint32_t newx, uint32_t& parx);
 
 // The automatic mapping; all_exact tells whether the remap needs no dialog.
-void Calc_Template_Mapping(const a_template& t, a_template_mapping& map, a_sig_list& sig,
-                           bool& all_exact);
+void Calc_Template_Mapping(const a_template& t, a_template_mapping& map, a_sig_list& sig, bool& all_exact);
 
 // The remap dialog's OK: choices[n - 1] is the old unit chosen for new unit n, 0 for "Empty".
 // Rows with a source become copies; a unit whose predecessor has its kind and copies the same
@@ -58,8 +56,8 @@ struct a_switch_steps {
     // The chosen layout, expanded; false when the user chose none.
     std::function<bool(a_template& chosen)> pick_layout;
     // The remap dialog: fills choices, false for Cancel.
-    std::function<bool(const a_template& t, const a_template_mapping& map,
-                       std::vector<uint32_t>& choices)> ask_remap;
+    std::function<bool(const a_template& t, const a_template_mapping& map, std::vector<uint32_t>& choices)>
+        ask_remap;
 };
 
 enum a_switch_result { SWITCH_DONE, SWITCH_CANCELLED };

@@ -13,7 +13,7 @@ void Dispose_Layer(a_cached_gworld& layer) {
     layer.bounds = Rect{};
 }
 
-}  // namespace
+} // namespace
 
 bool Sync_Existence(bool targ_exist, a_doc_unit& up, a_static_layer lx) {
     a_cached_gworld& layer = up.layers[lx];
@@ -38,7 +38,8 @@ bool Sync_Existence(bool targ_exist, a_doc_unit& up, a_static_layer lx) {
 }
 
 void Dispose_Static_Layers(a_doc_unit& up) {
-    for (a_cached_gworld& layer : up.layers) Dispose_Layer(layer);
+    for (a_cached_gworld& layer : up.layers)
+        Dispose_Layer(layer);
 }
 
 void Copy_Paint_Layer(const a_doc_unit& src, a_doc_unit& dst) {
@@ -49,8 +50,8 @@ void Copy_Paint_Layer(const a_doc_unit& src, a_doc_unit& dst) {
     a_cached_gworld& to = dst.layers[PAINT1_LAYER];
     to.curr_seq = from.curr_seq;
     to.targ_seq = from.targ_seq;
-    Pix_To_Pix(*Get_GWorld_PixMap(from.world), *Get_GWorld_PixMap(to.world), from.bounds,
-               to.bounds, srcCopy, nullptr);
-    Pix_To_Pix(*Get_GWorld_PixMap(from.mask), *Get_GWorld_PixMap(to.mask), from.bounds,
-               to.bounds, srcCopy, nullptr);
+    Pix_To_Pix(*Get_GWorld_PixMap(from.world), *Get_GWorld_PixMap(to.world), from.bounds, to.bounds, srcCopy,
+               nullptr);
+    Pix_To_Pix(*Get_GWorld_PixMap(from.mask), *Get_GWorld_PixMap(to.mask), from.bounds, to.bounds, srcCopy,
+               nullptr);
 }

@@ -10,11 +10,11 @@
 enum a_static_layer { TOTAL_LAYER, MINUS_LAYER, PAINT1_LAYER, OUTERMASK_LAYER, NSTATICLAYERS };
 
 struct a_cached_gworld {
-    uint32_t curr_seq = 0;  // up to date when equal to targ_seq; raising targ_seq marks it stale
+    uint32_t curr_seq = 0; // up to date when equal to targ_seq; raising targ_seq marks it stale
     uint32_t targ_seq = 0;
     Rect bounds{};
-    a_gworld_rec* world = nullptr;  // owned
-    a_gworld_rec* mask = nullptr;   // owned
+    a_gworld_rec* world = nullptr; // owned
+    a_gworld_rec* mask = nullptr;  // owned
 };
 
 struct a_doc_unit;

@@ -18,7 +18,9 @@ namespace {
 constexpr int64_t k_unbounded = INT64_MAX;
 constexpr int32_t k_preamble_bytes = 12;
 
-void Record(int16_t err) { g_chunk.err = err; }
+void Record(int16_t err) {
+    g_chunk.err = err;
+}
 
 int64_t Store_Size() {
     if (g_chunk.store == CHUNK_MEMORY) return int64_t(g_chunk.mem->size());
@@ -82,19 +84,22 @@ void Store_Write(const uint8_t* src, int64_t n) {
 }
 
 void Begin(a_chunk_store store, int fd, std::vector<uint8_t>* mem, int32_t pre) {
-    g_chunk = a_chunk_state{store, fd, mem, pre < 0 ? 0 : pre, pre < 0 ? 0 : pre, 0, 0,
-                            k_unbounded, false, CHUNK_NO_ERR, 0};
+    g_chunk = a_chunk_state{store, fd,           mem, pre < 0 ? 0 : pre, pre < 0 ? 0 : pre, 0, 0, k_unbounded,
+                            false, CHUNK_NO_ERR, 0};
 }
 
-}  // namespace
+} // namespace
 
 a_chunk_label Chunk_Label(const char* four) {
     a_chunk_label l{{' ', ' ', ' ', ' '}};
-    for (int i = 0; i < 4 && four[i]; ++i) l.c[i] = four[i];
+    for (int i = 0; i < 4 && four[i]; ++i)
+        l.c[i] = four[i];
     return l;
 }
 
-void Chunk_Init(int fd, int32_t preamble_size) { Begin(CHUNK_FILE, fd, nullptr, preamble_size); }
+void Chunk_Init(int fd, int32_t preamble_size) {
+    Begin(CHUNK_FILE, fd, nullptr, preamble_size);
+}
 
 void Chunk_Init_Memory(std::vector<uint8_t>* block, int32_t preamble_size) {
     if (!block) {
@@ -109,10 +114,12 @@ void Chunk_Stop() {
     if (g_chunk.store == CHUNK_FILE && g_chunk.fd >= 0) close(g_chunk.fd);
     int16_t err = g_chunk.err;
     Chunk_Reset();
-    g_chunk.err = err;  // the last error stays readable after the container is closed
+    g_chunk.err = err; // the last error stays readable after the container is closed
 }
 
-void Chunk_Reset() { g_chunk = a_chunk_state{CHUNK_CLOSED, -1, nullptr, 0, 0, 0, 0, 0, false, 0, 0}; }
+void Chunk_Reset() {
+    g_chunk = a_chunk_state{CHUNK_CLOSED, -1, nullptr, 0, 0, 0, 0, 0, false, 0, 0};
+}
 
 void Chunk_WriteStart(a_chunk_label clabel, int32_t cid) {
     if (g_chunk.writing) {

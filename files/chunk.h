@@ -13,11 +13,11 @@
 // Error codes recorded in g_chunk.err (the last one seen since Chunk_Init).
 enum : int16_t {
     CHUNK_NO_ERR = 0,
-    CHUNK_IO_ERR = -36,      // the file system refused a read, write or seek
-    CHUNK_EOF_ERR = -39,     // a read ran past the end of the file
-    CHUNK_BODY_ERR = -40,    // a read ran past the end of the chunk body
-    CHUNK_DEFECT_ERR = -41,  // the data describes something impossible (see g_chunk.defects)
-    CHUNK_STATE_ERR = -42    // a call out of order: nested chunks, no container open
+    CHUNK_IO_ERR = -36,     // the file system refused a read, write or seek
+    CHUNK_EOF_ERR = -39,    // a read ran past the end of the file
+    CHUNK_BODY_ERR = -40,   // a read ran past the end of the chunk body
+    CHUNK_DEFECT_ERR = -41, // the data describes something impossible (see g_chunk.defects)
+    CHUNK_STATE_ERR = -42   // a call out of order: nested chunks, no container open
 };
 
 enum a_chunk_store : uint8_t { CHUNK_CLOSED, CHUNK_FILE, CHUNK_MEMORY };
@@ -25,16 +25,16 @@ enum a_chunk_store : uint8_t { CHUNK_CLOSED, CHUNK_FILE, CHUNK_MEMORY };
 // The container's state. Only the procedures of files/chunk*.cpp write it.
 struct a_chunk_state {
     a_chunk_store store;
-    int fd;                      // CHUNK_FILE: the open file
-    std::vector<uint8_t>* mem;   // CHUNK_MEMORY: the block (grows as chunks are written)
-    int64_t pos;                 // current position
-    int32_t pre;                 // preamble size: the offset of the first chunk
-    int64_t off;                 // offset of the length field of the chunk being written
-    int32_t len;                 // body bytes written so far, or the body length found
-    int64_t body_left;           // reading: body bytes not yet consumed (unbounded before a find)
-    bool writing;                // between Chunk_WriteStart and Chunk_WriteStop
-    int16_t err;                 // last error since Chunk_Init
-    int32_t defects;             // damaged structures met since Chunk_Init
+    int fd;                    // CHUNK_FILE: the open file
+    std::vector<uint8_t>* mem; // CHUNK_MEMORY: the block (grows as chunks are written)
+    int64_t pos;               // current position
+    int32_t pre;               // preamble size: the offset of the first chunk
+    int64_t off;               // offset of the length field of the chunk being written
+    int32_t len;               // body bytes written so far, or the body length found
+    int64_t body_left;         // reading: body bytes not yet consumed (unbounded before a find)
+    bool writing;              // between Chunk_WriteStart and Chunk_WriteStop
+    int16_t err;               // last error since Chunk_Init
+    int32_t defects;           // damaged structures met since Chunk_Init
 };
 
 extern a_chunk_state g_chunk;

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool Storable_Depth(int32_t depth) { return depth == 1 || depth == 8 || depth == 16 || depth == 32; }
+bool Storable_Depth(int32_t depth) {
+    return depth == 1 || depth == 8 || depth == 16 || depth == 32;
+}
 
 // Bytes of one version-2 row record of w pixels.
 int64_t Record_Bytes(int32_t w, int32_t depth) {
@@ -18,7 +20,9 @@ int64_t Record_Bytes(int32_t w, int32_t depth) {
 }
 
 // Bytes of one version-1 row: whole 16-bit words.
-int64_t V1_Row_Bytes(int32_t w, int32_t depth) { return ((int64_t(w) * depth + 15) / 8) & ~int64_t(1); }
+int64_t V1_Row_Bytes(int32_t w, int32_t depth) {
+    return ((int64_t(w) * depth + 15) / 8) & ~int64_t(1);
+}
 
 uint8_t* Pixel_At(const PixMap& pix, int32_t row, int32_t col, int32_t bytes) {
     return PixMap_Row(pix, row) + int64_t(col - pix.bounds.left) * bytes;
@@ -37,7 +41,8 @@ void Fill_Record(const PixMap& pix, int32_t row, const Rect& sub, uint8_t* out) 
         std::memcpy(out, Pixel_At(pix, row, sub.left, 1), size_t(w));
     } else if (depth == 16) {
         const uint8_t* in = Pixel_At(pix, row, sub.left, 2);
-        for (int32_t i = 0; i < w; ++i) Put_U16BE(out + 2 * i, Get_U16LE(in + 2 * i));
+        for (int32_t i = 0; i < w; ++i)
+            Put_U16BE(out + 2 * i, Get_U16LE(in + 2 * i));
     } else {
         const uint8_t* in = Pixel_At(pix, row, sub.left, 4);
         for (int32_t i = 0; i < w; ++i, in += 4, out += 4) {
@@ -61,7 +66,8 @@ void Store_Record(PixMap& pix, int32_t row, const Rect& sub, const uint8_t* in) 
         std::memcpy(Pixel_At(pix, row, sub.left, 1), in, size_t(w));
     } else if (depth == 16) {
         uint8_t* out = Pixel_At(pix, row, sub.left, 2);
-        for (int32_t i = 0; i < w; ++i) Put_U16LE(out + 2 * i, Get_U16BE(in + 2 * i));
+        for (int32_t i = 0; i < w; ++i)
+            Put_U16LE(out + 2 * i, Get_U16BE(in + 2 * i));
     } else {
         uint8_t* out = Pixel_At(pix, row, sub.left, 4);
         for (int32_t i = 0; i < w; ++i, in += 4, out += 4) {
@@ -113,7 +119,7 @@ void Read_Rows_V1(PixMap& pix) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void Chunk_WritePix(a_chunk_label label, int32_t id, const PixMap& pix, const Rect& subset) {
     if (Is_Null_PixMap(pix)) return;
@@ -126,7 +132,7 @@ void Chunk_WritePix(a_chunk_label label, int32_t id, const PixMap& pix, const Re
         return;
     }
     Rect sub;
-    SectRect(subset, pix.bounds, sub);  // (0,0,0,0) when nothing of the subset is inside
+    SectRect(subset, pix.bounds, sub); // (0,0,0,0) when nothing of the subset is inside
     Chunk_WriteStart(label, id);
     Chunk_WriteInt16(2);
     Chunk_WriteInt16(0);
@@ -173,7 +179,9 @@ bool Chunk_Read_Pix_Header(a_chunk_label label, int32_t id, a_chunk_pix_header& 
     return true;
 }
 
-CTabHandle Chunk_Pix_Table(int16_t depth) { return Table_For(depth); }
+CTabHandle Chunk_Pix_Table(int16_t depth) {
+    return Table_For(depth);
+}
 
 void Chunk_Read_Pix_Rows(const a_chunk_pix_header& hdr, PixMap& pix) {
     if (hdr.version == 2)

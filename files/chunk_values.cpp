@@ -22,20 +22,44 @@ uint32_t Read_BE(int nbytes) {
     return Get_U32BE(b) >> (8 * (4 - nbytes));
 }
 
-}  // namespace
+} // namespace
 
-void Chunk_WriteBoolean(bool v) { Write_BE(v ? 1 : 0, 1); }
-void Chunk_ReadBoolean(bool& v) { v = Read_BE(1) != 0; }
-void Chunk_WriteInt16(int16_t v) { Write_BE(uint16_t(v), 2); }
-void Chunk_ReadInt16(int16_t& v) { v = int16_t(uint16_t(Read_BE(2))); }
-void Chunk_WriteCard16(uint16_t v) { Write_BE(v, 2); }
-void Chunk_ReadCard16(uint16_t& v) { v = uint16_t(Read_BE(2)); }
-void Chunk_WriteInt32(int32_t v) { Write_BE(uint32_t(v), 4); }
-void Chunk_ReadInt32(int32_t& v) { v = int32_t(Read_BE(4)); }
-void Chunk_WriteCard32(uint32_t v) { Write_BE(v, 4); }
-void Chunk_ReadCard32(uint32_t& v) { v = Read_BE(4); }
-void Chunk_WriteReal(float v) { Write_BE(std::bit_cast<uint32_t>(v), 4); }
-void Chunk_ReadReal(float& v) { v = std::bit_cast<float>(Read_BE(4)); }
+void Chunk_WriteBoolean(bool v) {
+    Write_BE(v ? 1 : 0, 1);
+}
+void Chunk_ReadBoolean(bool& v) {
+    v = Read_BE(1) != 0;
+}
+void Chunk_WriteInt16(int16_t v) {
+    Write_BE(uint16_t(v), 2);
+}
+void Chunk_ReadInt16(int16_t& v) {
+    v = int16_t(uint16_t(Read_BE(2)));
+}
+void Chunk_WriteCard16(uint16_t v) {
+    Write_BE(v, 2);
+}
+void Chunk_ReadCard16(uint16_t& v) {
+    v = uint16_t(Read_BE(2));
+}
+void Chunk_WriteInt32(int32_t v) {
+    Write_BE(uint32_t(v), 4);
+}
+void Chunk_ReadInt32(int32_t& v) {
+    v = int32_t(Read_BE(4));
+}
+void Chunk_WriteCard32(uint32_t v) {
+    Write_BE(v, 4);
+}
+void Chunk_ReadCard32(uint32_t& v) {
+    v = Read_BE(4);
+}
+void Chunk_WriteReal(float v) {
+    Write_BE(std::bit_cast<uint32_t>(v), 4);
+}
+void Chunk_ReadReal(float& v) {
+    v = std::bit_cast<float>(Read_BE(4));
+}
 
 void Chunk_WriteFRect(const a_frect& r) {
     Chunk_WriteReal(r.left);
@@ -146,7 +170,8 @@ void Chunk_WriteUString(const uint16_t* buf, int32_t nbytes) {
 
 void Chunk_ReadUString(uint16_t* buf, int32_t nbytes) {
     int32_t units = nbytes / 2;
-    for (int32_t i = 0; i < units; ++i) Chunk_ReadCard16(buf[i]);
+    for (int32_t i = 0; i < units; ++i)
+        Chunk_ReadCard16(buf[i]);
     if (nbytes & 1) Chunk_Skip(1);
     if (units > 0) buf[units - 1] = 0;
 }

@@ -14,7 +14,7 @@ struct a_chunk_key {
 };
 
 void Chunk_WriteBoolean(bool v);
-void Chunk_ReadBoolean(bool& v);  // any non-zero byte reads as TRUE
+void Chunk_ReadBoolean(bool& v); // any non-zero byte reads as TRUE
 void Chunk_WriteInt16(int16_t v);
 void Chunk_ReadInt16(int16_t& v);
 void Chunk_WriteCard16(uint16_t v);
@@ -23,13 +23,13 @@ void Chunk_WriteInt32(int32_t v);
 void Chunk_ReadInt32(int32_t& v);
 void Chunk_WriteCard32(uint32_t v);
 void Chunk_ReadCard32(uint32_t& v);
-void Chunk_WriteReal(float v);  // IEEE-754 single precision, bit pattern big-endian
+void Chunk_WriteReal(float v); // IEEE-754 single precision, bit pattern big-endian
 void Chunk_ReadReal(float& v);
-void Chunk_WriteFRect(const a_frect& r);  // left, top, right, bottom
+void Chunk_WriteFRect(const a_frect& r); // left, top, right, bottom
 void Chunk_ReadFRect(a_frect& r);
-void Chunk_WritePoint(Point p);  // v, h
+void Chunk_WritePoint(Point p); // v, h
 void Chunk_ReadPoint(Point& p);
-void Chunk_WriteRect(const Rect& r);  // top, left, bottom, right
+void Chunk_WriteRect(const Rect& r); // top, left, bottom, right
 void Chunk_ReadRect(Rect& r);
 // A 32-bit pixel in memory order b, g, r, a, stored as r, g, b, a.
 void Chunk_WritePixel32(const uint8_t bgra[4]);
@@ -54,4 +54,4 @@ void Chunk_ReadUString(uint16_t* buf, int32_t nbytes);
 // Int32 n, then n raw bytes; an empty block is written as n = 0 and reads back as absent.
 // A stored n below 0 or beyond the body is a defect: nothing is allocated and the block is absent.
 void Chunk_WriteHandle(const std::vector<uint8_t>* block);
-bool Chunk_ReadHandle(std::vector<uint8_t>& block);  // true when a block was present
+bool Chunk_ReadHandle(std::vector<uint8_t>& block); // true when a block was present

@@ -24,8 +24,7 @@ void Chunk_ReadWorld(a_chunk_label label, int32_t id, a_gworld_rec*& out_world, 
     out_bounds = hdr.bounds;
 }
 
-void Chunk_WriteMW(a_chunk_label labelf, a_chunk_label labelm, int32_t id,
-                   const a_masked_gworld& mw) {
+void Chunk_WriteMW(a_chunk_label labelf, a_chunk_label labelm, int32_t id, const a_masked_gworld& mw) {
     Chunk_WriteWorld(labelf, id, mw.fore, mw.bounds);
     Chunk_WriteWorld(labelm, id, mw.mask, mw.bounds);
 }
@@ -37,8 +36,7 @@ void Chunk_ReadMW(a_chunk_label labelf, a_chunk_label labelm, int32_t id, a_mask
     Rect mask_bounds;
     Chunk_ReadWorld(labelm, id, mw.mask, mask_bounds);
     bool fore_ok = Get_GWorld_PixelSize(mw.fore) == 32;
-    bool mask_ok = !mw.mask ||
-                   (Get_GWorld_PixelSize(mw.mask) == 8 && EqualRect(mask_bounds, mw.bounds));
+    bool mask_ok = !mw.mask || (Get_GWorld_PixelSize(mw.mask) == 8 && EqualRect(mask_bounds, mw.bounds));
     if (!fore_ok || !mask_ok) {
         Chunk_Defect();
         Dispose_MW(mw);

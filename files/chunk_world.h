@@ -12,8 +12,7 @@ void Chunk_WriteWorld(a_chunk_label label, int32_t id, a_gworld_rec* world, cons
 void Chunk_ReadWorld(a_chunk_label label, int32_t id, a_gworld_rec*& out_world, Rect& out_bounds);
 
 // The fore world under labelf, then the mask world under labelm, both holding mw.bounds.
-void Chunk_WriteMW(a_chunk_label labelf, a_chunk_label labelm, int32_t id,
-                   const a_masked_gworld& mw);
+void Chunk_WriteMW(a_chunk_label labelf, a_chunk_label labelm, int32_t id, const a_masked_gworld& mw);
 // Reads both worlds; mw.bounds receives the fore world's stored bounds. A fore world that is
 // not 32-bit, or a mask that is not 8-bit over the same bounds, is a defect: the masked world
 // is then null (or holds no mask when the mask chunk is absent).

@@ -8,11 +8,13 @@
 #include <cstring>
 
 bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic,
-                     const a_iff_progress& progress);  // iff_body.cpp
+                     const a_iff_progress& progress); // iff_body.cpp
 
 namespace {
 
-bool Is_Type(const uint8_t* p, const char* four) { return std::memcmp(p, four, 4) == 0; }
+bool Is_Type(const uint8_t* p, const char* four) {
+    return std::memcmp(p, four, 4) == 0;
+}
 
 int16_t Read_Bmhd(const uint8_t* p, uint32_t len, a_iff_picture& pic) {
     if (len < 20) return ILBM_BAD_BMHD;
@@ -59,10 +61,9 @@ int16_t Check_Size(const a_iff_picture& pic) {
     return ILBM_OK;
 }
 
-}  // namespace
+} // namespace
 
-int16_t Iff_Decode(const uint8_t* data, size_t len, a_iff_picture& pic,
-                   const a_iff_progress& progress) {
+int16_t Iff_Decode(const uint8_t* data, size_t len, a_iff_picture& pic, const a_iff_progress& progress) {
     pic = a_iff_picture{};
     std::memset(pic.ctable, 0, sizeof pic.ctable);
     if (!data || len < 12 || !Is_Type(data, "FORM")) return ILBM_NO_HEADER;

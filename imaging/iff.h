@@ -15,15 +15,15 @@
 // Results (0 = success); the numbers are those the file commands report.
 enum : int16_t {
     ILBM_OK = 0,
-    ILBM_NO_OPEN = 1,          // the file cannot be opened
-    ILBM_NO_HEADER = 2,        // the 12-byte form header cannot be read
-    ILBM_NOT_ILBM = 3,         // the form type is neither "ILBM" nor "PBM "
-    ILBM_BAD_CHUNK = 4,        // a chunk header cannot be read or its length leaves the data
-    ILBM_BAD_BMHD = 5,         // the bitmap header is shorter than 20 bytes
-    ILBM_TOO_MANY_PLANES = 6,  // more than 8 planes
-    ILBM_BODY_READ = 7,        // the body cannot be read whole
-    ILBM_BAD_BODY = 8,         // no header or body, or a body that does not decode to the picture
-    ILBM_TOO_LARGE = 9         // over the size limits (bit-plane pictures: 3,072 pixels wide)
+    ILBM_NO_OPEN = 1,         // the file cannot be opened
+    ILBM_NO_HEADER = 2,       // the 12-byte form header cannot be read
+    ILBM_NOT_ILBM = 3,        // the form type is neither "ILBM" nor "PBM "
+    ILBM_BAD_CHUNK = 4,       // a chunk header cannot be read or its length leaves the data
+    ILBM_BAD_BMHD = 5,        // the bitmap header is shorter than 20 bytes
+    ILBM_TOO_MANY_PLANES = 6, // more than 8 planes
+    ILBM_BODY_READ = 7,       // the body cannot be read whole
+    ILBM_BAD_BODY = 8,        // no header or body, or a body that does not decode to the picture
+    ILBM_TOO_LARGE = 9        // over the size limits (bit-plane pictures: 3,072 pixels wide)
 };
 
 // Largest pictures the reader accepts: width of the 32-bit worlds (4,095), height, area.
@@ -43,20 +43,19 @@ struct a_iff_bmhd {
 };
 
 struct a_iff_picture {
-    bool pbm;                          // "PBM " (chunky) rather than "ILBM" (planes)
+    bool pbm; // "PBM " (chunky) rather than "ILBM" (planes)
     a_iff_bmhd bmhd;
     int32_t width, height;
-    std::vector<uint8_t> pixels;       // height rows of width bytes, top row first
-    uint8_t ctable[256][4];            // b, g, r, a (alpha 0); entries past the colour map are 0
-    int32_t ncolors;                   // entries the colour map held (at most 256)
+    std::vector<uint8_t> pixels; // height rows of width bytes, top row first
+    uint8_t ctable[256][4];      // b, g, r, a (alpha 0); entries past the colour map are 0
+    int32_t ncolors;             // entries the colour map held (at most 256)
 };
 
 // Progress: (-1, -1) at the start, (height, row + 1) per row decoded, (-2, -2) at the end.
 using a_iff_progress = std::function<void(int32_t, int32_t)>;
 
 // Decodes a whole IFF file held in memory. `pic` is cleared first.
-int16_t Iff_Decode(const uint8_t* data, size_t len, a_iff_picture& pic,
-                   const a_iff_progress& progress = {});
+int16_t Iff_Decode(const uint8_t* data, size_t len, a_iff_picture& pic, const a_iff_progress& progress = {});
 
 // Unpacks one PackBits (ByteRun1) row of exactly `row_bytes` bytes from src[pos..len), moving pos.
 // False when the data ends first or a run passes the row's end.

@@ -5,8 +5,7 @@
 
 #include <cstring>
 
-bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic,
-                     const a_iff_progress& progress);
+bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic, const a_iff_progress& progress);
 
 bool Iff_Unpack_Row(const uint8_t* src, size_t len, size_t& pos, uint8_t* row, int32_t row_bytes) {
     int32_t out = 0;
@@ -33,8 +32,7 @@ bool Iff_Unpack_Row(const uint8_t* src, size_t len, size_t& pos, uint8_t* row, i
 namespace {
 
 // One stored row (a plane row or a chunky row) of row_bytes bytes, plain or packed.
-bool Next_Row(const uint8_t* body, size_t len, size_t& pos, bool packed, uint8_t* row,
-              int32_t row_bytes) {
+bool Next_Row(const uint8_t* body, size_t len, size_t& pos, bool packed, uint8_t* row, int32_t row_bytes) {
     if (packed) return Iff_Unpack_Row(body, len, pos, row, row_bytes);
     if (size_t(row_bytes) > len - pos) return false;
     std::memcpy(row, body + pos, size_t(row_bytes));
@@ -47,10 +45,9 @@ void Planes_To_Pixels(const uint8_t* plane_row, int32_t plane, int32_t width, ui
         if (plane_row[x >> 3] & (0x80 >> (x & 7))) pixels[x] |= uint8_t(1 << plane);
 }
 
-}  // namespace
+} // namespace
 
-bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic,
-                     const a_iff_progress& progress) {
+bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic, const a_iff_progress& progress) {
     const int32_t w = pic.width, h = pic.height;
     const bool packed = pic.bmhd.compression == 1;
     const int32_t chunky_bytes = (w + 1) & ~1;
@@ -62,8 +59,8 @@ bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic,
     // 128), so that a small file cannot make us allocate a large picture for nothing.
     const int64_t stored_rows = int64_t(h) * (pic.pbm ? 1 : planes + (mask_plane ? 1 : 0));
     const int32_t stored_bytes = pic.pbm ? chunky_bytes : plane_bytes;
-    const int64_t least = packed ? stored_rows * 2 * ((stored_bytes + 127) / 128)
-                                 : stored_rows * stored_bytes;
+    const int64_t least =
+        packed ? stored_rows * 2 * ((stored_bytes + 127) / 128) : stored_rows * stored_bytes;
     if (int64_t(len) < least) return false;
 
     pic.pixels.assign(size_t(w) * size_t(h), 0);

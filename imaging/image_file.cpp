@@ -26,7 +26,7 @@ struct a_suffix_row {
 };
 
 const a_suffix_row k_type_by_suffix[] = {
-    {".BMP", "BMP "}, {".LBM", "ILBM"}, {".GIF", "GIFf"},  {".JPG", "JPEG"}, {".JPEG", "JPEG"},
+    {".BMP", "BMP "}, {".LBM", "ILBM"},  {".GIF", "GIFf"},  {".JPG", "JPEG"}, {".JPEG", "JPEG"},
     {".JPE", "JPEG"}, {".JFIF", "JPEG"}, {".TIFF", "TIFF"}, {".TIF", "TIFF"}, {".CD4", "KORA"},
 };
 
@@ -36,12 +36,11 @@ struct a_export_row {
 };
 
 const a_export_row k_export_by_suffix[] = {
-    {".BMP", FMT_BMP},   {".JPG", FMT_JPEG}, {".JPEG", FMT_JPEG}, {".TIF", FMT_TIFF},
-    {".TIFF", FMT_TIFF}, {".PICT", FMT_PICT}, {".PCT", FMT_PICT}, {".PSD", FMT_PSD},
-    {".PNG", FMT_PNG},
+    {".BMP", FMT_BMP},   {".JPG", FMT_JPEG}, {".JPEG", FMT_JPEG}, {".TIF", FMT_TIFF}, {".TIFF", FMT_TIFF},
+    {".PICT", FMT_PICT}, {".PCT", FMT_PICT}, {".PSD", FMT_PSD},   {".PNG", FMT_PNG},
 };
 
-}  // namespace
+} // namespace
 
 std::string File_GetInfo(const std::string& name) {
     if (name.size() > 4)

@@ -23,7 +23,7 @@ enum a_file_format : int16_t {
     FMT_TIFF = 8,
     FMT_PSD = 9,
     FMT_TEXT = 10,
-    FMT_PNG = 11,  // written for the command-line tool; not a kind the program offers
+    FMT_PNG = 11, // written for the command-line tool; not a kind the program offers
     FMT_COUNT
 };
 
@@ -40,7 +40,7 @@ a_file_format Export_Format_For_Name(const std::string& name);
 
 // Results of the readers besides the IFF codes and 0.
 enum : int16_t {
-    SCAN_NO_SERVICE = -1,    // the codec is not available
+    SCAN_NO_SERVICE = -1, // the codec is not available
     SCAN_NO_IMPORTER = -2,
     SCAN_NO_BOUNDS = -3,
     SCAN_DECODE_FAILED = -4, // the data did not decode (damaged, or refused by the codec's limit)
@@ -62,13 +62,13 @@ struct a_scan_key {
 // picture (32-bit, or 8-bit for IFF pictures); body.mask its 8-bit coverage or nullptr.
 struct a_picture_scan_rec {
     a_masked_gworld body;
-    a_win_pixel32 ctable[256];  // the palette of an 8-bit picture
+    a_win_pixel32 ctable[256]; // the palette of an 8-bit picture
     a_scan_key canvas_key;
     bool canvas_flipx, canvas_flipy;
     uint16_t canvas_nrot;
     bool transp;
     uint8_t transpx;
-    char codec[4];  // the format code the codec reported; first byte 0 when none
+    char codec[4]; // the format code the codec reported; first byte 0 when none
 };
 
 // Clears the record (worlds are not disposed: call Dispose_Scan for that).
@@ -79,8 +79,7 @@ void Dispose_Scan(a_picture_scan_rec& scan);
 // the record holds no worlds. The caller shows SCAN_TOO_WIDE_TEXT / SCAN_NO_MEMORY_TEXT.
 int16_t Scan_Quicktime(a_file_format& format, a_picture_scan_rec& scan, const std::string& path);
 // Reads picture data held in memory whose format is `codec` (zero bytes: found from the data).
-bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len,
-                        a_picture_scan_rec& scan);
+bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_picture_scan_rec& scan);
 
 // The transparency mask of a decoded 32-bit picture: the fourth byte (alpha) of every pixel.
 // For a palette picture (`green`) fully transparent pixels also become white (all four bytes
@@ -96,5 +95,5 @@ int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::st
 // Writes a 32-bit world to path at dpi dots per inch: 0, or an error number (CODEC_* of the
 // platform codec, or paramErr for a world that is not 32-bit). `creator` is accepted for the
 // callers' sake; files on this system carry no creator.
-int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path,
-                     const char* creator, a_gworld_rec* world);
+int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path, const char* creator,
+                     a_gworld_rec* world);

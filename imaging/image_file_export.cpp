@@ -32,15 +32,20 @@ bool Write_All(int fd, const std::vector<uint8_t>& bytes) {
 
 const char* Codec_Code_For(a_file_format format) {
     switch (format) {
-        case FMT_BMP: return "BMPf";
-        case FMT_JPEG: return "JPEG";
-        case FMT_TIFF: return "TIFF";
-        case FMT_PNG: return "PNGf";
-        default: return nullptr;
+    case FMT_BMP:
+        return "BMPf";
+    case FMT_JPEG:
+        return "JPEG";
+    case FMT_TIFF:
+        return "TIFF";
+    case FMT_PNG:
+        return "PNGf";
+    default:
+        return nullptr;
     }
 }
 
-}  // namespace
+} // namespace
 
 bool Image_File_Save_Atomic(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::filesystem::path target(path);
@@ -68,8 +73,8 @@ bool Image_File_Save_Atomic(const std::string& path, const std::vector<uint8_t>&
     return ok;
 }
 
-int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path,
-                     const char* creator, a_gworld_rec* world) {
+int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path, const char* creator,
+                     a_gworld_rec* world) {
     (void)creator;
     if (!world || Get_GWorld_PixelSize(world) != 32 || Is_Null_PixMap(world->pix)) return paramErr;
     const PixMap& pix = world->pix;
@@ -79,8 +84,7 @@ int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path,
     } else if (format == FMT_PSD) {
         Encode_PSD(pix, dpi, bytes);
     } else if (const char* code = Codec_Code_For(format)) {
-        a_codec_image src{pix.baseAddr, PixMap_RowBytes(pix), PixMap_Width(pix), PixMap_Height(pix),
-                          false};
+        a_codec_image src{pix.baseAddr, PixMap_RowBytes(pix), PixMap_Width(pix), PixMap_Height(pix), false};
         if (int16_t err = Codec_Encode(Codec_Code(code), src, dpi, k_jpeg_quality, bytes)) return err;
     } else {
         Internal_Error("Export_World");

@@ -26,12 +26,11 @@ int16_t Read_Whole(const std::string& path, std::vector<uint8_t>& bytes) {
     if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) return ILBM_NO_HEADER;
     if (size > k_max_file_bytes) return ILBM_TOO_LARGE;
     bytes.resize(size_t(size));
-    if (size > 0 && std::fread(bytes.data(), 1, size_t(size), f.get()) != size_t(size))
-        return ILBM_BODY_READ;
+    if (size > 0 && std::fread(bytes.data(), 1, size_t(size), f.get()) != size_t(size)) return ILBM_BODY_READ;
     return ILBM_OK;
 }
 
-}  // namespace
+} // namespace
 
 int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::string& path,
                   const a_iff_progress& progress) {
@@ -50,8 +49,8 @@ int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::st
         std::memcpy(PixMap_Row(world->pix, y), pic->pixels.data() + size_t(y) * size_t(pic->width),
                     size_t(pic->width));
     for (int i = 0; i < 256; ++i)
-        scan.ctable[i] = Make_Pixel32(pic->ctable[i][2], pic->ctable[i][1], pic->ctable[i][0],
-                                      pic->ctable[i][3]);
+        scan.ctable[i] =
+            Make_Pixel32(pic->ctable[i][2], pic->ctable[i][1], pic->ctable[i][0], pic->ctable[i][3]);
     scan.body.bounds = bounds;
     scan.body.fore = world;
     return ILBM_OK;

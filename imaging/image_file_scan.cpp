@@ -44,24 +44,21 @@ int16_t Scan_Quicktime2(a_picture_scan_rec& scan, const a_scan_source& src) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int16_t Scan_Quicktime(a_file_format& format, a_picture_scan_rec& scan, const std::string& path) {
     (void)format;
     Clear_Scan(scan);
-    a_scan_source src{
-        [&](a_codec_info& info) { return Codec_Probe_File(path, info); },
-        [&](const a_codec_pixels& dst) { return Codec_Decode_File(path, dst); }};
+    a_scan_source src{[&](a_codec_info& info) { return Codec_Probe_File(path, info); },
+                      [&](const a_codec_pixels& dst) { return Codec_Decode_File(path, dst); }};
     return Scan_Quicktime2(scan, src);
 }
 
-bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len,
-                        a_picture_scan_rec& scan) {
+bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_picture_scan_rec& scan) {
     Clear_Scan(scan);
     a_codec_code hint{{codec[0], codec[1], codec[2], codec[3]}};
-    a_scan_source src{
-        [&](a_codec_info& info) { return Codec_Probe_Data(data, len, hint, info); },
-        [&](const a_codec_pixels& dst) { return Codec_Decode_Data(data, len, hint, dst); }};
+    a_scan_source src{[&](a_codec_info& info) { return Codec_Probe_Data(data, len, hint, info); },
+                      [&](const a_codec_pixels& dst) { return Codec_Decode_Data(data, len, hint, dst); }};
     return Scan_Quicktime2(scan, src) == 0;
 }
 

@@ -18,9 +18,7 @@ void Port_To_PortM(a_gworld_rec* src, const PixMap& mask, a_gworld_rec* dst, con
                    const Rect& mask_rect, const Rect& dst_rect, RgnHandle clip);
 // Either kind of mask; a null mask (or nullptr) is a plain srcCopy. A clip is honoured in its
 // exact shape.
-void Pix_To_Port_Deep(const PixMap& src, const PixMap* mask, a_gworld_rec* dst,
-                      const Rect& src_rect, const Rect& mask_rect, const Rect& dst_rect,
-                      RgnHandle clip);
-void Port_To_Port_Deep(a_gworld_rec* src, a_gworld_rec* mask, a_gworld_rec* dst,
-                       const Rect& src_rect, const Rect& mask_rect, const Rect& dst_rect,
-                       RgnHandle clip);
+void Pix_To_Port_Deep(const PixMap& src, const PixMap* mask, a_gworld_rec* dst, const Rect& src_rect,
+                      const Rect& mask_rect, const Rect& dst_rect, RgnHandle clip);
+void Port_To_Port_Deep(a_gworld_rec* src, a_gworld_rec* mask, a_gworld_rec* dst, const Rect& src_rect,
+                       const Rect& mask_rect, const Rect& dst_rect, RgnHandle clip);

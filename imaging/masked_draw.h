@@ -11,5 +11,5 @@ void Draw_Cached_MWorld(const a_masked_gworld& w, const Rect& dest, RgnHandle cl
 
 // Blends src_pix (its whole bounds, scaled to dst_bounds) into the current target at opacity
 // percent, only where the 1-bit src_mask (its whole bounds, scaled alike) is set.
-void CopyMask_Blend(int32_t opacity, const PixMap& src_pix, const PixMap& src_mask,
-                    const Rect& dst_bounds, RgnHandle clip);
+void CopyMask_Blend(int32_t opacity, const PixMap& src_pix, const PixMap& src_mask, const Rect& dst_bounds,
+                    RgnHandle clip);

@@ -6,11 +6,11 @@
 #include "platform/types.h"
 
 struct a_matrix {
-  double m[3][3];
+    double m[3][3];
 };
 
 void Matrix_Identity(a_matrix& m);
-void Matrix_Scale(a_matrix& m, double sx, double sy);  // about the origin
+void Matrix_Scale(a_matrix& m, double sx, double sy); // about the origin
 // Counter-clockwise as seen on a screen whose y axis points down, about the origin.
 void Matrix_Rotate(a_matrix& m, double degrees);
 void Matrix_Translate(a_matrix& m, double dx, double dy);

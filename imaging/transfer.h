@@ -23,8 +23,8 @@ void Pix_To_Port(const PixMap& src, a_gworld_rec* dst, const Rect& src_rect, con
 void Port_To_Pix(a_gworld_rec* src, PixMap& dst, const Rect& src_rect, const Rect& dst_rect,
                  a_transfer_mode mode, RgnHandle clip);
 // With a clip, the copy honours the region's exact shape; the mode must then be boolean (0–7).
-void Port_To_Port(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_rect,
-                  const Rect& dst_rect, a_transfer_mode mode, RgnHandle clip);
+void Port_To_Port(a_gworld_rec* src, a_gworld_rec* dst, const Rect& src_rect, const Rect& dst_rect,
+                  a_transfer_mode mode, RgnHandle clip);
 
 // Scaled copy of 1-bit maps (srcCopy): a source step happens while the error exceeds the
 // destination size.

@@ -5,7 +5,7 @@
 #include "platform/pixmap.h"
 
 struct a_transfer_state {
-  a_8_to_32_mapping map8;  // lives as long as the ops that point at it
+    a_8_to_32_mapping map8; // lives as long as the ops that point at it
 };
 
 a_transfer_ops Transfer_Ops(a_transfer_state& state, const PixMap& src, a_transfer_mode mode,

@@ -14,13 +14,13 @@ enum a_mask_kind : uint8_t { MASK_NONE, MASK_BITS, MASK_COVERAGE };
 enum a_pixel_path : uint8_t { PATH_RAW, PATH_COLOR };
 
 struct a_transfer_ops {
-  a_transfer_mode mode = srcCopy;  // a boolean mode, transparent, blend or ALPHA
-  a_pixel_path path = PATH_RAW;
-  a_mask_kind mask_kind = MASK_NONE;
-  uint8_t opacity = 255;                    // blend amount
-  uint32_t fore32 = 0, back32 = 0xFFFFFF;   // colours painted by 1-bit sources
-  uint8_t forex = 255, backx = 0;           // the same as indexes for 8-bit destinations
-  const uint32_t* map8 = nullptr;           // 256 colours for 8-bit sources on the colour path
+    a_transfer_mode mode = srcCopy; // a boolean mode, transparent, blend or ALPHA
+    a_pixel_path path = PATH_RAW;
+    a_mask_kind mask_kind = MASK_NONE;
+    uint8_t opacity = 255;                  // blend amount
+    uint32_t fore32 = 0, back32 = 0xFFFFFF; // colours painted by 1-bit sources
+    uint8_t forex = 255, backx = 0;         // the same as indexes for 8-bit destinations
+    const uint32_t* map8 = nullptr;         // 256 colours for 8-bit sources on the colour path
 };
 
 // Converts a raw pixel of the given depth to a 32-bit colour (map8 serves 8-bit values) and back.
@@ -35,5 +35,5 @@ void Run_Transfer(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, c
 
 // The row engine without its fast paths (plain row copies, the fused coverage copy, the scaled
 // copy): every pixel through gather, mask, mode and write. The fast paths must match it exactly.
-void Run_Transfer_General(const a_transfer_plan& plan, const PixMap& src, PixMap& dst,
-                          const PixMap* mask, const a_transfer_ops& ops);
+void Run_Transfer_General(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, const PixMap* mask,
+                          const a_transfer_ops& ops);

@@ -10,19 +10,19 @@ constexpr uint16_t B_COPY = 1u << srcCopy, B_OR = 1u << srcOr, B_BIC = 1u << src
 constexpr uint16_t B_NOTBIC = 1u << notSrcBic, B_BOOL = 0xFF;
 
 uint16_t Mode_Bit(a_transfer_mode mode) {
-  if (Is_Boolean_Mode(mode)) return static_cast<uint16_t>(1u << mode);
-  if (mode == blend) return B_BLEND;
-  if (mode == transparent) return B_TRANSP;
-  if (mode == ALPHA) return B_ALPHA;
-  return 0;
+    if (Is_Boolean_Mode(mode)) return static_cast<uint16_t>(1u << mode);
+    if (mode == blend) return B_BLEND;
+    if (mode == transparent) return B_TRANSP;
+    if (mode == ALPHA) return B_ALPHA;
+    return 0;
 }
 
 struct a_pair_row {
-  int16_t sd, dd;
-  uint16_t same;    // modes of same-size copies
-  uint16_t scaled;  // modes of scaled copies
-  bool quarter;     // scaled srcCopy takes the half and quarter paths (transparent too when "all")
-  bool quarter_all;
+    int16_t sd, dd;
+    uint16_t same;   // modes of same-size copies
+    uint16_t scaled; // modes of scaled copies
+    bool quarter;    // scaled srcCopy takes the half and quarter paths (transparent too when "all")
+    bool quarter_all;
 };
 
 // One row per depth pair of the copy table. 16 → 24/32 scale into a 16-bit copy first, so
@@ -46,31 +46,35 @@ constexpr a_pair_row kPairs[] = {
     {32, 16, B_COPY, B_COPY, false, false},
 };
 
-bool Valid_Depth(int d) { return d == 1 || d == 8 || d == 16 || d == 24 || d == 32; }
+bool Valid_Depth(int d) {
+    return d == 1 || d == 8 || d == 16 || d == 24 || d == 32;
+}
 
-}  // namespace
+} // namespace
 
 a_transfer_verdict Transfer_Verdict(int sd, int dd, a_transfer_mode mode, bool scaled) {
-  a_transfer_verdict v;
-  const uint16_t bit = Mode_Bit(mode);
-  if (!bit || !Valid_Depth(sd) || !Valid_Depth(dd)) return v;
-  // Raw values serve equal depths (and painted bits into 8-bit indexes); mixing and
-  // conversions go through 32-bit colour.
-  const bool mixes = mode == blend || mode == ALPHA;
-  v.path = !mixes && (sd == dd || (sd == 1 && dd == 8)) ? PATH_RAW : PATH_COLOR;
-  for (const a_pair_row& row : kPairs) {
-    if (row.sd != sd || row.dd != dd) continue;
-    if (!((scaled ? row.scaled : row.same) & bit)) break;
-    v.kind = VERDICT_LISTED;
+    a_transfer_verdict v;
+    const uint16_t bit = Mode_Bit(mode);
+    if (!bit || !Valid_Depth(sd) || !Valid_Depth(dd)) return v;
+    // Raw values serve equal depths (and painted bits into 8-bit indexes); mixing and
+    // conversions go through 32-bit colour.
+    const bool mixes = mode == blend || mode == ALPHA;
+    v.path = !mixes && (sd == dd || (sd == 1 && dd == 8)) ? PATH_RAW : PATH_COLOR;
+    for (const a_pair_row& row : kPairs) {
+        if (row.sd != sd || row.dd != dd) continue;
+        if (!((scaled ? row.scaled : row.same) & bit)) break;
+        v.kind = VERDICT_LISTED;
+        if (sd == 1 && dd == 1)
+            v.rule = STEP_BLT11;
+        else if (row.quarter && (mode == srcCopy || row.quarter_all))
+            v.rule = STEP_HALF_QUARTER;
+        return v;
+    }
+    // Outside the table: copies, white-skipping copies and blends have one sound meaning for
+    // every depth pair (1-bit sources paint with the fore and back colours).
+    bool generic = sd == 1 ? (bit & (B_COPY | B_OR | B_BIC)) != 0
+                           : mode == srcCopy || mode == transparent || (mode == blend && dd >= 16);
+    if (generic) v.kind = VERDICT_FALLBACK;
     if (sd == 1 && dd == 1) v.rule = STEP_BLT11;
-    else if (row.quarter && (mode == srcCopy || row.quarter_all)) v.rule = STEP_HALF_QUARTER;
     return v;
-  }
-  // Outside the table: copies, white-skipping copies and blends have one sound meaning for
-  // every depth pair (1-bit sources paint with the fore and back colours).
-  bool generic = sd == 1 ? (bit & (B_COPY | B_OR | B_BIC)) != 0
-                         : mode == srcCopy || mode == transparent || (mode == blend && dd >= 16);
-  if (generic) v.kind = VERDICT_FALLBACK;
-  if (sd == 1 && dd == 1) v.rule = STEP_BLT11;
-  return v;
 }

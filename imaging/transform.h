@@ -13,8 +13,8 @@ enum a_filtering_kind : uint8_t { NEAREST = 0, BILINEAR = 1 };
 
 // angle in tenths of a degree, counter-clockwise as seen on screen.
 OSErr PixMap_Rotate(a_filtering_kind filter, bool zerof, int32_t angle, PixMap& in, PixMap& out);
-OSErr PixMap1_Rotate(int32_t angle, PixMap& in, PixMap& out);         // 0, 900, 1800, 2700 only
-OSErr PixMap_Rotate_Nearest(int32_t angle, PixMap& in, PixMap& out);  // depths 8, 16, 32
+OSErr PixMap1_Rotate(int32_t angle, PixMap& in, PixMap& out);        // 0, 900, 1800, 2700 only
+OSErr PixMap_Rotate_Nearest(int32_t angle, PixMap& in, PixMap& out); // depths 8, 16, 32
 // Bilinear: depth 8 on raw values, 16 and 32 per colour component. zerof: corners outside the
 // source count as 0 (edges fade); otherwise edge pixels keep their full value.
 OSErr PixMap_Rotate_Bilinear(bool zerof, int32_t angle, const PixMap& src, PixMap& dst);

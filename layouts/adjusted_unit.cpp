@@ -38,11 +38,11 @@ void Apply_Nudge(const a_shape_context& ctx, a_unit& u) {
     }
 }
 
-void Apply_Media_Size(const a_shape_context& ctx, a_adjustf adjustf, a_direct_print_kind dkind,
-                      a_unit& u) {
+void Apply_Media_Size(const a_shape_context& ctx, a_adjustf adjustf, a_direct_print_kind dkind, a_unit& u) {
     const float cx = (u.bbox.left + u.bbox.right) / 2.0f, cy = (u.bbox.top + u.bbox.bottom) / 2.0f;
     float f[3];
-    for (int i = 0; i < 3; ++i) f[i] = float(ctx.adj[i]) / 10.0f;
+    for (int i = 0; i < 3; ++i)
+        f[i] = float(ctx.adj[i]) / 10.0f;
     if (adjustf == MAX_ADJUSTF) {
         if (dkind == CD_DIRECT) {
             f[OUTER_ADJ] = 126.0f;
@@ -60,7 +60,7 @@ void Apply_Media_Size(const a_shape_context& ctx, a_adjustf adjustf, a_direct_pr
     u.meas[0] = f[INNER_ADJ]; // the hub hole the media really has
 }
 
-}  // namespace
+} // namespace
 
 void Calc_Adjusted_Unit(const a_shape_context& ctx, bool bleedf, bool nudgef, a_adjustf adjustf,
                         a_direct_print_kind dkind, const a_unit& in, a_unit& out) {
@@ -80,7 +80,8 @@ void Map_Unit(const a_unit& xunit, a_iunit& iunit) {
     iunit.shape = Unit_Shape(xunit.kind);
     Map_FRect(xunit.bbox, iunit.bbox);
     const auto scale = [m](float mm) { return Clamp16(Round(double(mm * m->multx))); };
-    for (int i = 0; i < 4; ++i) iunit.imeas[i] = scale(xunit.meas[i]);
+    for (int i = 0; i < 4; ++i)
+        iunit.imeas[i] = scale(xunit.meas[i]);
     iunit.ibleed = {scale(xunit.bleed.top), scale(xunit.bleed.left), scale(xunit.bleed.bottom),
                     scale(xunit.bleed.right)};
 }

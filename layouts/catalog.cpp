@@ -24,8 +24,7 @@ bool Is_Template_In_Cat(const a_ctemplate& ctemplate, const a_kind_set& enable) 
     const uint32_t n = ctemplate.nunits < MAXCUNITS ? ctemplate.nunits : MAXCUNITS;
     for (uint32_t g = 0; g < n; ++g) {
         const a_cunit& u = ctemplate.units[g];
-        if (u.kind < NUNITKINDS && enable.test(u.kind) && !Has_Flag(u.uflags, UNIT_NOTINDEXED))
-            return true;
+        if (u.kind < NUNITKINDS && enable.test(u.kind) && !Has_Flag(u.uflags, UNIT_NOTINDEXED)) return true;
     }
     return false;
 }

@@ -26,10 +26,9 @@ std::string Label_Of(uint32_t tx) {
     return std::string(t.label, strnlen(t.label, LABEL_LEN));
 }
 
-}  // namespace
+} // namespace
 
-void Build_Kind_List(a_chooser_list& list, const std::u16string& all_kinds,
-                     const a_kind_name_fn& kind_name) {
+void Build_Kind_List(a_chooser_list& list, const std::u16string& all_kinds, const a_kind_name_fn& kind_name) {
     Clear_List(list);
     list.items.push_back({all_kinds, 0});
     list.hix = 1;
@@ -40,23 +39,20 @@ void Build_Kind_List(a_chooser_list& list, const std::u16string& all_kinds,
         const a_ctemplate& t = Template_List_Get(tx);
         for (uint32_t g = 0; g < t.nunits && g < MAXCUNITS; ++g) {
             const a_cunit& u = t.units[g];
-            if (u.kind >= NUNITKINDS || seen.test(u.kind) || Has_Flag(u.uflags, UNIT_NOTINDEXED))
-                continue;
+            if (u.kind >= NUNITKINDS || seen.test(u.kind) || Has_Flag(u.uflags, UNIT_NOTINDEXED)) continue;
             seen.set(u.kind);
             std::u16string name = kind_name(u.kind);
             if (name.size() > MAX_LAYOUT_NAME) name.resize(MAX_LAYOUT_NAME);
             list.items.push_back({std::move(name), u.kind});
         }
     }
-    std::sort(list.items.begin() + 1, list.items.end(),
-              [](const a_listbox_item& a, const a_listbox_item& b) {
-                  return a.uss != b.uss ? a.uss < b.uss : a.key < b.key;
-              });
+    std::sort(list.items.begin() + 1, list.items.end(), [](const a_listbox_item& a, const a_listbox_item& b) {
+        return a.uss != b.uss ? a.uss < b.uss : a.key < b.key;
+    });
     Adjust_Scroll(list);
 }
 
-void Build_Brand_List(a_chooser_list& list, const std::u16string& all_brands,
-                      const a_layout_texts& texts) {
+void Build_Brand_List(a_chooser_list& list, const std::u16string& all_brands, const a_layout_texts& texts) {
     Clear_List(list);
     list.items.push_back({all_brands, 0});
     list.hix = 1;
@@ -85,7 +81,7 @@ void Build_Paper_List(const a_chooser_list& left, bool by_brand, a_chooser_list&
     if (!all && by_brand && key >= 1 && static_cast<uint32_t>(key) <= n)
         brand = Extract_Brand(Label_Of(static_cast<uint32_t>(key)));
     for (uint32_t tx = 1; tx <= n; ++tx) {
-        const bool take = all ? true
+        const bool take = all        ? true
                           : by_brand ? Extract_Brand(Label_Of(tx)) == brand
                                      : Is_Kind_In_Template(key, tx);
         if (take) Add_Template_To_List(right, tx, texts);
@@ -99,13 +95,26 @@ a_list_key_result PaperList_KeyFilter(a_chooser_list& list, int key) {
     const int32_t step = list.nvis > 1 ? list.nvis - 1 : 0;
     int32_t target;
     switch (key) {
-    case VKEY_UP: target = list.hix - 1; break;
-    case VKEY_DOWN: target = list.hix + 1; break;
-    case VKEY_PAGEUP: target = list.hix - step; break;
-    case VKEY_PAGEDOWN: target = list.hix + step; break;
-    case VKEY_HOME: target = 1; break;
-    case VKEY_END: target = n; break;
-    default: return LIST_KEY_NOT_TAKEN;
+    case VKEY_UP:
+        target = list.hix - 1;
+        break;
+    case VKEY_DOWN:
+        target = list.hix + 1;
+        break;
+    case VKEY_PAGEUP:
+        target = list.hix - step;
+        break;
+    case VKEY_PAGEDOWN:
+        target = list.hix + step;
+        break;
+    case VKEY_HOME:
+        target = 1;
+        break;
+    case VKEY_END:
+        target = n;
+        break;
+    default:
+        return LIST_KEY_NOT_TAKEN;
     }
     if (n == 0) return LIST_KEY_NO_MOVE;
     target = std::clamp(target, 1, n);

@@ -10,14 +10,24 @@ namespace {
 a_coord_mapping cstack[MAX_CSTACK];
 int ncstack = 0;
 
-int16_t Map_Coord(float v) { return Clamp16(Round(double(v))); }
+int16_t Map_Coord(float v) {
+    return Clamp16(Round(double(v)));
+}
 
-}  // namespace
+} // namespace
 
-void Mapping_Stack_Init() { ncstack = 0; }
-void Mapping_Stack_Reset() { ncstack = 0; }
-void Mapping_Stack_Shutdown() { ncstack = 0; }
-int Mapping_Stack_Depth() { return ncstack; }
+void Mapping_Stack_Init() {
+    ncstack = 0;
+}
+void Mapping_Stack_Reset() {
+    ncstack = 0;
+}
+void Mapping_Stack_Shutdown() {
+    ncstack = 0;
+}
+int Mapping_Stack_Depth() {
+    return ncstack;
+}
 
 bool Push_Mapping(const a_coord_mapping& mapping) {
     if (ncstack >= MAX_CSTACK) {
@@ -37,7 +47,9 @@ bool Pop_Mapping() {
     return true;
 }
 
-const a_coord_mapping* Current_Mapping() { return ncstack > 0 ? &cstack[ncstack - 1] : nullptr; }
+const a_coord_mapping* Current_Mapping() {
+    return ncstack > 0 ? &cstack[ncstack - 1] : nullptr;
+}
 
 Point Map_FPoint_With(const a_coord_mapping& m, a_fpoint src) {
     Point p;
@@ -101,9 +113,11 @@ bool Push_Fit_Mapping(const a_frect& fsource, const Rect& dest) {
     return Push_Mapping(m);
 }
 
-bool Is_Empty_Mapping(const a_coord_mapping& m) { return m.multx == 0.0f || m.multy == 0.0f; }
+bool Is_Empty_Mapping(const a_coord_mapping& m) {
+    return m.multx == 0.0f || m.multy == 0.0f;
+}
 
 bool Equal_CMapping(const a_coord_mapping& a, const a_coord_mapping& b) {
-    return a.multx == b.multx && a.multy == b.multy && a.fdecx == b.fdecx &&
-           a.fdecy == b.fdecy && a.originx == b.originx && a.originy == b.originy;
+    return a.multx == b.multx && a.multy == b.multy && a.fdecx == b.fdecx && a.fdecy == b.fdecy &&
+           a.originx == b.originx && a.originy == b.originy;
 }

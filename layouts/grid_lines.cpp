@@ -40,11 +40,13 @@ Rect Visible(const a_grid_inputs& in) {
 // Lines every delta cells from the origin both ways, until one falls outside.
 template <class F> void Step_Lines(int32_t origin, int32_t delta, F line) {
     if (delta <= 0) return;
-    for (int32_t c = origin + delta; line(c); c += delta) {}
-    for (int32_t c = origin - delta; line(c); c -= delta) {}
+    for (int32_t c = origin + delta; line(c); c += delta) {
+    }
+    for (int32_t c = origin - delta; line(c); c -= delta) {
+    }
 }
 
-}  // namespace
+} // namespace
 
 void Calc_Darker_Color(a_win_pixel32 base, a_win_pixel32& dark) {
     dark = base;

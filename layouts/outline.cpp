@@ -15,18 +15,26 @@ void Fold(const a_pen_args& p, const Rect& b, int32_t x) {
     Outline_Shape_Line(p.lk, p.thick, p.dashlen, x, b.top, x, b.bottom - 1);
 }
 
-void Outline_Outside(const a_pen_args& p, a_shape shape, a_bleed_display bleed_flag,
-                     const a_iunit& u) {
+void Outline_Outside(const a_pen_args& p, a_shape shape, a_bleed_display bleed_flag, const a_iunit& u) {
     const Point c = Rect_Centre(u.bbox);
     const int32_t width = Rect_Width(u.bbox), height = Rect_Height(u.bbox);
     switch (shape) {
-    case SHAPE_RECT: case SHAPE_BOOKLET: case SHAPE_MULTIPART: case SHAPE_SLIMLINE:
+    case SHAPE_RECT:
+    case SHAPE_BOOKLET:
+    case SHAPE_MULTIPART:
+    case SHAPE_SLIMLINE:
     case SHAPE_JEWELBASE:
         Outline_Shape_Rect(p.lk, p.thick, p.dashlen, u.bbox);
         break;
-    case SHAPE_ROUNDRECT: Outline_Shape_RoundRect(p.lk, p.thick, p.dashlen, u.bbox, u.imeas[0]); break;
-    case SHAPE_CIRCLE: Outline_Shape_Circle(p.lk, p.thick, p.dashlen, c, width); break;
-    case SHAPE_OVAL: Outline_Shape_Oval(p.lk, p.thick, p.dashlen, u.bbox); break;
+    case SHAPE_ROUNDRECT:
+        Outline_Shape_RoundRect(p.lk, p.thick, p.dashlen, u.bbox, u.imeas[0]);
+        break;
+    case SHAPE_CIRCLE:
+        Outline_Shape_Circle(p.lk, p.thick, p.dashlen, c, width);
+        break;
+    case SHAPE_OVAL:
+        Outline_Shape_Oval(p.lk, p.thick, p.dashlen, u.bbox);
+        break;
     case SHAPE_RING:
         Outline_Shape_Circle(p.lk, p.thick, p.dashlen, c, width);
         Outline_Shape_Circle(p.lk, p.thick, p.dashlen, c, u.imeas[0]);
@@ -38,8 +46,8 @@ void Outline_Outside(const a_pen_args& p, a_shape shape, a_bleed_display bleed_f
             holeh -= u.ibleed.left + u.ibleed.right;
             holev -= u.ibleed.top + u.ibleed.bottom;
         }
-        Outline_Shape_Audio(p.lk, p.thick, p.dashlen, c, width, height, u.imeas[0],
-                            u.imeas[1] + u.ibleed.top, holeh, holev);
+        Outline_Shape_Audio(p.lk, p.thick, p.dashlen, c, width, height, u.imeas[0], u.imeas[1] + u.ibleed.top,
+                            holeh, holev);
         break;
     }
     case SHAPE_BIZHOCKEY:
@@ -50,7 +58,8 @@ void Outline_Outside(const a_pen_args& p, a_shape shape, a_bleed_display bleed_f
         Outline_Shape_RoundRect(p.lk, p.thick, p.dashlen, u.bbox, u.imeas[1]);
         Outline_Shape_Circle(p.lk, p.thick, p.dashlen, c, u.imeas[0]);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -83,15 +92,15 @@ void Outline_Inside(const a_pen_args& p, bool is_test, const a_iunit& u) {
             Fold(p, b, b.right - u.imeas[0]);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
-void Outline_Shape2(bool is_test, bool do_outside, bool do_inside, a_line_kind lk,
-                    int16_t thick, int16_t dashlen, a_bleed_display bleed_flag,
-                    const a_iunit& iunit) {
+void Outline_Shape2(bool is_test, bool do_outside, bool do_inside, a_line_kind lk, int16_t thick,
+                    int16_t dashlen, a_bleed_display bleed_flag, const a_iunit& iunit) {
     const a_pen_args p{lk, thick, dashlen};
     a_shape shape = iunit.shape;
     if (shape == SHAPE_ROUNDRECT && iunit.imeas[0] < 2) shape = SHAPE_RECT;
@@ -99,9 +108,8 @@ void Outline_Shape2(bool is_test, bool do_outside, bool do_inside, a_line_kind l
     if (do_inside) Outline_Inside(p, is_test, iunit);
 }
 
-void Outline_Shape(const a_shape_context& ctx, uint32_t ux, bool is_test, a_line_kind lk,
-                   int16_t thick, int16_t dashlen, bool crosshair, a_bleed_display bleed_flag,
-                   Rect& used_bbox) {
+void Outline_Shape(const a_shape_context& ctx, uint32_t ux, bool is_test, a_line_kind lk, int16_t thick,
+                   int16_t dashlen, bool crosshair, a_bleed_display bleed_flag, Rect& used_bbox) {
     used_bbox = {0, 0, 0, 0};
     if (!ctx.doc_template || ux < 1 || ux > ctx.doc_template->nunits || ux > MAXNUNITS) return;
     const a_unit& unit = ctx.doc_template->unit(ux);

@@ -24,32 +24,27 @@ void Frame_Circle_Dashed(bool opaque, Point center, int32_t radius, int32_t dash
 void Draw_Crosshair(int32_t x, int32_t y, int32_t dashlen);
 
 // Outline primitives, each beginning with (linekind, dashthick, dashlen).
-void Outline_Shape_Line(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t x1, int32_t y1,
-                        int32_t x2, int32_t y2);
+void Outline_Shape_Line(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t x1, int32_t y1, int32_t x2,
+                        int32_t y2);
 void Outline_Shape_Rect(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& r);
-void Outline_Shape_Circle(a_line_kind lk, int16_t thick, int16_t dashlen, Point center,
-                          int32_t diameter);
+void Outline_Shape_Circle(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t diameter);
 void Outline_Shape_Oval(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& bbox);
-void Outline_Shape_Fillet(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t p1x,
-                          int32_t p1y, int32_t p2x, int32_t p2y, int32_t p3x, int32_t p3y);
-void Outline_Shape_RoundRect(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& box,
-                             int32_t radius);
-void Outline_Shape_Audio(a_line_kind lk, int16_t thick, int16_t dashlen, Point center,
-                         int32_t width, int32_t height, int32_t holex, int32_t holey,
-                         int32_t holeh, int32_t holev);
-void Outline_Shape_Hockey(a_line_kind lk, int16_t thick, int16_t dashlen, Point center,
-                          int32_t radius, int32_t side);
+void Outline_Shape_Fillet(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t p1x, int32_t p1y,
+                          int32_t p2x, int32_t p2y, int32_t p3x, int32_t p3y);
+void Outline_Shape_RoundRect(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& box, int32_t radius);
+void Outline_Shape_Audio(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t width,
+                         int32_t height, int32_t holex, int32_t holey, int32_t holeh, int32_t holev);
+void Outline_Shape_Hockey(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t radius,
+                          int32_t side);
 
 // The pen pattern of dashed ovals.
 extern const Pattern marq_pattern;
 
 // Outline of an integer unit: do_outside the edge and holes, do_inside the fold lines.
-void Outline_Shape2(bool is_test, bool do_outside, bool do_inside, a_line_kind lk,
-                    int16_t thick, int16_t dashlen, a_bleed_display bleed_flag,
-                    const a_iunit& iunit);
+void Outline_Shape2(bool is_test, bool do_outside, bool do_inside, a_line_kind lk, int16_t thick,
+                    int16_t dashlen, a_bleed_display bleed_flag, const a_iunit& iunit);
 // Outline of unit ux of ctx.doc_template under the current mapping (adjusted with the
 // context's nudge and media); answers the unit's device box in used_bbox. A unit number out of
 // range, or no template, draws nothing and answers an empty box.
-void Outline_Shape(const a_shape_context& ctx, uint32_t ux, bool is_test, a_line_kind lk,
-                   int16_t thick, int16_t dashlen, bool crosshair, a_bleed_display bleed_flag,
-                   Rect& used_bbox);
+void Outline_Shape(const a_shape_context& ctx, uint32_t ux, bool is_test, a_line_kind lk, int16_t thick,
+                   int16_t dashlen, bool crosshair, a_bleed_display bleed_flag, Rect& used_bbox);

@@ -6,8 +6,12 @@
 #include "platform/draw.h"
 #include "platform/numbers.h"
 
-int32_t Mul_Sin(int32_t r, int32_t tenths) { return r * IntSin(tenths) / 16384; }
-int32_t Mul_Cos(int32_t r, int32_t tenths) { return r * IntCos(tenths) / 16384; }
+int32_t Mul_Sin(int32_t r, int32_t tenths) {
+    return r * IntSin(tenths) / 16384;
+}
+int32_t Mul_Cos(int32_t r, int32_t tenths) {
+    return r * IntCos(tenths) / 16384;
+}
 
 namespace {
 
@@ -40,7 +44,9 @@ struct a_saved_colors {
     }
 };
 
-int32_t Sign(int32_t v) { return (v > 0) - (v < 0); }
+int32_t Sign(int32_t v) {
+    return (v > 0) - (v < 0);
+}
 
 // One step from p towards target, never past it.
 int32_t Advance(int32_t p, int32_t step, int32_t target) {
@@ -49,12 +55,14 @@ int32_t Advance(int32_t p, int32_t step, int32_t target) {
 }
 
 // Points along one edge of a dashed rectangle: alternately drawn and gapped.
-void Dashed_Edge(bool opaque, bool horizontal, int32_t fixed, int32_t start, int32_t far,
-                 int32_t dash, const a_saved_colors& saved) {
+void Dashed_Edge(bool opaque, bool horizontal, int32_t fixed, int32_t start, int32_t far, int32_t dash,
+                 const a_saved_colors& saved) {
     const auto to = [&](int32_t c, bool draw) {
         const int32_t h = horizontal ? c : fixed, v = horizontal ? fixed : c;
-        if (draw) LineTo(h, v);
-        else MoveTo(h, v);
+        if (draw)
+            LineTo(h, v);
+        else
+            MoveTo(h, v);
     };
     if (start >= far) return;
     to(start, false);
@@ -76,7 +84,7 @@ Point Cyl(Point c, int32_t r, int32_t tenths) {
     return MakePoint(c.h + Mul_Cos(r, tenths), c.v - Mul_Sin(r, tenths));
 }
 
-}  // namespace
+} // namespace
 
 void Dashed_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t unit) {
     unit = std::max(1, unit);
@@ -87,8 +95,10 @@ void Dashed_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t unit) {
     for (bool fore = true; x != x2 || y != y2; fore = !fore) {
         x = Advance(x, sh, x2);
         y = Advance(y, sv, y2);
-        if (fore) saved.Fore();
-        else saved.Back();
+        if (fore)
+            saved.Fore();
+        else
+            saved.Back();
         LineTo(x, y);
     }
 }

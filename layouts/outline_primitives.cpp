@@ -42,17 +42,21 @@ template <class F> void Step_Arc(bool dashed, int32_t from, int32_t to, int32_t 
     for (int32_t a = from; a != to; drawn = !drawn || !dashed) {
         a = dir > 0 ? std::min(a + step, to) : std::max(a - step, to);
         p = point(a);
-        if (drawn) LineTo(p.h, p.v);
-        else MoveTo(p.h, p.v);
+        if (drawn)
+            LineTo(p.h, p.v);
+        else
+            MoveTo(p.h, p.v);
     }
 }
 
-int32_t Arc_Step(int32_t dashlen, int32_t radius) { return std::max(2, dashlen * 573 / radius); }
+int32_t Arc_Step(int32_t dashlen, int32_t radius) {
+    return std::max(2, dashlen * 573 / radius);
+}
 
-}  // namespace
+} // namespace
 
-void Outline_Shape_Line(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t x1, int32_t y1,
-                        int32_t x2, int32_t y2) {
+void Outline_Shape_Line(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t x1, int32_t y1, int32_t x2,
+                        int32_t y2) {
     PenSize(thick, thick);
     if (lk == DASHED_LINE) {
         const int32_t unit = (x1 != x2 && y1 != y2) ? dashlen * 3 / 5 : dashlen;
@@ -65,16 +69,19 @@ void Outline_Shape_Line(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t 
 
 void Outline_Shape_Rect(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& r) {
     PenSize(thick, thick);
-    if (lk == DASHED_LINE) Frame_Rect_Dashed(true, r, dashlen);
-    else FrameRect(r);
+    if (lk == DASHED_LINE)
+        Frame_Rect_Dashed(true, r, dashlen);
+    else
+        FrameRect(r);
 }
 
-void Outline_Shape_Circle(a_line_kind lk, int16_t thick, int16_t dashlen, Point center,
-                          int32_t diameter) {
+void Outline_Shape_Circle(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t diameter) {
     PenSize(thick, thick);
     if (diameter <= 0) return;
-    if (lk == DASHED_LINE) Frame_Circle_Dashed(false, center, diameter / 2, dashlen * 4 / 5);
-    else FrameOval(Centred_Square(center.h, center.v, diameter));
+    if (lk == DASHED_LINE)
+        Frame_Circle_Dashed(false, center, diameter / 2, dashlen * 4 / 5);
+    else
+        FrameOval(Centred_Square(center.h, center.v, diameter));
 }
 
 void Outline_Shape_Oval(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& bbox) {
@@ -89,23 +96,25 @@ void Outline_Shape_Oval(a_line_kind lk, int16_t thick, int16_t dashlen, const Re
     PenPat(PAT_BLACK);
 }
 
-void Outline_Shape_Fillet(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t p1x,
-                          int32_t p1y, int32_t p2x, int32_t p2y, int32_t p3x, int32_t p3y) {
+void Outline_Shape_Fillet(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t p1x, int32_t p1y,
+                          int32_t p2x, int32_t p2y, int32_t p3x, int32_t p3y) {
     PenSize(thick, thick);
     const int32_t r = std::abs(p1x - p3x);
     if (r <= 0) return;
     int32_t ch, cv, start;
-    if (p1x < p2x) ch = p1x, cv = p3y, start = 2700;
-    else if (p1y < p2y) ch = p3x, cv = p1y, start = 0;
-    else if (p1x > p2x) ch = p1x, cv = p3y, start = 900;
-    else ch = p3x, cv = p1y, start = 1800;
-    Step_Arc(lk == DASHED_LINE, 0, 900, Arc_Step(dashlen, r), [&](int32_t a) {
-        return MakePoint(ch + Mul_Cos(r, start + a), cv + Mul_Sin(r, start + a));
-    });
+    if (p1x < p2x)
+        ch = p1x, cv = p3y, start = 2700;
+    else if (p1y < p2y)
+        ch = p3x, cv = p1y, start = 0;
+    else if (p1x > p2x)
+        ch = p1x, cv = p3y, start = 900;
+    else
+        ch = p3x, cv = p1y, start = 1800;
+    Step_Arc(lk == DASHED_LINE, 0, 900, Arc_Step(dashlen, r),
+             [&](int32_t a) { return MakePoint(ch + Mul_Cos(r, start + a), cv + Mul_Sin(r, start + a)); });
 }
 
-void Outline_Shape_RoundRect(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& box,
-                             int32_t r) {
+void Outline_Shape_RoundRect(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& box, int32_t r) {
     const int32_t l = box.left, t = box.top, rt = box.right, b = box.bottom;
     Outline_Shape_Line(lk, thick, dashlen, l + r, t, rt - r, t);
     Outline_Shape_Fillet(lk, thick, dashlen, rt - r, t, rt, t, rt, t + r);
@@ -117,12 +126,11 @@ void Outline_Shape_RoundRect(a_line_kind lk, int16_t thick, int16_t dashlen, con
     Outline_Shape_Fillet(lk, thick, dashlen, l, t + r, l, t, l + r, t);
 }
 
-void Outline_Shape_Audio(a_line_kind lk, int16_t thick, int16_t dashlen, Point center,
-                         int32_t width, int32_t height, int32_t holex, int32_t holey,
-                         int32_t holeh, int32_t holev) {
+void Outline_Shape_Audio(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t width,
+                         int32_t height, int32_t holex, int32_t holey, int32_t holeh, int32_t holev) {
     (void)holex; // the window is always centred horizontally
-    const Rect box = MakeRect(center.h - width / 2, center.v - height / 2,
-                              center.h - width / 2 + width, center.v - height / 2 + height);
+    const Rect box = MakeRect(center.h - width / 2, center.v - height / 2, center.h - width / 2 + width,
+                              center.v - height / 2 + height);
     const int32_t s = height * 7 / 64, l = box.left, t = box.top, r = box.right, b = box.bottom;
     const int32_t poly[7][2] = {{l, b}, {l, t + s}, {l + s, t}, {r - s, t}, {r, t + s}, {r, b}, {l, b}};
     for (int i = 0; i < 6; ++i)
@@ -140,8 +148,8 @@ void Outline_Shape_Audio(a_line_kind lk, int16_t thick, int16_t dashlen, Point c
     Outline_Shape_Fillet(lk, thick, dashlen, d.h, a.v + rad, a.h, a.v, a.h + rad, a.v);
 }
 
-void Outline_Shape_Hockey(a_line_kind lk, int16_t thick, int16_t dashlen, Point center,
-                          int32_t radius, int32_t side) {
+void Outline_Shape_Hockey(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t radius,
+                          int32_t side) {
     PenSize(thick, thick);
     if (radius <= 0) return;
     // A box taller than wide: the straight edges meet at the circle's top and bottom.

@@ -16,9 +16,11 @@ const a_named_paper named_papers[] = {
     {"Disc tray 150 x 270 mm", {150.0f, 270.0f}},
 };
 
-}  // namespace
+} // namespace
 
-bool Is_Equal_PaperSize(a_fpoint a, a_fpoint b) { return a.x == b.x && a.y == b.y; }
+bool Is_Equal_PaperSize(a_fpoint a, a_fpoint b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 const a_named_paper* Named_Papers(int& count) {
     count = static_cast<int>(std::size(named_papers));

@@ -10,7 +10,7 @@ bool Is_Equal_PaperSize(a_fpoint a, a_fpoint b);
 
 struct a_named_paper {
     std::string_view name;
-    a_fpoint size;  // portrait: width x height as fed
+    a_fpoint size; // portrait: width x height as fed
 };
 
 // The named sizes: US Letter, US Legal, 11 x 17 inch, A3, A4, A5, A6 and the two disc-printer

@@ -20,9 +20,8 @@ bool Is_Skipping_Paper_Display(const a_template& t, bool is_thumb) {
 
 namespace {
 
-void Calc_Preview_Mapping(const a_shape_context& ctx, const a_template& t, Rect avail,
-                          bool skipping, bool bled, a_adjustf adjustf, a_coord_mapping& mapping,
-                          a_frect& fused) {
+void Calc_Preview_Mapping(const a_shape_context& ctx, const a_template& t, Rect avail, bool skipping,
+                          bool bled, a_adjustf adjustf, a_coord_mapping& mapping, a_frect& fused) {
     if (skipping && t.nunits >= 1) {
         a_unit funit;
         Calc_Adjusted_Unit(ctx, bled, bled, adjustf, Calc_Direct_Print_KindT(t), t.unit(1), funit);
@@ -35,12 +34,12 @@ void Calc_Preview_Mapping(const a_shape_context& ctx, const a_template& t, Rect 
     Calc_Fit_Mapping(fused, avail, mapping);
 }
 
-}  // namespace
+} // namespace
 
 void PaperEcho_Calc_Mapping(const a_shape_context& ctx, const a_template& t, const Rect& avail,
                             a_coord_mapping& mapping, a_frect& fused) {
-    Calc_Preview_Mapping(ctx, t, avail, Is_Skipping_Paper_Display(t, true), false, NO_ADJUSTF,
-                         mapping, fused);
+    Calc_Preview_Mapping(ctx, t, avail, Is_Skipping_Paper_Display(t, true), false, NO_ADJUSTF, mapping,
+                         fused);
 }
 
 void PrintPreview_Calc_Mapping(const a_shape_context& ctx, const a_template& t, const Rect& avail,
@@ -49,8 +48,7 @@ void PrintPreview_Calc_Mapping(const a_shape_context& ctx, const a_template& t, 
                          is_thumb ? MAX_ADJUSTF : YES_ADJUSTF, mapping, fused);
 }
 
-int32_t Sheet_Preview_Height(const a_shape_context& ctx, const a_template& t, int32_t width,
-                             int32_t limit) {
+int32_t Sheet_Preview_Height(const a_shape_context& ctx, const a_template& t, int32_t width, int32_t limit) {
     a_coord_mapping m;
     a_frect fused;
     PaperEcho_Calc_Mapping(ctx, t, MakeRect(0, 0, 100, 100), m, fused);

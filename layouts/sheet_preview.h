@@ -19,8 +19,7 @@ void PrintPreview_Calc_Mapping(const a_shape_context& ctx, const a_template& t, 
 
 // The height a preview of the given width needs to show the layout at its proportions
 // (1..limit); 0 when the layout has nothing to show (no paper or unit size).
-int32_t Sheet_Preview_Height(const a_shape_context& ctx, const a_template& t, int32_t width,
-                             int32_t limit);
+int32_t Sheet_Preview_Height(const a_shape_context& ctx, const a_template& t, int32_t width, int32_t limit);
 // Draws the preview into world (any depth): grey surround, white paper, each unit's outline
 // in black (disc crosshairs included). Nothing but the surround when the layout has no size.
 void Draw_Sheet_Preview(const a_shape_context& ctx, const a_template& t, a_gworld_rec* world);

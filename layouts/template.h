@@ -12,12 +12,12 @@
 #include "platform/types.h"
 
 struct a_unit {
-    uint8_t kind;        // a_unit_kind
-    uint32_t uflags;     // the group's set of a_unit_flag
-    int16_t viewangle;   // 0 (90 is reserved for units shown turned)
-    a_frect bbox;        // the unit on the sheet, mm, in the layout's orientation
-    a_frect bleed;       // distances beyond each edge of bbox, mm (not coordinates)
-    float meas[4];       // shape measurements, mm
+    uint8_t kind;      // a_unit_kind
+    uint32_t uflags;   // the group's set of a_unit_flag
+    int16_t viewangle; // 0 (90 is reserved for units shown turned)
+    a_frect bbox;      // the unit on the sheet, mm, in the layout's orientation
+    a_frect bleed;     // distances beyond each edge of bbox, mm (not coordinates)
+    float meas[4];     // shape measurements, mm
 };
 
 struct a_template {

@@ -7,21 +7,22 @@ namespace {
 
 constexpr float MM_PER_INCH = 25.4f;
 
-bool Positive(float f) { return std::isfinite(f) && f > 0.0f; }
+bool Positive(float f) {
+    return std::isfinite(f) && f > 0.0f;
+}
 
 // A group's values with inches converted; bleeds are always millimetres.
 a_cunit In_Millimetres(const a_cunit& g, bool inches) {
     a_cunit u = g;
     if (!inches) return u;
-    for (float* f : {&u.bboxleft, &u.bboxtop, &u.bboxwidth, &u.bboxheight, &u.pitchx, &u.pitchy,
-                     &u.meas[0], &u.meas[1], &u.meas[2], &u.meas[3]})
+    for (float* f : {&u.bboxleft, &u.bboxtop, &u.bboxwidth, &u.bboxheight, &u.pitchx, &u.pitchy, &u.meas[0],
+                     &u.meas[1], &u.meas[2], &u.meas[3]})
         *f *= MM_PER_INCH;
     return u;
 }
 
 // The unit at (col, row), 1-based, of a group whose row holds last_col units.
-a_unit Emit_Unit(const a_cunit& g, bool pitch_between, uint32_t col, uint32_t row,
-                 uint32_t last_col) {
+a_unit Emit_Unit(const a_cunit& g, bool pitch_between, uint32_t col, uint32_t row, uint32_t last_col) {
     const float netpitchx = pitch_between ? g.pitchx + g.bboxwidth : g.pitchx;
     const float netpitchy = pitch_between ? g.pitchy + g.bboxheight : g.pitchy;
     float dx = static_cast<float>(col - 1) * netpitchx;
@@ -42,8 +43,7 @@ a_unit Emit_Unit(const a_cunit& g, bool pitch_between, uint32_t col, uint32_t ro
     u.bbox.right = left + g.bboxwidth;
     u.bbox.bottom = u.bbox.top + g.bboxheight;
     const bool perimeter = Has_Flag(g.uflags, UNIT_PERIMETERBLEED) ||
-                           Has_Flag(g.uflags, UNIT_PERIMETERPLUSH) ||
-                           Has_Flag(g.uflags, UNIT_PERIMETERPLUSV);
+                           Has_Flag(g.uflags, UNIT_PERIMETERPLUSH) || Has_Flag(g.uflags, UNIT_PERIMETERPLUSV);
     const bool plush = Has_Flag(g.uflags, UNIT_PERIMETERPLUSH);
     const bool plusv = Has_Flag(g.uflags, UNIT_PERIMETERPLUSV);
     u.bleed.left = !perimeter || plush || col == 1 ? g.bleedleft : 0.0f;
@@ -69,7 +69,7 @@ a_expand_result Check_Record(const a_ctemplate& c) {
     return EXPAND_OK;
 }
 
-}  // namespace
+} // namespace
 
 a_expand_result Expand_Template(const a_ctemplate& ctemplate, a_template& xtemplate) {
     std::memcpy(xtemplate.label, ctemplate.label, LABEL_LEN);
@@ -104,8 +104,8 @@ bool Is_Template_Usable(const a_template& t) {
         if (u.kind >= NUNITKINDS || !Positive(u.bbox.right - u.bbox.left) ||
             !Positive(u.bbox.bottom - u.bbox.top))
             return false;
-        for (float f : {u.bbox.left, u.bbox.top, u.bleed.left, u.bleed.top, u.bleed.right,
-                        u.bleed.bottom, u.meas[0], u.meas[1], u.meas[2], u.meas[3]})
+        for (float f : {u.bbox.left, u.bbox.top, u.bleed.left, u.bleed.top, u.bleed.right, u.bleed.bottom,
+                        u.meas[0], u.meas[1], u.meas[2], u.meas[3]})
             if (!std::isfinite(f)) return false;
     }
     return true;

@@ -11,14 +11,13 @@ namespace {
 // The working list (t.tlist, t.tlist_n): entry tx lives at tlist[tx - 1].
 std::vector<a_ctemplate> tlist;
 
-}  // namespace
+} // namespace
 
 void Build_Paper_List2(const a_kind_set& targ_unit_kinds) {
     Build_Paper_List2_From(g_catalog_rows, NTEMPLATES, targ_unit_kinds);
 }
 
-void Build_Paper_List2_From(const a_ctemplate* catalog, uint32_t count,
-                            const a_kind_set& targ_unit_kinds) {
+void Build_Paper_List2_From(const a_ctemplate* catalog, uint32_t count, const a_kind_set& targ_unit_kinds) {
     tlist.clear();
     tlist.reserve(MAXNTEMPLATES);
     for (uint32_t i = 0; i < count && tlist.size() < MAXNTEMPLATES; ++i)
@@ -28,14 +27,18 @@ void Build_Paper_List2_From(const a_ctemplate* catalog, uint32_t count,
     std::sort(tlist.begin(), tlist.end(), CTemplate_Less);
 }
 
-void Build_Template_List() { Build_Paper_List2(All_Unit_Kinds()); }
+void Build_Template_List() {
+    Build_Paper_List2(All_Unit_Kinds());
+}
 
 void Template_List_Reset() {
     tlist.clear();
     tlist.shrink_to_fit();
 }
 
-uint32_t Template_List_Count() { return static_cast<uint32_t>(tlist.size()); }
+uint32_t Template_List_Count() {
+    return static_cast<uint32_t>(tlist.size());
+}
 
 const a_ctemplate& Template_List_Get(uint32_t tx) {
     static const a_ctemplate none{};
@@ -50,8 +53,7 @@ uint32_t Find_Template(std::string_view targ) {
     if (targ.size() > LABEL_LEN) return 0;
     for (uint32_t i = 0; i < tlist.size(); ++i) {
         const char* label = tlist[i].label;
-        if (strnlen(label, LABEL_LEN) == targ.size() &&
-            std::memcmp(label, targ.data(), targ.size()) == 0)
+        if (strnlen(label, LABEL_LEN) == targ.size() && std::memcmp(label, targ.data(), targ.size()) == 0)
             return i + 1;
     }
     return 0;

@@ -11,14 +11,13 @@
 // targ_unit_kinds, sorted by their packed bytes (sort key, then label, then the rest).
 void Build_Paper_List2(const a_kind_set& targ_unit_kinds);
 // The same over another table of records (tests, and catalogs other than the built-in one).
-void Build_Paper_List2_From(const a_ctemplate* catalog, uint32_t count,
-                            const a_kind_set& targ_unit_kinds);
+void Build_Paper_List2_From(const a_ctemplate* catalog, uint32_t count, const a_kind_set& targ_unit_kinds);
 // Build_Paper_List2 with every kind: the start-up step.
 void Build_Template_List();
 // Empties the list (the state before start-up, and at shutdown).
 void Template_List_Reset();
 
-uint32_t Template_List_Count();  // tlist_n
+uint32_t Template_List_Count(); // tlist_n
 // Record tx (1..Template_List_Count()); an index outside goes to the internal-error hook and
 // answers an all-zero record.
 const a_ctemplate& Template_List_Get(uint32_t tx);

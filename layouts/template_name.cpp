@@ -14,15 +14,20 @@ std::string_view Up_To_Nul(std::string_view s) {
 
 const std::u16string* Placeholder(char c, const a_layout_texts& texts) {
     switch (c) {
-    case 'A': return &texts.plain_paper;
-    case 'C': return &texts.corner;
-    case 'L': return &texts.landscape;
-    case 'P': return &texts.portrait;
-    default: return nullptr;
+    case 'A':
+        return &texts.plain_paper;
+    case 'C':
+        return &texts.corner;
+    case 'L':
+        return &texts.landscape;
+    case 'P':
+        return &texts.portrait;
+    default:
+        return nullptr;
     }
 }
 
-}  // namespace
+} // namespace
 
 std::u16string Filter_Template_Name(std::string_view label, const a_layout_texts& texts) {
     label = Up_To_Nul(label);

@@ -14,16 +14,16 @@ struct a_fixed_canvas {
 
 // Kinds whose canvas has a fixed size whatever the stock measures.
 constexpr a_fixed_canvas fixed_canvases[] = {
-    {UNIT_CD, 1200, 1200},           {UNIT_JEWEL_LID1, 1200, 1200},
-    {UNIT_MINICD_RING, 800, 800},    {UNIT_MINICD_HOCKEY, 800, 590},
-    {UNIT_MINICD_RECT, 850, 590},    {UNIT_JEWEL_BASE, 1540, 1200},
-    {UNIT_JEWEL_LID2, 2400, 1200},   {UNIT_JEWEL_LID3, 3600, 1200},
-    {UNIT_DVDBOX_WRAP, 2740, 1850},  {UNIT_DVDBOX_INSERT, 1250, 1850},
+    {UNIT_CD, 1200, 1200},          {UNIT_JEWEL_LID1, 1200, 1200},
+    {UNIT_MINICD_RING, 800, 800},   {UNIT_MINICD_HOCKEY, 800, 590},
+    {UNIT_MINICD_RECT, 850, 590},   {UNIT_JEWEL_BASE, 1540, 1200},
+    {UNIT_JEWEL_LID2, 2400, 1200},  {UNIT_JEWEL_LID3, 3600, 1200},
+    {UNIT_DVDBOX_WRAP, 2740, 1850}, {UNIT_DVDBOX_INSERT, 1250, 1850},
 };
 
-constexpr float MM_PER_DOT_300 = 0.0846667f;  // one pixel at 300 pixels per inch
+constexpr float MM_PER_DOT_300 = 0.0846667f; // one pixel at 300 pixels per inch
 
-}  // namespace
+} // namespace
 
 float Make_Nice_Number(float in) {
     if (in <= 320.0f) return 320.0f;
@@ -78,10 +78,14 @@ void Calc_Unit_Mapping(const a_unit& spec, const Rect& bounds, a_coord_mapping& 
 a_direct_print_kind Calc_Direct_Print_KindT(const a_template& t) {
     if (!Has_Flag(t.tflags, IS_CDPRINTER) || t.nunits < 1) return NOT_DIRECT;
     switch (t.unit(1).kind) {
-    case UNIT_CD: return CD_DIRECT;
-    case UNIT_MINICD_RING: return MINICD_DIRECT;
-    case UNIT_MINICD_HOCKEY: return HOCKEY_DIRECT;
-    case UNIT_MINICD_RECT: return RECT_DIRECT;
+    case UNIT_CD:
+        return CD_DIRECT;
+    case UNIT_MINICD_RING:
+        return MINICD_DIRECT;
+    case UNIT_MINICD_HOCKEY:
+        return HOCKEY_DIRECT;
+    case UNIT_MINICD_RECT:
+        return RECT_DIRECT;
     default:
         Internal_Error("Calc_Direct_Print_KindT");
         return NOT_DIRECT;

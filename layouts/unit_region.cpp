@@ -36,11 +36,13 @@ void Remove_Hub(RgnHandle rgn, const a_iunit& u) {
 }
 
 void Round_Rect_Region(RgnHandle rgn, const Rect& box, int32_t radius) {
-    if (radius <= 0) RectRgn(rgn, box);
-    else RoundRectRgn(rgn, box, 2 * radius, 2 * radius);
+    if (radius <= 0)
+        RectRgn(rgn, box);
+    else
+        RoundRectRgn(rgn, box, 2 * radius, 2 * radius);
 }
 
-}  // namespace
+} // namespace
 
 void Calc_Ring_Region(bool holes, const a_iunit& u, RgnHandle rgn) {
     OvalRgn(rgn, u.bbox);
@@ -50,9 +52,9 @@ void Calc_Ring_Region(bool holes, const a_iunit& u, RgnHandle rgn) {
 void Calc_Audio_Region(bool holes, const a_iunit& u, RgnHandle rgn) {
     const Rect& b = u.bbox;
     const int32_t slant = Rect_Height(b) * 7 / 64;
-    const Point pts[7] = {MakePoint(b.left, b.bottom),         MakePoint(b.left, b.top + slant),
-                          MakePoint(b.left + slant, b.top),    MakePoint(b.right - slant, b.top),
-                          MakePoint(b.right, b.top + slant),   MakePoint(b.right, b.bottom),
+    const Point pts[7] = {MakePoint(b.left, b.bottom),       MakePoint(b.left, b.top + slant),
+                          MakePoint(b.left + slant, b.top),  MakePoint(b.right - slant, b.top),
+                          MakePoint(b.right, b.top + slant), MakePoint(b.right, b.bottom),
                           MakePoint(b.left, b.bottom)};
     PolygonRgn(rgn, pts, 7);
     if (!holes) return;
@@ -90,16 +92,33 @@ void Calc_Unit_Region(bool holes, const a_iunit& u, RgnHandle& rgn) {
     rgn = NewRgn();
     if (u.bbox.right <= u.bbox.left || u.bbox.bottom <= u.bbox.top) return;
     switch (u.shape) {
-    case SHAPE_RECT: case SHAPE_BOOKLET: case SHAPE_MULTIPART: case SHAPE_SLIMLINE:
+    case SHAPE_RECT:
+    case SHAPE_BOOKLET:
+    case SHAPE_MULTIPART:
+    case SHAPE_SLIMLINE:
     case SHAPE_JEWELBASE:
         RectRgn(rgn, u.bbox);
         break;
-    case SHAPE_ROUNDRECT: Round_Rect_Region(rgn, u.bbox, u.imeas[0]); break;
-    case SHAPE_CIRCLE: case SHAPE_OVAL: OvalRgn(rgn, u.bbox); break;
-    case SHAPE_RING: Calc_Ring_Region(holes, u, rgn); break;
-    case SHAPE_AUDIOFACE: Calc_Audio_Region(holes, u, rgn); break;
-    case SHAPE_BIZHOCKEY: Calc_BizHockey_Region(holes, u, rgn); break;
-    case SHAPE_BIZRECT: Calc_BizRect_Region(holes, u, rgn); break;
-    default: break; // SHAPE_NOTHING and unknown values: empty
+    case SHAPE_ROUNDRECT:
+        Round_Rect_Region(rgn, u.bbox, u.imeas[0]);
+        break;
+    case SHAPE_CIRCLE:
+    case SHAPE_OVAL:
+        OvalRgn(rgn, u.bbox);
+        break;
+    case SHAPE_RING:
+        Calc_Ring_Region(holes, u, rgn);
+        break;
+    case SHAPE_AUDIOFACE:
+        Calc_Audio_Region(holes, u, rgn);
+        break;
+    case SHAPE_BIZHOCKEY:
+        Calc_BizHockey_Region(holes, u, rgn);
+        break;
+    case SHAPE_BIZRECT:
+        Calc_BizRect_Region(holes, u, rgn);
+        break;
+    default:
+        break; // SHAPE_NOTHING and unknown values: empty
     }
 }

@@ -68,8 +68,8 @@ struct a_gstate {
 inline constexpr int MAX_PORT_STACK = 5;
 
 // Creates a world of depth 1, 8, 16, 24 or 32 over nbounds, every byte set to fill (or left
-// unfilled, as New_PixMap), with a fresh drawing state (black on white, pen 1 × 1 patCopy, opacity 255). Answers noErr,
-// paramErr (depth, or a row the 14-bit row length cannot hold) or memFullErr; gworld is
+// unfilled, as New_PixMap), with a fresh drawing state (black on white, pen 1 × 1 patCopy, opacity 255).
+// Answers noErr, paramErr (depth, or a row the 14-bit row length cannot hold) or memFullErr; gworld is
 // nullptr then.
 OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld,
                  int32_t fill = 0);

@@ -18,18 +18,18 @@
 struct a_codec_code {
     char c[4];
 };
-a_codec_code Codec_Code(const char* four);  // the first four characters of a literal
+a_codec_code Codec_Code(const char* four); // the first four characters of a literal
 bool Codec_Code_Equal(a_codec_code a, a_codec_code b);
 
 // Results of the codec. 0 is success; the negative numbers are the import service's own results.
 enum : int16_t {
     CODEC_OK = 0,
-    CODEC_NO_EXPORTER = -1,      // no writer for the requested format
-    CODEC_NO_IMPORTER = -2,      // no reader recognises the file or data
-    CODEC_NO_BOUNDS = -3,        // the reader cannot tell the picture's size
-    CODEC_DECODE_FAILED = -4,    // damaged pixels, a size that differs from the target, or a refusal
-    CODEC_WRITE_FAILED = -5,     // the writer failed
-    CODEC_TOO_LARGE = -100       // over the decode limits: no memory is taken for it
+    CODEC_NO_EXPORTER = -1,   // no writer for the requested format
+    CODEC_NO_IMPORTER = -2,   // no reader recognises the file or data
+    CODEC_NO_BOUNDS = -3,     // the reader cannot tell the picture's size
+    CODEC_DECODE_FAILED = -4, // damaged pixels, a size that differs from the target, or a refusal
+    CODEC_WRITE_FAILED = -5,  // the writer failed
+    CODEC_TOO_LARGE = -100    // over the decode limits: no memory is taken for it
 };
 
 // Limits that protect decoding: a picture over them is refused before its pixels are decoded,
@@ -48,8 +48,8 @@ inline constexpr a_codec_limits CODEC_DEFAULT_LIMITS = {16383, 16383, int64_t(40
 struct a_codec_info {
     int32_t width;
     int32_t height;
-    int16_t depth;       // bits per pixel of the stored picture (8 or less: palette or grey)
-    a_codec_code code;   // the format found in the data; zero when the reader cannot tell
+    int16_t depth;     // bits per pixel of the stored picture (8 or less: palette or grey)
+    a_codec_code code; // the format found in the data; zero when the reader cannot tell
 };
 
 // A caller-owned 32-bit buffer: rows top to bottom, row_bytes apart, pixels b, g, r, a.
@@ -89,8 +89,7 @@ int16_t Codec_Probe_Data(const uint8_t* data, size_t len, a_codec_code hint, a_c
 // written: colour and straight alpha (255 for pictures without transparency; 0 at the
 // transparent colour of palette pictures). `dst` is left unspecified on failure.
 int16_t Codec_Decode_File(const std::string& path, const a_codec_pixels& dst);
-int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint,
-                          const a_codec_pixels& dst);
+int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint, const a_codec_pixels& dst);
 
 // Encodes `src` in the format `code` ("BMPf", "JPEG", "TIFF", "PNGf") into `out`, with the
 // resolution `dpi` stored in the file and, for JPEG, `quality` 0..100.

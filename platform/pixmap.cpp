@@ -75,7 +75,8 @@ OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle cta
     if (fill < 0) {
         const int32_t used = int32_t((int64_t(width) * depth + 7) / 8);
         if (used < rb)
-            for (int32_t v = 0; v < height; ++v) std::memset(pix.baseAddr + int64_t(v) * rb + used, 0, size_t(rb - used));
+            for (int32_t v = 0; v < height; ++v)
+                std::memset(pix.baseAddr + int64_t(v) * rb + used, 0, size_t(rb - used));
         std::memset(pix.baseAddr + len, 0, PIXMAP_TAIL_SLACK);
     }
     pix.pmOwnsPixels = true;

@@ -9,15 +9,15 @@ uint8_t Ramp(double x) {
     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
-}  // namespace
+} // namespace
 
 void Calc_Circular_Mask(uint8_t outer_translucency, int32_t inner_feather, int32_t outer_feather,
                         const a_unit& spec, a_gworld_rec* mask) {
     if (!mask) return;
     const Rect b = Get_GWorld_Bounds(mask);
     const int32_t w = Rect_Width(b), h = Rect_Height(b);
-    const double total = double(spec.bbox.right + spec.bleed.right) -
-                         double(spec.bbox.left - spec.bleed.left);
+    const double total =
+        double(spec.bbox.right + spec.bleed.right) - double(spec.bbox.left - spec.bleed.left);
     if (w <= 0 || h <= 0 || !(total > 0.0)) return;
     const double R = w;
     const double outer_diam = std::round(double(spec.bbox.right - spec.bbox.left) * R / total);

@@ -26,7 +26,7 @@ void Obj_PostRender(a_doc_unit& up, int32_t omx) {
         Unit_PostRender(up);
         break;
     default:
-        break;  // collage slots are invalidated by their collage
+        break; // collage slots are invalidated by their collage
     }
     ++m.seq;
 }

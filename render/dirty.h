@@ -4,7 +4,7 @@
 #include "content/object_table.h"
 #include "document/doc.h"
 
-void Add_Render_Dirty(a_doc_unit& up, const Rect& cells);  // empty boxes are ignored
+void Add_Render_Dirty(a_doc_unit& up, const Rect& cells); // empty boxes are ignored
 // The whole unit; the object table gets a fresh seq.
 void Unit_PostRender(a_doc_unit& up);
 // The object's box (photos, symbols, texts); the paint layer makes the whole unit dirty.

@@ -6,7 +6,7 @@ int32_t Scale(int32_t x, int32_t num, int32_t den) {
     return den == 0 ? x : static_cast<int32_t>(int64_t{x} * num / den);
 }
 
-}  // namespace
+} // namespace
 
 bool Is_Merge_Reduced(const a_doc_unit& up) {
     const Rect& total = up.layers[TOTAL_LAYER].bounds;

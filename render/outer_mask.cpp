@@ -20,7 +20,9 @@ void Render_Reset() {
     g_render = a_render_settings{};
     TextSize_Reset();
 }
-void Render_Shutdown() { Render_Reset(); }
+void Render_Shutdown() {
+    Render_Reset();
+}
 
 namespace {
 
@@ -42,17 +44,20 @@ void Fill_Coverage(a_gworld_rec* mask, RgnHandle rgn, uint8_t value) {
     });
 }
 
-}  // namespace
+} // namespace
 
 bool Has_Outer_Mask(const a_template& t, uint32_t ux) {
     if (ux < 1 || ux > t.nunits) return false;
     const a_unit& u = t.unit(ux);
     switch (Unit_Shape(u.kind)) {
-    case SHAPE_ROUNDRECT: return u.meas[0] != 0.0f;
+    case SHAPE_ROUNDRECT:
+        return u.meas[0] != 0.0f;
     case SHAPE_RING:
     case SHAPE_AUDIOFACE:
-    case SHAPE_BIZHOCKEY: return true;
-    default: return false;
+    case SHAPE_BIZHOCKEY:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -64,8 +69,7 @@ bool Is_Unit_Fuzzed(const a_template& t, uint32_t ux, const a_doc_unit& up) {
     return cv.canvas_fuzz_in != 0 || cv.canvas_fuzz_out != 0;
 }
 
-void Calc_Hole_Rgns(bool holes, const a_unit& funit, const Rect& bounds, RgnHandle& rgn,
-                    RgnHandle& not_rgn) {
+void Calc_Hole_Rgns(bool holes, const a_unit& funit, const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn) {
     a_coord_mapping mapping;
     Calc_Unit_Mapping(funit, bounds, mapping);
     rgn = nullptr;

@@ -29,13 +29,13 @@ struct a_text_draw {
 };
 
 struct a_render_settings {
-    a_shape_context shape;     // nudges and adjustments (shape.doc_template is set per call)
-    int16_t ls_coverage = 1;   // the laser-labelling coverage choice, 1..3
+    a_shape_context shape;   // nudges and adjustments (shape.doc_template is set per call)
+    int16_t ls_coverage = 1; // the laser-labelling coverage choice, 1..3
     // Text editing: the unit and the id of the text being edited (0: none). The edited text
     // is left out of the composite kept in MINUS_LAYER and drawn above everything.
     uint32_t edit_ux = 0;
     uint32_t edit_objid = 0;
-    std::function<void(a_om_rec& om, const a_text_draw& how)> draw_text;  // empty: texts not drawn
+    std::function<void(a_om_rec& om, const a_text_draw& how)> draw_text; // empty: texts not drawn
 };
 
 extern a_render_settings g_render;
@@ -47,8 +47,7 @@ bool Has_Outer_Mask(const a_template& t, uint32_t ux);
 bool Is_Unit_Fuzzed(const a_template& t, uint32_t ux, const a_doc_unit& up);
 
 // The unit's region within bounds and its complement; the caller disposes both.
-void Calc_Hole_Rgns(bool holes, const a_unit& funit, const Rect& bounds, RgnHandle& rgn,
-                    RgnHandle& not_rgn);
+void Calc_Hole_Rgns(bool holes, const a_unit& funit, const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn);
 // The laser-labelling ring for g_render.ls_coverage (out of range counts as 1).
 void Calc_LS_Rgns(const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn);
 

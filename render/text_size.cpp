@@ -5,7 +5,7 @@ namespace {
 float g_textsize[TEXTSIZE_STACK];
 int g_textsize_depth = 0;
 
-}  // namespace
+} // namespace
 
 bool Push_TextSize_Mapping(int32_t pixel_height, float unit_height_mm) {
     if (g_textsize_depth >= TEXTSIZE_STACK) return false;
@@ -18,6 +18,10 @@ void Pop_TextSize_Mapping() {
     if (g_textsize_depth > 0) --g_textsize_depth;
 }
 
-float Current_TextSize_Mapping() { return g_textsize_depth > 0 ? g_textsize[g_textsize_depth - 1] : 0.0f; }
+float Current_TextSize_Mapping() {
+    return g_textsize_depth > 0 ? g_textsize[g_textsize_depth - 1] : 0.0f;
+}
 
-void TextSize_Reset() { g_textsize_depth = 0; }
+void TextSize_Reset() {
+    g_textsize_depth = 0;
+}

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-inline constexpr double MM_PER_POINT = 0.3527777777777778;  // 25.4 ÷ 72
+inline constexpr double MM_PER_POINT = 0.3527777777777778; // 25.4 ÷ 72
 inline constexpr int TEXTSIZE_STACK = 4;
 
 // pixel_height: the rendered unit's height in pixels; unit_height_mm: its box in the

@@ -66,7 +66,7 @@ void Merge_Object(a_doc_unit& up, a_oj_item& obj, const Rect& s, a_gworld_rec* t
         Merge_Paint_Layer(up, s, target);
         return;
     default:
-        return;  // slots are drawn by their collage
+        return; // slots are drawn by their collage
     }
 }
 
@@ -82,7 +82,7 @@ bool Ensure_World(a_cached_gworld& layer, const Rect& bounds) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void Check_Text_Formats(a_doc_unit& up) {
     if (!up.content || !g_oj.hooks.text.bring_up_to_date) return;
@@ -92,7 +92,9 @@ void Check_Text_Formats(a_doc_unit& up) {
             g_oj.hooks.text.bring_up_to_date(*m.list[omx].om);
 }
 
-static bool Is_Editing_In(uint32_t ux) { return g_render.edit_ux == ux && g_render.edit_objid != 0; }
+static bool Is_Editing_In(uint32_t ux) {
+    return g_render.edit_ux == ux && g_render.edit_objid != 0;
+}
 
 void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& subset,
                         const Rect& total) {
@@ -142,8 +144,7 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
     up.excluded_id = g_render.edit_objid;
 }
 
-a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
-                               const Rect& targ_bounds) {
+a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& targ_bounds) {
     a_cached_gworld& layer = up.layers[TOTAL_LAYER];
     if (Ensure_World(layer, targ_bounds)) up.render_dirty = up.paintbounds;
     if (!layer.world) return nullptr;
@@ -181,8 +182,7 @@ a_gworld_rec* PrintPreview_Unit_Merge_Check(const a_template& t, uint32_t ux, a_
     return Unit_Merge_Check(t, ux, up, merge_bounds);
 }
 
-a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up,
-                                const Rect& total) {
+a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& total) {
     a_gworld_rec* world = nullptr;
     if (EmptyRect(total) || EmptyRect(up.paintbounds)) return nullptr;
     New_GWorldF("Print unit", total, 32, nullptr, world);
@@ -226,8 +226,8 @@ a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up
                 const Point a = to_print(Rect_TopLeft(up.paintbounds));
                 const Point b = to_print(Rect_BotRight(up.paintbounds));
                 if (paint.world)
-                    Port_To_Port_Deep(paint.world, paint.mask, world, up.paintbounds,
-                                      up.paintbounds, MakeRect(a.h, a.v, b.h, b.v), nullptr);
+                    Port_To_Port_Deep(paint.world, paint.mask, world, up.paintbounds, up.paintbounds,
+                                      MakeRect(a.h, a.v, b.h, b.v), nullptr);
             }
         }
     } else {

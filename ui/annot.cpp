@@ -15,15 +15,19 @@ a_annot_state g_annot;
 a_annot_display* g_display = nullptr;
 int32_t (*g_ticks)() = nullptr;
 
-int32_t Now() { return g_ticks ? g_ticks() : 0; }
+int32_t Now() {
+    return g_ticks ? g_ticks() : 0;
+}
 
 bool Same_Target(const a_annot_spec& a, const a_annot_spec& b) {
     return a.kind == b.kind && a.ix == b.ix && a.subx == b.subx;
 }
 
-}  // namespace
+} // namespace
 
-void Tracked_Reset() { g_tracked = a_tracked{}; }
+void Tracked_Reset() {
+    g_tracked = a_tracked{};
+}
 
 void Annot_Init(a_annot_display* display, int32_t (*ticks)()) {
     g_annot = a_annot_state{};
@@ -41,7 +45,9 @@ void Annot_Set_Targ(const a_annot_spec& targ) {
     Annot_Tick();
 }
 
-void Annot_Zap() { Annot_Set_Targ(a_annot_spec{}); }
+void Annot_Zap() {
+    Annot_Set_Targ(a_annot_spec{});
+}
 
 void Annot_Tick() {
     if (g_annot.on_screen && !Same_Target(g_annot.target, g_annot.shown)) {
@@ -58,6 +64,10 @@ void Annot_Tick() {
     }
 }
 
-bool Annot_On_Screen() { return g_annot.on_screen; }
+bool Annot_On_Screen() {
+    return g_annot.on_screen;
+}
 
-const a_annot_spec& Annot_Target() { return g_annot.target; }
+const a_annot_spec& Annot_Target() {
+    return g_annot.target;
+}

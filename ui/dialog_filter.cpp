@@ -7,33 +7,43 @@ bool g_upshift = false;
 
 namespace {
 
-bool Is_Return(const a_keystroke& k) { return k.virtcode == VKEY_RETURN && !(k.mods & OPTIONKEY); }
-bool Is_Enter(const a_keystroke& k) { return k.virtcode == VKEY_PAD_RETURN; }
-bool Is_Ctrl(const a_keystroke& k, uint8_t virtcode) { return (k.mods & OPTIONKEY) && k.virtcode == virtcode; }
-bool Is_Cancel(const a_keystroke& k) { return k.virtcode == VKEY_ESCAPE || Is_Ctrl(k, VKEY_PERIOD); }
+bool Is_Return(const a_keystroke& k) {
+    return k.virtcode == VKEY_RETURN && !(k.mods & OPTIONKEY);
+}
+bool Is_Enter(const a_keystroke& k) {
+    return k.virtcode == VKEY_PAD_RETURN;
+}
+bool Is_Ctrl(const a_keystroke& k, uint8_t virtcode) {
+    return (k.mods & OPTIONKEY) && k.virtcode == virtcode;
+}
+bool Is_Cancel(const a_keystroke& k) {
+    return k.virtcode == VKEY_ESCAPE || Is_Ctrl(k, VKEY_PERIOD);
+}
 
 bool Press(int16_t& item, int16_t n) {
     item = n;
     return true;
 }
 
-}  // namespace
+} // namespace
 
-void Dialog_Filter_Reset() { g_upshift = false; }
+void Dialog_Filter_Reset() {
+    g_upshift = false;
+}
 
 bool DialogFilterYesNo(int16_t dlog_id, const a_keystroke& k, int16_t& item) {
     switch (dlog_id) {
-        case DLOG_MESSAGE:
-            return (Is_Return(k) || Is_Enter(k) || Is_Cancel(k)) && Press(item, 1);
-        case DLOG_SAVE_QUESTION:
-            if (Is_Ctrl(k, 'D')) return Press(item, 3);
-            [[fallthrough]];
-        case DLOG_QUESTION:
-            if (Is_Return(k) || Is_Enter(k)) return Press(item, 1);
-            return Is_Cancel(k) && Press(item, 2);
-        default:
-            Internal_Error("DialogFilterYesNo: unknown dialog");
-            return false;
+    case DLOG_MESSAGE:
+        return (Is_Return(k) || Is_Enter(k) || Is_Cancel(k)) && Press(item, 1);
+    case DLOG_SAVE_QUESTION:
+        if (Is_Ctrl(k, 'D')) return Press(item, 3);
+        [[fallthrough]];
+    case DLOG_QUESTION:
+        if (Is_Return(k) || Is_Enter(k)) return Press(item, 1);
+        return Is_Cancel(k) && Press(item, 2);
+    default:
+        Internal_Error("DialogFilterYesNo: unknown dialog");
+        return false;
     }
 }
 

@@ -9,11 +9,15 @@ namespace {
 
 a_host_node_backend* g_road_backend = nullptr;
 
-}  // namespace
+} // namespace
 
-void Road_Init(a_host_node_backend* backend) { g_road_backend = backend; }
+void Road_Init(a_host_node_backend* backend) {
+    g_road_backend = backend;
+}
 
-void Road_Reset() { g_road_backend = nullptr; }
+void Road_Reset() {
+    g_road_backend = nullptr;
+}
 
 bool Road_Mouse(const a_mousestroke& stroke) {
     SV_Begin_Interaction();

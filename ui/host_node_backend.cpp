@@ -5,7 +5,8 @@
 #include "platform/host.h"
 
 a_host_node_backend::~a_host_node_backend() {
-    for (auto& [id, world] : buffers_) Dispose_GWorld(world);
+    for (auto& [id, world] : buffers_)
+        Dispose_GWorld(world);
 }
 
 Rect a_host_node_backend::Total_Area() {
@@ -55,7 +56,8 @@ void a_host_node_backend::Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, 
     if (!pm || !pm->baseAddr || !b.base || !SectRect(subset, MakeRect(0, 0, b.width, b.height), part)) return;
     const int32_t src_row = pm->rowBytes & 0x3FFF;
     for (int32_t v = part.top; v < part.bottom; ++v) {
-        const uint8_t* src = pm->baseAddr + static_cast<int64_t>(v - bounds.top) * src_row + (part.left - bounds.left) * 4;
+        const uint8_t* src =
+            pm->baseAddr + static_cast<int64_t>(v - bounds.top) * src_row + (part.left - bounds.left) * 4;
         uint8_t* dst = b.base + static_cast<int64_t>(v) * b.rowbytes + part.left * 4;
         std::copy(src, src + Rect_Width(part) * 4, dst);
     }
@@ -109,7 +111,8 @@ void a_host_node_backend::Fill(a_window_ref w, const Rect& r, a_pixel24 c) {
 void a_host_node_backend::Paint_Division(const a_node_rec& node) {
     Paint_Background(node, node.nbounds);
     if (node.division_decoration == DECORATION_STRIPED_RT)
-        Fill(node.nowner, MakeRect(node.nbounds.left, node.nbounds.bottom - 1, node.nbounds.right, node.nbounds.bottom),
+        Fill(node.nowner,
+             MakeRect(node.nbounds.left, node.nbounds.bottom - 1, node.nbounds.right, node.nbounds.bottom),
              a_pixel24{0, 0, 0});
 }
 
@@ -122,8 +125,10 @@ void a_host_node_backend::Draw_Label(const a_node_rec& node) {
 }
 
 void a_host_node_backend::Paint_Background(const a_node_rec& parent, const Rect& bounds) {
-    if (parent.division_decoration == DECORATION_SOLIDCOLOR) Fill(parent.nowner, bounds, parent.division_color);
-    else Draw_Decoration(parent.nowner, parent.division_decoration, bounds);
+    if (parent.division_decoration == DECORATION_SOLIDCOLOR)
+        Fill(parent.nowner, bounds, parent.division_color);
+    else
+        Draw_Decoration(parent.nowner, parent.division_decoration, bounds);
 }
 
 void a_host_node_backend::Load_Tool_Pixt() {

@@ -10,16 +10,16 @@
 
 // Hooks of modules not part of the node framework; an empty one does nothing.
 struct a_node_host_hooks {
-    std::function<void(bool show)> menubar_config;                       // menu commands
-    std::function<void(a_window_ref w, const Rect* global)> child_window;  // null global: hide
-    std::function<void(a_window_ref w, int16_t hdl, const Rect* r)> scroll_bar;  // null r: hide
-    std::function<void(a_decoration d, a_window_ref w, const Rect& r)> decoration;  // patterned areas
-    std::function<void(const a_node_rec& label)> label;                  // label texts
+    std::function<void(bool show)> menubar_config;                                 // menu commands
+    std::function<void(a_window_ref w, const Rect* global)> child_window;          // null global: hide
+    std::function<void(a_window_ref w, int16_t hdl, const Rect* r)> scroll_bar;    // null r: hide
+    std::function<void(a_decoration d, a_window_ref w, const Rect& r)> decoration; // patterned areas
+    std::function<void(const a_node_rec& label)> label;                            // label texts
     std::function<void()> load_tool_pixt;
 };
 
 class a_host_node_backend : public a_node_backend {
-public:
+  public:
     explicit a_host_node_backend(a_node_host_hooks hooks = {}) : hooks_(std::move(hooks)) {}
     ~a_host_node_backend() override;
 
@@ -28,7 +28,8 @@ public:
     a_node_buffer Buffer_Open(const Rect& bounds) override;
     void Buffer_Close(a_node_buffer buffer) override;
     bool Buffer_Push(a_node_buffer buffer) override;
-    void Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, const Rect& bounds, const Rect& subset) override;
+    void Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, const Rect& bounds,
+                         const Rect& subset) override;
     void Inval(a_window_ref w, const Rect& r) override;
     void Window_Show(a_window_ref w, const Rect& global) override;
     void Window_Hide(a_window_ref w) override;
@@ -48,12 +49,12 @@ public:
     // Marks r of window w as needing to be shown again (an exposure from the host).
     void Expose(a_window_ref w, const Rect& r) { Inval(w, r); }
 
-private:
+  private:
     void Fill(a_window_ref w, const Rect& r, a_pixel24 c);
 
     a_node_host_hooks hooks_;
     std::map<a_node_buffer, a_gworld_rec*> buffers_;
     a_node_buffer next_ = 1;
     std::map<a_window_ref, Rect> invalid_;
-    Rect clip_ = {-32768, -32768, 32767, 32767};  // the area being updated: fills stay inside it
+    Rect clip_ = {-32768, -32768, 32767, 32767}; // the area being updated: fills stay inside it
 };

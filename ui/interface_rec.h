@@ -7,8 +7,17 @@
 #include "platform/types.h"
 
 enum a_phase : uint8_t {
-    PREVIEW_PHASE = 0, PAINT_PHASE, CANVAS_PHASE, SYMBOL_PHASE, PHOTO_PHASE, GRID_PHASE,
-    TEXT_PHASE, COLLAGE_PHASE, PAPER_PHASE, NODOC_PHASE, NULL_PHASE
+    PREVIEW_PHASE = 0,
+    PAINT_PHASE,
+    CANVAS_PHASE,
+    SYMBOL_PHASE,
+    PHOTO_PHASE,
+    GRID_PHASE,
+    TEXT_PHASE,
+    COLLAGE_PHASE,
+    PAPER_PHASE,
+    NODOC_PHASE,
+    NULL_PHASE
 };
 
 enum a_txedit_phase : uint8_t { TXEDIT_MOVE = 0, TXEDIT_EDIT };
@@ -18,7 +27,7 @@ enum a_controller : uint8_t { HUMAN = 0, STEALTH, SCRIPT };
 
 struct a_view {
     Point origin{};
-    Point zoom_factor{1, 1};  // numerator (v) over denominator (h)
+    Point zoom_factor{1, 1}; // numerator (v) over denominator (h)
     Rect bounds{};
 };
 

@@ -9,9 +9,9 @@
 #include "platform/types.h"
 
 struct a_label_sources {
-    std::function<Point()> nudge;               // the current medium's nudge, tenths of a mm
-    std::function<std::string()> layout_name;   // the layout's name as shown
-    std::function<int32_t()> examples_page;     // the page of the examples list shown
+    std::function<Point()> nudge;             // the current medium's nudge, tenths of a mm
+    std::function<std::string()> layout_name; // the layout's name as shown
+    std::function<int32_t()> examples_page;   // the page of the examples list shown
 };
 
 void Label_Text_Init(a_label_sources sources);

@@ -17,32 +17,42 @@ constexpr int16_t TEXT_OK = 8;
 a_msg_inputs g_inputs;
 bool g_constraint_shown = false;
 
-std::string Doc_Name() { return g_inputs.doc_name ? g_inputs.doc_name() : std::string(); }
+std::string Doc_Name() {
+    return g_inputs.doc_name ? g_inputs.doc_name() : std::string();
+}
 
 std::string Four_Chars(uint32_t kind) {
     std::string s;
-    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((kind >> shift) & 0xFF);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        s += static_cast<char>((kind >> shift) & 0xFF);
     return s;
 }
 
 void Abort_Program() {
     if (g_inputs.save_on_abort) g_inputs.save_on_abort();
-    if (g_inputs.terminate) g_inputs.terminate();
-    else std::exit(EXIT_FAILURE);
+    if (g_inputs.terminate)
+        g_inputs.terminate();
+    else
+        std::exit(EXIT_FAILURE);
 }
 
-}  // namespace
+} // namespace
 
 void Msg_Init(a_msg_inputs inputs) {
     g_inputs = std::move(inputs);
     g_constraint_shown = false;
 }
 
-void Msg_Reset() { Msg_Init(a_msg_inputs{}); }
+void Msg_Reset() {
+    Msg_Init(a_msg_inputs{});
+}
 
-void Msg_Shutdown() { Msg_Reset(); }
+void Msg_Shutdown() {
+    Msg_Reset();
+}
 
-int Ask_YesNoCancel(int16_t dlog_id, int16_t prompt_str, int16_t yes_strx, int16_t cancel_strx, int16_t no_strx) {
+int Ask_YesNoCancel(int16_t dlog_id, int16_t prompt_str, int16_t yes_strx, int16_t cancel_strx,
+                    int16_t no_strx) {
     if (dlog_id != DLOG_MESSAGE && dlog_id != DLOG_SAVE_QUESTION && dlog_id != DLOG_QUESTION) {
         Internal_Error("Ask_YesNoCancel: unknown dialog");
         return 1;
@@ -98,8 +108,8 @@ void OutOfMemory(int64_t needed) {
 }
 
 void MissingKey(uint32_t kind, int16_t a, int16_t b, int16_t c, int16_t d) {
-    Param_Text(Four_Chars(kind),
-               std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." + std::to_string(d));
+    Param_Text(Four_Chars(kind), std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." +
+                                     std::to_string(d));
     OK_Alert(true, MSG_MISSING);
 }
 
@@ -108,7 +118,9 @@ void MissingResource(uint32_t kind, int16_t id) {
     OK_Alert(true, MSG_MISSING);
 }
 
-void InternalError() { OK_Alert(true, MSG_INTERNAL); }
+void InternalError() {
+    OK_Alert(true, MSG_INTERNAL);
+}
 
 void Memory_Constraint() {
     if (g_constraint_shown) return;
@@ -125,6 +137,8 @@ a_fail_hooks Msg_Fail_Hooks() {
     };
     hooks.out_of_memory = [](const char*, int64_t needed, int64_t, int64_t) { OutOfMemory(needed); };
     // Art items reach this hook only as pictures: kind "PIXT".
-    hooks.missing_key = [](int16_t a, int16_t b, int16_t c, int16_t d) { MissingKey(0x50495854u, a, b, c, d); };
+    hooks.missing_key = [](int16_t a, int16_t b, int16_t c, int16_t d) {
+        MissingKey(0x50495854u, a, b, c, d);
+    };
     return hooks;
 }

@@ -12,7 +12,7 @@
 enum : int16_t { DLOG_MESSAGE = 1199, DLOG_SAVE_QUESTION = 1200, DLOG_QUESTION = 1201 };
 
 struct a_msg_inputs {
-    std::function<std::string()> doc_name;  // the project's file name (parameter ^0)
+    std::function<std::string()> doc_name; // the project's file name (parameter ^0)
     // The free memory and largest free block in bytes (0 when unknown).
     std::function<void(int64_t& free_bytes, int64_t& largest)> memory;
     // Runs before the program ends on a fatal alert. It must write a separate recovery file
@@ -33,7 +33,8 @@ void OK_Alert(bool abortflag, int16_t stringx);
 // The question dialog dlog_id (1199, 1200 or 1201) with texts of list 200 (1199: message of
 // list 400); button numbers 0 mean no such button. Answers 0, 1 or 2 for the first, second or
 // third button.
-int Ask_YesNoCancel(int16_t dlog_id, int16_t prompt_str, int16_t yes_strx, int16_t cancel_strx, int16_t no_strx);
+int Ask_YesNoCancel(int16_t dlog_id, int16_t prompt_str, int16_t yes_strx, int16_t cancel_strx,
+                    int16_t no_strx);
 // The same with ^0 := the project's file name.
 int Confirm_Msg(int16_t dlog_id, int16_t prompt_str, int16_t yes_strx, int16_t can_strx, int16_t no_strx);
 

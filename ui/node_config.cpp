@@ -13,7 +13,7 @@ uint16_t g_config_depth = 0;
 namespace node_detail {
 a_node_backend* g_backend = nullptr;
 a_item_table* g_items = nullptr;
-}  // namespace node_detail
+} // namespace node_detail
 
 using node_detail::g_backend;
 using node_detail::g_items;
@@ -95,26 +95,38 @@ void Add_Control(a_node_kind kind, a_locator locator, Point& corner, int16_t dx,
 
 bool Wants_Buffer(const a_node_rec& n) {
     switch (n.kind) {
-        case ONESHOT_NODE: case ICONGRID_NODE: case TOGGLE_NODE: return true;
-        case LABEL_NODE: return n.label_bopacity != 100;
-        case CUSTOM_NODE: return n.custom_off;
-        default: return false;
+    case ONESHOT_NODE:
+    case ICONGRID_NODE:
+    case TOGGLE_NODE:
+        return true;
+    case LABEL_NODE:
+        return n.label_bopacity != 100;
+    case CUSTOM_NODE:
+        return n.custom_off;
+    default:
+        return false;
     }
 }
 
 void Delete_Node(a_node_rec& c) {
-    if (c.kind == WINDOW_NODE) g_backend->Window_Hide(c.window_ptr);
-    else if (c.kind == SCROLLBAR_NODE) g_backend->Scroll_Hide(c.nowner, c.scroll_hdl);
-    else if (c.kind >= SLIDER_NODE) g_backend->Inval(c.nowner, c.nbounds);
+    if (c.kind == WINDOW_NODE)
+        g_backend->Window_Hide(c.window_ptr);
+    else if (c.kind == SCROLLBAR_NODE)
+        g_backend->Scroll_Hide(c.nowner, c.scroll_hdl);
+    else if (c.kind >= SLIDER_NODE)
+        g_backend->Inval(c.nowner, c.nbounds);
     if (c.noffarea != NO_BUFFER) g_backend->Buffer_Close(c.noffarea);
     c.noffarea = NO_BUFFER;
 }
 
 void Insert_Node(uint16_t nx) {
     a_node_rec& n = g_next[nx];
-    if (n.kind == WINDOW_NODE) g_backend->Window_Show(n.window_ptr, Global_Bounds(g_next, nx));
-    else if (n.kind == SCROLLBAR_NODE) g_backend->Scroll_Show(n.nowner, n.scroll_hdl, n.nbounds);
-    else g_backend->Inval(n.nowner, n.nbounds);
+    if (n.kind == WINDOW_NODE)
+        g_backend->Window_Show(n.window_ptr, Global_Bounds(g_next, nx));
+    else if (n.kind == SCROLLBAR_NODE)
+        g_backend->Scroll_Show(n.nowner, n.scroll_hdl, n.nbounds);
+    else
+        g_backend->Inval(n.nowner, n.nbounds);
     n.noffarea = Wants_Buffer(n) ? g_backend->Buffer_Open(n.nbounds) : NO_BUFFER;
     n.drawn = false;
 }
@@ -125,32 +137,32 @@ bool Keep_Node(a_node_rec& c, uint16_t nx) {
     const a_node_rec& n = g_next[nx];
     const bool moved = !EqualRect(c.nbounds, n.nbounds);
     switch (c.kind) {
-        case DIVISION_NODE:
-            if (moved || c.division_decoration != n.division_decoration) {
-                g_backend->Inval(c.nowner, c.nbounds);
-                g_backend->Inval(n.nowner, n.nbounds);
-            }
-            return true;
-        case WINDOW_NODE:
-            if (c.window_ptr != n.window_ptr) return false;
-            if (moved) g_backend->Window_Show(n.window_ptr, Global_Bounds(g_next, nx));
-            return true;
-        case SCROLLBAR_NODE:
-            if (c.scroll_hdl != n.scroll_hdl) return false;
-            if (moved) {
-                g_backend->Scroll_Hide(c.nowner, c.scroll_hdl);
-                g_backend->Scroll_Show(n.nowner, n.scroll_hdl, n.nbounds);
-            }
-            return true;
-        case LABEL_NODE:
-            return !moved && c.label_strx == n.label_strx && c.label_size == n.label_size;
-        case DECORATION_NODE:
-            return !moved && c.decorationx == n.decorationx;
-        case CUSTOM_NODE:
-            // A change of the buffer wish counts too: a kept node must have the buffer it asks for.
-            return !moved && c.item_ix == n.item_ix && c.custom_off == n.custom_off;
-        default:
-            return !moved && c.item_ix == n.item_ix;
+    case DIVISION_NODE:
+        if (moved || c.division_decoration != n.division_decoration) {
+            g_backend->Inval(c.nowner, c.nbounds);
+            g_backend->Inval(n.nowner, n.nbounds);
+        }
+        return true;
+    case WINDOW_NODE:
+        if (c.window_ptr != n.window_ptr) return false;
+        if (moved) g_backend->Window_Show(n.window_ptr, Global_Bounds(g_next, nx));
+        return true;
+    case SCROLLBAR_NODE:
+        if (c.scroll_hdl != n.scroll_hdl) return false;
+        if (moved) {
+            g_backend->Scroll_Hide(c.nowner, c.scroll_hdl);
+            g_backend->Scroll_Show(n.nowner, n.scroll_hdl, n.nbounds);
+        }
+        return true;
+    case LABEL_NODE:
+        return !moved && c.label_strx == n.label_strx && c.label_size == n.label_size;
+    case DECORATION_NODE:
+        return !moved && c.decorationx == n.decorationx;
+    case CUSTOM_NODE:
+        // A change of the buffer wish counts too: a kept node must have the buffer it asks for.
+        return !moved && c.item_ix == n.item_ix && c.custom_off == n.custom_off;
+    default:
+        return !moved && c.item_ix == n.item_ix;
     }
 }
 
@@ -170,7 +182,7 @@ void Merge_Lists() {
             ++j;
         } else {
             if (c.kind == n.kind && Keep_Node(c, j)) {
-                n.noffarea = c.noffarea;  // the buffer moves; the old entry no longer owns it
+                n.noffarea = c.noffarea; // the buffer moves; the old entry no longer owns it
                 n.drawn = c.drawn;
                 c.noffarea = NO_BUFFER;
             } else {
@@ -204,7 +216,7 @@ void Set_Back_Pointers() {
             g_items->Item_Nodex(g_next[i].kind, g_next[i].item_ix) = i;
 }
 
-}  // namespace
+} // namespace
 
 a_locator Loc_Parent(a_locator loc) {
     for (int shift = 0; shift < 32; shift += 8)
@@ -220,19 +232,25 @@ bool Loc_Below(a_locator b, a_locator a) {
     }
 }
 
-bool Loc_At_Or_Below(a_locator b, a_locator a) { return b == a || Loc_Below(b, a); }
+bool Loc_At_Or_Below(a_locator b, a_locator a) {
+    return b == a || Loc_Below(b, a);
+}
 
 void Node_Init(a_node_backend* backend, a_item_table* items) {
     g_backend = backend;
     g_items = items;
-    for (auto& e : g_curr) e = a_node_rec{};
-    for (auto& e : g_next) e = a_node_rec{};
+    for (auto& e : g_curr)
+        e = a_node_rec{};
+    for (auto& e : g_next)
+        e = a_node_rec{};
     g_config_depth = 0;
     Annot_Reset();
     Tracked_Reset();
 }
 
-void Node_Reset() { Node_Init(nullptr, nullptr); }
+void Node_Reset() {
+    Node_Init(nullptr, nullptr);
+}
 
 void Node_Shutdown() {
     // Every buffer on screen is closed once.
@@ -335,7 +353,9 @@ void Node_EndConfig() {
     if (g_backend) g_backend->Load_Tool_Pixt();
 }
 
-bool Node_Exists(a_locator locator) { return Find_Loc(g_config_depth ? g_next : g_curr, locator) != 0; }
+bool Node_Exists(a_locator locator) {
+    return Find_Loc(g_config_depth ? g_next : g_curr, locator) != 0;
+}
 
 bool Node_Get_Info(a_locator locator, a_window_ref& node_win, Rect& node_bounds) {
     const a_node_rec* list = g_config_depth ? g_next : g_curr;

@@ -6,7 +6,7 @@
 namespace node_detail {
 extern a_node_backend* g_backend;
 extern a_item_table* g_items;
-}  // namespace node_detail
+} // namespace node_detail
 
 using node_detail::g_backend;
 using node_detail::g_items;
@@ -14,12 +14,13 @@ using node_detail::g_items;
 namespace {
 
 bool Is_Hit_Kind(a_node_kind k) {
-    return k == SLIDER_NODE || k == ONESHOT_NODE || k == ICONGRID_NODE || k == TOGGLE_NODE || k == LABEL_NODE ||
-           k == DECORATION_NODE || k == CUSTOM_NODE;
+    return k == SLIDER_NODE || k == ONESHOT_NODE || k == ICONGRID_NODE || k == TOGGLE_NODE ||
+           k == LABEL_NODE || k == DECORATION_NODE || k == CUSTOM_NODE;
 }
 
 bool Has_Item(a_node_kind k) {
-    return k == SLIDER_NODE || k == ONESHOT_NODE || k == ICONGRID_NODE || k == TOGGLE_NODE || k == CUSTOM_NODE;
+    return k == SLIDER_NODE || k == ONESHOT_NODE || k == ICONGRID_NODE || k == TOGGLE_NODE ||
+           k == CUSTOM_NODE;
 }
 
 bool Is_Hidden(const a_node_rec& n) {
@@ -32,10 +33,14 @@ bool Is_Hidden(const a_node_rec& n) {
 bool Same_Node(const a_node_rec& a, const a_node_rec& b) {
     if (a.kind != b.kind) return false;
     switch (a.kind) {
-        case UNUSED_NODE: return true;
-        case LABEL_NODE: return a.label_alias == b.label_alias;
-        case DECORATION_NODE: return a.loc == b.loc;
-        default: return a.item_ix == b.item_ix;
+    case UNUSED_NODE:
+        return true;
+    case LABEL_NODE:
+        return a.label_alias == b.label_alias;
+    case DECORATION_NODE:
+        return a.loc == b.loc;
+    default:
+        return a.item_ix == b.item_ix;
     }
 }
 
@@ -52,7 +57,7 @@ bool Dispatch(const a_node_rec& n, a_track_event ev, bool docursor, const a_mous
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool Find_Node(a_window_ref mouse_win, Point mouse_pos, uint16_t& nx) {
     for (uint16_t i = 1; i <= MAXNODES; ++i) {

@@ -19,16 +19,32 @@ constexpr a_locator TOOL_DY_NODE = 0x0103F200;
 constexpr a_locator EXL_PAGENUM_NODE = 0x0106F000;
 
 enum a_node_kind : uint8_t {
-    UNUSED_NODE = 0, DIVISION_NODE, WINDOW_NODE, SCROLLBAR_NODE, SLIDER_NODE, ONESHOT_NODE,
-    ICONGRID_NODE, TOGGLE_NODE, LABEL_NODE, DECORATION_NODE, CUSTOM_NODE
+    UNUSED_NODE = 0,
+    DIVISION_NODE,
+    WINDOW_NODE,
+    SCROLLBAR_NODE,
+    SLIDER_NODE,
+    ONESHOT_NODE,
+    ICONGRID_NODE,
+    TOGGLE_NODE,
+    LABEL_NODE,
+    DECORATION_NODE,
+    CUSTOM_NODE
 };
 
 enum a_tri_state : uint8_t { PLAIN_BUTTON = 0, HILITE_BUTTON, DIM_BUTTON, HIDDEN_BUTTON };
 
 enum a_decoration : uint8_t {
-    DECORATION_NOPAINT, DECORATION_SOLIDCOLOR, DECORATION_STRIPED, DECORATION_STRIPED_RT,
-    DECORATION_DARKSTRIPE, DECORATION_BLUELINE, DECORATION_DOTTED, DECORATION_SOLIDGRAY,
-    DECORATION_PARQUET, DECORATION_BARLINE
+    DECORATION_NOPAINT,
+    DECORATION_SOLIDCOLOR,
+    DECORATION_STRIPED,
+    DECORATION_STRIPED_RT,
+    DECORATION_DARKSTRIPE,
+    DECORATION_BLUELINE,
+    DECORATION_DOTTED,
+    DECORATION_SOLIDGRAY,
+    DECORATION_PARQUET,
+    DECORATION_BARLINE
 };
 
 // Dynamic label texts (negative text numbers).
@@ -42,7 +58,7 @@ constexpr a_node_buffer NO_BUFFER = 0;
 struct a_node_rec {
     a_locator loc = NO_LOCATOR;
     Rect nbounds{};
-    a_window_ref nowner = NO_WINDOW;  // the window of the nearest enclosing window node
+    a_window_ref nowner = NO_WINDOW; // the window of the nearest enclosing window node
     a_node_buffer noffarea = NO_BUFFER;
     bool drawn = false;
     a_node_kind kind = UNUSED_NODE;
@@ -67,7 +83,7 @@ struct a_node_rec {
     a_decoration decorationx = DECORATION_NOPAINT;
 };
 
-constexpr int MAXNODES = 50;  // entries 1..49 hold nodes; the 50th always ends the list
+constexpr int MAXNODES = 50; // entries 1..49 hold nodes; the 50th always ends the list
 
 // The lists, entries numbered from 1 (entry 0 is not used).
 extern a_node_rec g_curr[MAXNODES + 1];
@@ -76,7 +92,7 @@ extern uint16_t g_config_depth;
 
 // Locator arithmetic.
 a_locator Loc_Parent(a_locator loc);
-bool Loc_Below(a_locator b, a_locator a);  // b lies below a (never below itself)
+bool Loc_Below(a_locator b, a_locator a); // b lies below a (never below itself)
 bool Loc_At_Or_Below(a_locator b, a_locator a);
 
 class a_node_backend;
@@ -122,7 +138,7 @@ bool Intf_KeyDown(const a_keystroke& k);
 void Intf_CheckHilites();
 
 // Painting and invalidation.
-void Intf_Paint(a_window_ref w);  // NO_WINDOW: every window
+void Intf_Paint(a_window_ref w); // NO_WINDOW: every window
 void Node_Paint(a_locator parent);
 void Node_Paint1(uint16_t curr);
 void Node_Inval(a_locator parent);

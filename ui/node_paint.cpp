@@ -6,14 +6,16 @@
 namespace node_detail {
 extern a_node_backend* g_backend;
 extern a_item_table* g_items;
-}  // namespace node_detail
+} // namespace node_detail
 
 using node_detail::g_backend;
 using node_detail::g_items;
 
 namespace {
 
-bool Valid_Entry(uint16_t nx) { return nx >= 1 && nx <= MAXNODES && g_curr[nx].kind != UNUSED_NODE; }
+bool Valid_Entry(uint16_t nx) {
+    return nx >= 1 && nx <= MAXNODES && g_curr[nx].kind != UNUSED_NODE;
+}
 
 void Item_Inval(a_node_kind kind, int16_t ix) {
     if (!g_items) return;
@@ -31,7 +33,7 @@ void Paint_Entry(uint16_t nx) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void Intf_Paint(a_window_ref w) {
     if (!g_backend) return;
@@ -49,27 +51,31 @@ void Node_Paint1(uint16_t curr) {
     if (!g_backend || !Valid_Entry(curr)) return;
     a_node_rec& n = g_curr[curr];
     switch (n.kind) {
-        case SCROLLBAR_NODE:
-            break;  // the host draws its scroll bars
-        case SLIDER_NODE: case ONESHOT_NODE: case ICONGRID_NODE: case TOGGLE_NODE: case CUSTOM_NODE:
-            if (g_items) g_items->Item_Paint(n);
-            break;
-        case LABEL_NODE:
-            if (n.label_strx < DYNAMIC_EXPAGEN) {
-                Internal_Error("Draw_Label: undefined dynamic text");
-                return;
-            }
-            g_backend->Draw_Label(n);
-            break;
-        case DECORATION_NODE:
-            if (n.decorationx == DECORATION_BARLINE || n.decorationx > DECORATION_BARLINE) {
-                Internal_Error("Draw_Decoration: undefined decoration");
-                return;
-            }
-            g_backend->Draw_Decoration(n.nowner, n.decorationx, n.nbounds);
-            break;
-        default:
+    case SCROLLBAR_NODE:
+        break; // the host draws its scroll bars
+    case SLIDER_NODE:
+    case ONESHOT_NODE:
+    case ICONGRID_NODE:
+    case TOGGLE_NODE:
+    case CUSTOM_NODE:
+        if (g_items) g_items->Item_Paint(n);
+        break;
+    case LABEL_NODE:
+        if (n.label_strx < DYNAMIC_EXPAGEN) {
+            Internal_Error("Draw_Label: undefined dynamic text");
             return;
+        }
+        g_backend->Draw_Label(n);
+        break;
+    case DECORATION_NODE:
+        if (n.decorationx == DECORATION_BARLINE || n.decorationx > DECORATION_BARLINE) {
+            Internal_Error("Draw_Decoration: undefined decoration");
+            return;
+        }
+        g_backend->Draw_Decoration(n.nowner, n.decorationx, n.nbounds);
+        break;
+    default:
+        return;
     }
     n.drawn = true;
 }
@@ -88,11 +94,21 @@ void Node_Inval2(uint16_t nx) {
         g_backend->Inval(n.nowner, n.nbounds);
 }
 
-void Slider_Inval(int16_t ix) { Item_Inval(SLIDER_NODE, ix); }
-void OneShot_Inval(int16_t ix) { Item_Inval(ONESHOT_NODE, ix); }
-void Toggle_Inval(int16_t ix) { Item_Inval(TOGGLE_NODE, ix); }
-void Grid_Inval(int16_t ix) { Item_Inval(ICONGRID_NODE, ix); }
-void Custom_Inval(int16_t ix) { Item_Inval(CUSTOM_NODE, ix); }
+void Slider_Inval(int16_t ix) {
+    Item_Inval(SLIDER_NODE, ix);
+}
+void OneShot_Inval(int16_t ix) {
+    Item_Inval(ONESHOT_NODE, ix);
+}
+void Toggle_Inval(int16_t ix) {
+    Item_Inval(TOGGLE_NODE, ix);
+}
+void Grid_Inval(int16_t ix) {
+    Item_Inval(ICONGRID_NODE, ix);
+}
+void Custom_Inval(int16_t ix) {
+    Item_Inval(CUSTOM_NODE, ix);
+}
 
 void Draw_Node_Background_Loc(a_locator loc, const Rect& bounds) {
     if (!g_backend) return;
@@ -119,8 +135,8 @@ void Intf_Paint_Rect(a_window_ref w, const Rect& r) {
 }
 
 namespace {
-uint16_t g_pushed = 0;  // the node whose buffer is the drawing target, 0 none
-}  // namespace
+uint16_t g_pushed = 0; // the node whose buffer is the drawing target, 0 none
+} // namespace
 
 bool Node_PushOff(uint16_t nx) {
     if (!g_backend || g_pushed || !Valid_Entry(nx) || g_curr[nx].noffarea == NO_BUFFER) return false;

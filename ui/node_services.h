@@ -10,7 +10,7 @@
 #include "ui/node_list.h"
 
 class a_node_backend {
-public:
+  public:
     virtual ~a_node_backend() = default;
     // The area of the whole window (the root's total).
     virtual Rect Total_Area() = 0;
@@ -22,7 +22,8 @@ public:
     // Makes the buffer the drawing target; then pops it and copies the part `subset` of the
     // node's bounds to window w and shows it.
     virtual bool Buffer_Push(a_node_buffer buffer) = 0;
-    virtual void Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, const Rect& bounds, const Rect& subset) = 0;
+    virtual void Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, const Rect& bounds,
+                                 const Rect& subset) = 0;
     // Marks r of window w for repainting.
     virtual void Inval(a_window_ref w, const Rect& r) = 0;
     // Child windows: moved to global bounds, sized and shown; or hidden.
@@ -47,14 +48,14 @@ enum a_track_event : uint8_t { TRACK_ENTER, TRACK_STROKE, TRACK_LEAVE };
 
 // The control items (sliders, one-shots, grids, toggles, custom items) by node kind and index.
 class a_item_table {
-public:
+  public:
     virtual ~a_item_table() = default;
     // Width (h) and height (v) of the item's artwork rectangle.
     virtual Point Item_Size(a_node_kind kind, int16_t ix) = 0;
     // The item's computed state; has_hiproc FALSE means the item computes none (plain).
     virtual bool Item_Hiproc(a_node_kind kind, int16_t ix, a_tri_state& state) = 0;
-    virtual a_tri_state& Item_State(a_node_kind kind, int16_t ix) = 0;  // the state last painted
-    virtual uint16_t& Item_Nodex(a_node_kind kind, int16_t ix) = 0;     // back pointer, 0 off screen
+    virtual a_tri_state& Item_State(a_node_kind kind, int16_t ix) = 0; // the state last painted
+    virtual uint16_t& Item_Nodex(a_node_kind kind, int16_t ix) = 0;    // back pointer, 0 off screen
     // Offers a keystroke to the item's key filter; FALSE when it has none or did not take it.
     virtual bool Item_Key(a_node_kind kind, int16_t ix, const a_keystroke& k) = 0;
     // Tracking of a control or custom node; answers FALSE for a custom item without a hit

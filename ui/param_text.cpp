@@ -6,13 +6,14 @@ namespace {
 
 std::string gparam_strings[4];
 
-}  // namespace
+} // namespace
 
 void Cut_Utf8(std::string& s, size_t n) {
     if (s.size() <= n) return;
     size_t cut = n;
     // Step back over continuation bytes to the start of the character that would be split.
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut;
     s.resize(cut);
 }
 
@@ -31,7 +32,8 @@ void Param_Set(int n, const std::string& text) {
 }
 
 void Param_Reset() {
-    for (auto& p : gparam_strings) p.clear();
+    for (auto& p : gparam_strings)
+        p.clear();
 }
 
 void Do_Param_Text(std::string& msg) {
@@ -56,10 +58,20 @@ bool Do_Substitutions(std::string& ss) {
         int16_t entry = 0;
         if (ss[i] == '@' && i + 1 < ss.size()) {
             switch (ss[i + 1]) {
-                case 'P': case 'p': entry = FILES_PRODUCT; break;
-                case 'C': case 'c': entry = FILES_MAKER; break;
-                case 'U': case 'u': entry = FILES_MAKER_WEB; break;
-                default: break;
+            case 'P':
+            case 'p':
+                entry = FILES_PRODUCT;
+                break;
+            case 'C':
+            case 'c':
+                entry = FILES_MAKER;
+                break;
+            case 'U':
+            case 'u':
+                entry = FILES_MAKER_WEB;
+                break;
+            default:
+                break;
             }
         }
         if (entry) {

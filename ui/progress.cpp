@@ -34,8 +34,8 @@ void Paint_Frame(a_window_ref w) {
     for (int32_t v = 0; v < b.height; ++v)
         for (int32_t h = 0; h < b.width; ++h) {
             const bool edge = v == 0 || h == 0 || v == b.height - 1 || h == b.width - 1;
-            const bool bar_edge = v >= PROGRESS_BAR.top - 1 && v <= PROGRESS_BAR.bottom && h >= PROGRESS_BAR.left - 1 &&
-                                  h <= PROGRESS_BAR.right &&
+            const bool bar_edge = v >= PROGRESS_BAR.top - 1 && v <= PROGRESS_BAR.bottom &&
+                                  h >= PROGRESS_BAR.left - 1 && h <= PROGRESS_BAR.right &&
                                   (v == PROGRESS_BAR.top - 1 || v == PROGRESS_BAR.bottom ||
                                    h == PROGRESS_BAR.left - 1 || h == PROGRESS_BAR.right);
             const uint8_t c = edge || bar_edge ? 0 : 255;
@@ -63,8 +63,10 @@ void Fill_To(int16_t to) {
     const a_host_buffer b = g_host->Window_Buffer(g_progress.window);
     const int32_t rows = Rect_Height(PROGRESS_BAR);
     for (int32_t v = PROGRESS_BAR.top; v < PROGRESS_BAR.bottom; ++v) {
-        const auto gb = static_cast<uint8_t>(Interpolate(v - PROGRESS_BAR.top, 0, std::max(rows - 1, 1), 90, 156));
-        for (int32_t h = g_progress.filled; h < to; ++h) Put(b, v, h, 66, gb, gb);
+        const auto gb =
+            static_cast<uint8_t>(Interpolate(v - PROGRESS_BAR.top, 0, std::max(rows - 1, 1), 90, 156));
+        for (int32_t h = g_progress.filled; h < to; ++h)
+            Put(b, v, h, 66, gb, gb);
     }
     if (b.base)
         g_host->Window_Flush(g_progress.window,
@@ -72,7 +74,7 @@ void Fill_To(int16_t to) {
     g_progress.filled = to;
 }
 
-}  // namespace
+} // namespace
 
 void Progress_Tick(int32_t num, int32_t den) {
     if (num == -1 && den == -1) {
@@ -91,9 +93,13 @@ void Progress_Tick(int32_t num, int32_t den) {
     if (edge > g_progress.filled) Fill_To(static_cast<int16_t>(edge));
 }
 
-bool Progress_Open() { return g_progress.window != NO_WINDOW; }
+bool Progress_Open() {
+    return g_progress.window != NO_WINDOW;
+}
 
-int16_t Progress_Filled() { return g_progress.filled; }
+int16_t Progress_Filled() {
+    return g_progress.filled;
+}
 
 void Progress_Reset() {
     if (g_progress.window != NO_WINDOW && g_host) g_host->Window_Close(g_progress.window);

@@ -12,5 +12,5 @@ extern const Rect PROGRESS_BAR;
 
 void Progress_Tick(int32_t num, int32_t den);
 bool Progress_Open();
-int16_t Progress_Filled();  // right edge of the filled part of the bar
-void Progress_Reset();      // closes the window if open
+int16_t Progress_Filled(); // right edge of the filled part of the bar
+void Progress_Reset();     // closes the window if open

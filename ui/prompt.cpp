@@ -49,14 +49,16 @@ void Paint(const std::string& text) {
     Dispose_GWorld(world);
 }
 
-}  // namespace
+} // namespace
 
 void Prompt_Init(a_prompt_inputs inputs) {
     Prompt_Hide();
     g_inputs = std::move(inputs);
 }
 
-void Prompt_Reset() { Prompt_Init(a_prompt_inputs{}); }
+void Prompt_Reset() {
+    Prompt_Init(a_prompt_inputs{});
+}
 
 void Prompt_Show(int16_t msgix) {
     Prompt_Hide();
@@ -79,6 +81,10 @@ void Prompt_Hide() {
     g_bounds = Rect{};
 }
 
-bool Prompt_Visible() { return g_window != NO_WINDOW; }
+bool Prompt_Visible() {
+    return g_window != NO_WINDOW;
+}
 
-Rect Prompt_Bounds() { return g_bounds; }
+Rect Prompt_Bounds() {
+    return g_bounds;
+}

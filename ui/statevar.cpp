@@ -10,9 +10,12 @@ namespace {
 
 constexpr uint8_t OP_NOP = 0;
 
-constexpr a_sv_set Uses() { return 0; }
-template <typename... T>
-constexpr a_sv_set Uses(a_statevar first, T... rest) { return SV_Bit(first) | Uses(rest...); }
+constexpr a_sv_set Uses() {
+    return 0;
+}
+template <typename... T> constexpr a_sv_set Uses(a_statevar first, T... rest) {
+    return SV_Bit(first) | Uses(rest...);
+}
 
 struct a_sv_desc {
     a_statevar_type type;
@@ -22,44 +25,45 @@ struct a_sv_desc {
 
 // The fixed part of the table, in table order.
 constexpr a_sv_desc SV_DESC[SV_COUNT] = {
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_SOUND_OPTION
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_SCROLL_OPTION
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_ECHO_OPTION
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_HISTORY_OPTION
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_STATUS_OPTION
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_CUTLINES_OPTION: no value, never set
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_TINYCURS_OPTION
-    {ENUM_SVT, NO_LINK, 0},                                     // SV_PHASE
-    {ENUM_SVT, NO_LINK, 0},                                     // SV_TXEDIT_PHASE
-    {INT16_SVT, NO_LINK, 0},                                    // SV_ZOOM_IX
-    {INT16_SVT, NO_LINK, 0},                                    // SV_TOOL_SELECTION
-    {BOOL_SVT, TOGGLE_LINK, 0},                                 // SV_SYMMETRY_ENABLED
-    {BOOL_SVT, TOGGLE_LINK, 0},                                 // SV_STENCIL_ENABLED
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_TOOL_SHOW
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_DOC_CHANGED
-    {BOOL_SVT, NO_LINK, 0},                                     // SV_DOC_OPEN
-    {POINT_SVT, NO_LINK, 0},                                    // SV_EDIT_FOCUS
-    {INT16_SVT, NO_LINK, 0},                                    // SV_LANGUAGE
-    {CARD16_SVT, DERIVED_LINK, Uses(SV_ECHO_OPTION, SV_ZOOM_IX, SV_DOC_OPEN)},  // SV_NVIEWS
-    {ENUM_SVT, NO_LINK, 0},                                     // SV_TOOL_NET
-    {ENUM_SVT, NO_LINK, 0},                                     // SV_CURR_RING
-    {ENUM_SVT, NO_LINK, 0},                                     // SV_CURR_BAR
-    {ENUM_SVT, NO_LINK, 0},                                     // SV_FILL_KIND
-    {POINT_SVT, DERIVED_LINK, Uses(SV_ZOOM_IX)},                // SV_ZOOMFACTOR
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_PHASE, SV_LANGUAGE)},        // SV_MENUBAR_CONFIG
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_SCROLL_OPTION, SV_ECHO_OPTION, SV_HISTORY_OPTION, SV_STATUS_OPTION,
-                                SV_PHASE, SV_TOOL_SHOW, SV_DOC_OPEN, SV_LANGUAGE, SV_CURR_BAR)},  // SV_CONFIG_ALL
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_CURR_RING)},                 // SV_CONFIG_BSIDE
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_TOOL_NET)},                  // SV_CONFIG_LSIDE
-    {VIRTUAL_SVT, NO_LINK, 0},                                  // SV_CONFIG_EDIT: only when marked
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_EDIT_FOCUS, SV_NVIEWS, SV_ZOOMFACTOR, SV_CONFIG_ALL)},  // SV_EDIT_ORIGIN
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_NVIEWS, SV_ZOOMFACTOR, SV_CONFIG_ALL)},  // SV_NAV_REDUCTION
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_EDIT_FOCUS)},                // SV_NAV_FRAME
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_SOUND_OPTION, SV_SCROLL_OPTION, SV_ECHO_OPTION, SV_HISTORY_OPTION,
-                                SV_STATUS_OPTION, SV_TINYCURS_OPTION, SV_PHASE, SV_ZOOM_IX, SV_STENCIL_ENABLED,
-                                SV_TOOL_SHOW, SV_DOC_CHANGED, SV_DOC_OPEN, SV_LANGUAGE,
-                                SV_MENUBAR_CONFIG)},            // SV_MENUBAR_CHECKMARKS
-    {VIRTUAL_SVT, NO_LINK, Uses(SV_DOC_OPEN, SV_LANGUAGE)},     // SV_MENUBAR_TOPLEVEL
+    {BOOL_SVT, NO_LINK, 0},     // SV_SOUND_OPTION
+    {BOOL_SVT, NO_LINK, 0},     // SV_SCROLL_OPTION
+    {BOOL_SVT, NO_LINK, 0},     // SV_ECHO_OPTION
+    {BOOL_SVT, NO_LINK, 0},     // SV_HISTORY_OPTION
+    {BOOL_SVT, NO_LINK, 0},     // SV_STATUS_OPTION
+    {BOOL_SVT, NO_LINK, 0},     // SV_CUTLINES_OPTION: no value, never set
+    {BOOL_SVT, NO_LINK, 0},     // SV_TINYCURS_OPTION
+    {ENUM_SVT, NO_LINK, 0},     // SV_PHASE
+    {ENUM_SVT, NO_LINK, 0},     // SV_TXEDIT_PHASE
+    {INT16_SVT, NO_LINK, 0},    // SV_ZOOM_IX
+    {INT16_SVT, NO_LINK, 0},    // SV_TOOL_SELECTION
+    {BOOL_SVT, TOGGLE_LINK, 0}, // SV_SYMMETRY_ENABLED
+    {BOOL_SVT, TOGGLE_LINK, 0}, // SV_STENCIL_ENABLED
+    {BOOL_SVT, NO_LINK, 0},     // SV_TOOL_SHOW
+    {BOOL_SVT, NO_LINK, 0},     // SV_DOC_CHANGED
+    {BOOL_SVT, NO_LINK, 0},     // SV_DOC_OPEN
+    {POINT_SVT, NO_LINK, 0},    // SV_EDIT_FOCUS
+    {INT16_SVT, NO_LINK, 0},    // SV_LANGUAGE
+    {CARD16_SVT, DERIVED_LINK, Uses(SV_ECHO_OPTION, SV_ZOOM_IX, SV_DOC_OPEN)}, // SV_NVIEWS
+    {ENUM_SVT, NO_LINK, 0},                                                    // SV_TOOL_NET
+    {ENUM_SVT, NO_LINK, 0},                                                    // SV_CURR_RING
+    {ENUM_SVT, NO_LINK, 0},                                                    // SV_CURR_BAR
+    {ENUM_SVT, NO_LINK, 0},                                                    // SV_FILL_KIND
+    {POINT_SVT, DERIVED_LINK, Uses(SV_ZOOM_IX)},                               // SV_ZOOMFACTOR
+    {VIRTUAL_SVT, NO_LINK, Uses(SV_PHASE, SV_LANGUAGE)},                       // SV_MENUBAR_CONFIG
+    {VIRTUAL_SVT, NO_LINK,
+     Uses(SV_SCROLL_OPTION, SV_ECHO_OPTION, SV_HISTORY_OPTION, SV_STATUS_OPTION, SV_PHASE, SV_TOOL_SHOW,
+          SV_DOC_OPEN, SV_LANGUAGE, SV_CURR_BAR)}, // SV_CONFIG_ALL
+    {VIRTUAL_SVT, NO_LINK, Uses(SV_CURR_RING)},    // SV_CONFIG_BSIDE
+    {VIRTUAL_SVT, NO_LINK, Uses(SV_TOOL_NET)},     // SV_CONFIG_LSIDE
+    {VIRTUAL_SVT, NO_LINK, 0},                     // SV_CONFIG_EDIT: only when marked
+    {VIRTUAL_SVT, NO_LINK, Uses(SV_EDIT_FOCUS, SV_NVIEWS, SV_ZOOMFACTOR, SV_CONFIG_ALL)}, // SV_EDIT_ORIGIN
+    {VIRTUAL_SVT, NO_LINK, Uses(SV_NVIEWS, SV_ZOOMFACTOR, SV_CONFIG_ALL)},                // SV_NAV_REDUCTION
+    {VIRTUAL_SVT, NO_LINK, Uses(SV_EDIT_FOCUS)},                                          // SV_NAV_FRAME
+    {VIRTUAL_SVT, NO_LINK,
+     Uses(SV_SOUND_OPTION, SV_SCROLL_OPTION, SV_ECHO_OPTION, SV_HISTORY_OPTION, SV_STATUS_OPTION,
+          SV_TINYCURS_OPTION, SV_PHASE, SV_ZOOM_IX, SV_STENCIL_ENABLED, SV_TOOL_SHOW, SV_DOC_CHANGED,
+          SV_DOC_OPEN, SV_LANGUAGE, SV_MENUBAR_CONFIG)},    // SV_MENUBAR_CHECKMARKS
+    {VIRTUAL_SVT, NO_LINK, Uses(SV_DOC_OPEN, SV_LANGUAGE)}, // SV_MENUBAR_TOPLEVEL
 };
 
 struct a_statevar_rec {
@@ -85,9 +89,11 @@ void Changed(a_statevar sx, const a_sv_old& old) {
     if (g_reactions.delta[sx]) g_reactions.delta[sx](old);
 }
 
-void Bind(a_statevar sx, void* ref) { sv[sx].value = ref; }
+void Bind(a_statevar sx, void* ref) {
+    sv[sx].value = ref;
+}
 
-}  // namespace
+} // namespace
 
 a_sv_refs SV_Gs_Refs() {
     a_sv_refs r;
@@ -105,7 +111,8 @@ a_sv_refs SV_Gs_Refs() {
 }
 
 void SV_Init(const a_sv_refs& r, a_sv_reactions reactions) {
-    for (auto& e : sv) e = a_statevar_rec{};
+    for (auto& e : sv)
+        e = a_statevar_rec{};
     Bind(SV_SOUND_OPTION, r.sound_option);
     Bind(SV_SCROLL_OPTION, r.scroll_option);
     Bind(SV_ECHO_OPTION, r.echo_option);
@@ -133,9 +140,13 @@ void SV_Init(const a_sv_refs& r, a_sv_reactions reactions) {
     pending_op = OP_NOP;
 }
 
-void SV_Reset() { SV_Init(a_sv_refs{}, a_sv_reactions{}); }
+void SV_Reset() {
+    SV_Init(a_sv_refs{}, a_sv_reactions{});
+}
 
-void SV_Shutdown() { SV_Reset(); }
+void SV_Shutdown() {
+    SV_Reset();
+}
 
 void SV_Set_Bool(a_statevar sx, bool newval) {
     auto* ref = static_cast<bool*>(Value_Ref(sx, BOOL_SVT));
@@ -203,11 +214,14 @@ void SV_Finish() {
     }
 }
 
-void SV_Begin_Interaction() { pending_op = OP_NOP; }
+void SV_Begin_Interaction() {
+    pending_op = OP_NOP;
+}
 
 void SV_End_Interaction() {
     const bool doc_open = sv[SV_DOC_OPEN].value && *static_cast<bool*>(sv[SV_DOC_OPEN].value);
-    const uint8_t phase = sv[SV_PHASE].value ? *static_cast<uint8_t*>(sv[SV_PHASE].value) : uint8_t{NULL_PHASE};
+    const uint8_t phase =
+        sv[SV_PHASE].value ? *static_cast<uint8_t*>(sv[SV_PHASE].value) : uint8_t{NULL_PHASE};
     if (doc_open && phase >= PAINT_PHASE && phase <= TEXT_PHASE && g_reactions.unit_uptodate)
         g_reactions.unit_uptodate();
     SV_Finish();
@@ -216,10 +230,18 @@ void SV_End_Interaction() {
     SV_Finish();
 }
 
-void SV_Set_Pending(uint8_t op) { pending_op = op; }
+void SV_Set_Pending(uint8_t op) {
+    pending_op = op;
+}
 
-bool SV_Changed(a_statevar sx) { return sx < SV_COUNT && sv[sx].changed; }
+bool SV_Changed(a_statevar sx) {
+    return sx < SV_COUNT && sv[sx].changed;
+}
 
-a_sv_set SV_Uses(a_statevar sx) { return sx < SV_COUNT ? SV_DESC[sx].uses : 0; }
+a_sv_set SV_Uses(a_statevar sx) {
+    return sx < SV_COUNT ? SV_DESC[sx].uses : 0;
+}
 
-a_statevar_type SV_Type(a_statevar sx) { return sx < SV_COUNT ? SV_DESC[sx].type : VIRTUAL_SVT; }
+a_statevar_type SV_Type(a_statevar sx) {
+    return sx < SV_COUNT ? SV_DESC[sx].type : VIRTUAL_SVT;
+}

@@ -10,19 +10,48 @@
 
 // The table order is the propagation order.
 enum a_statevar : uint8_t {
-    SV_SOUND_OPTION, SV_SCROLL_OPTION, SV_ECHO_OPTION, SV_HISTORY_OPTION, SV_STATUS_OPTION,
-    SV_CUTLINES_OPTION, SV_TINYCURS_OPTION, SV_PHASE, SV_TXEDIT_PHASE, SV_ZOOM_IX,
-    SV_TOOL_SELECTION, SV_SYMMETRY_ENABLED, SV_STENCIL_ENABLED, SV_TOOL_SHOW, SV_DOC_CHANGED,
-    SV_DOC_OPEN, SV_EDIT_FOCUS, SV_LANGUAGE, SV_NVIEWS, SV_TOOL_NET, SV_CURR_RING, SV_CURR_BAR,
-    SV_FILL_KIND, SV_ZOOMFACTOR, SV_MENUBAR_CONFIG, SV_CONFIG_ALL, SV_CONFIG_BSIDE,
-    SV_CONFIG_LSIDE, SV_CONFIG_EDIT, SV_EDIT_ORIGIN, SV_NAV_REDUCTION, SV_NAV_FRAME,
-    SV_MENUBAR_CHECKMARKS, SV_MENUBAR_TOPLEVEL,
+    SV_SOUND_OPTION,
+    SV_SCROLL_OPTION,
+    SV_ECHO_OPTION,
+    SV_HISTORY_OPTION,
+    SV_STATUS_OPTION,
+    SV_CUTLINES_OPTION,
+    SV_TINYCURS_OPTION,
+    SV_PHASE,
+    SV_TXEDIT_PHASE,
+    SV_ZOOM_IX,
+    SV_TOOL_SELECTION,
+    SV_SYMMETRY_ENABLED,
+    SV_STENCIL_ENABLED,
+    SV_TOOL_SHOW,
+    SV_DOC_CHANGED,
+    SV_DOC_OPEN,
+    SV_EDIT_FOCUS,
+    SV_LANGUAGE,
+    SV_NVIEWS,
+    SV_TOOL_NET,
+    SV_CURR_RING,
+    SV_CURR_BAR,
+    SV_FILL_KIND,
+    SV_ZOOMFACTOR,
+    SV_MENUBAR_CONFIG,
+    SV_CONFIG_ALL,
+    SV_CONFIG_BSIDE,
+    SV_CONFIG_LSIDE,
+    SV_CONFIG_EDIT,
+    SV_EDIT_ORIGIN,
+    SV_NAV_REDUCTION,
+    SV_NAV_FRAME,
+    SV_MENUBAR_CHECKMARKS,
+    SV_MENUBAR_TOPLEVEL,
     SV_COUNT
 };
 
 // A set of state variables: bit n is variable n.
 using a_sv_set = uint64_t;
-constexpr a_sv_set SV_Bit(a_statevar s) { return a_sv_set{1} << s; }
+constexpr a_sv_set SV_Bit(a_statevar s) {
+    return a_sv_set{1} << s;
+}
 
 enum a_statevar_type : uint8_t { BOOL_SVT, ENUM_SVT, INT16_SVT, CARD16_SVT, POINT_SVT, VIRTUAL_SVT };
 enum a_statevar_link : uint8_t { NO_LINK, TOGGLE_LINK, GRID_LINK, SLIDER_LINK, DERIVED_LINK };
@@ -47,10 +76,10 @@ struct a_sv_refs {
     bool* tinycurs_option = nullptr;
     uint8_t* phase = nullptr;
     uint8_t* txedit_phase = nullptr;
-    int16_t* zoom_ix = nullptr;         // the value of ZOOM_GRID
-    int16_t* tool_selection = nullptr;  // the value of TOOL_GRID
-    bool* symmetry_enabled = nullptr;   // the value of SYMMETRY_TOGGLE
-    bool* stencil_enabled = nullptr;    // the value of STENCIL_TOGGLE
+    int16_t* zoom_ix = nullptr;        // the value of ZOOM_GRID
+    int16_t* tool_selection = nullptr; // the value of TOOL_GRID
+    bool* symmetry_enabled = nullptr;  // the value of SYMMETRY_TOGGLE
+    bool* stencil_enabled = nullptr;   // the value of STENCIL_TOGGLE
     bool* tool_show = nullptr;
     bool* doc_changed = nullptr;
     bool* doc_open = nullptr;
@@ -66,12 +95,12 @@ struct a_sv_refs {
 
 // The reactions. An empty function is a reaction whose module is not built yet.
 struct a_sv_reactions {
-    std::function<void(const a_sv_old& old)> delta[SV_COUNT];  // run by a setter on a change
-    std::function<void()> action[SV_COUNT];                    // virtual entries, run by the pass
-    std::function<bool()> recalc[SV_COUNT];                    // derived entries: TRUE when changed
-    std::function<void(a_statevar sx)> toggle_repaint;         // a toggle-linked value changed
-    std::function<void()> unit_uptodate;                       // bring the current unit up to date
-    std::function<void(uint8_t op)> history_emit;              // record the interaction's undo step
+    std::function<void(const a_sv_old& old)> delta[SV_COUNT]; // run by a setter on a change
+    std::function<void()> action[SV_COUNT];                   // virtual entries, run by the pass
+    std::function<bool()> recalc[SV_COUNT];                   // derived entries: TRUE when changed
+    std::function<void(a_statevar sx)> toggle_repaint;        // a toggle-linked value changed
+    std::function<void()> unit_uptodate;                      // bring the current unit up to date
+    std::function<void(uint8_t op)> history_emit;             // record the interaction's undo step
 };
 
 // The refs of the variables that live in gs.

@@ -23,7 +23,7 @@ int16_t Current_Language() {
     return *g_language;
 }
 
-}  // namespace
+} // namespace
 
 void Str_Init(const a_string_entry* table, size_t count, const int16_t* language) {
     g_table = table;
@@ -36,14 +36,18 @@ void Str_Reset() {
     g_missing = Default_Missing;
 }
 
-void Str_Set_Missing_Hook(a_missing_string_hook hook) { g_missing = hook; }
+void Str_Set_Missing_Hook(a_missing_string_hook hook) {
+    g_missing = hook;
+}
 
-void Str_Shutdown() { Str_Reset(); }
+void Str_Shutdown() {
+    Str_Reset();
+}
 
 std::string_view Get_Raw_String(int16_t list, int16_t index) {
     const a_string_entry* end = g_table + g_count;
-    const a_string_entry* it = std::lower_bound(g_table, end, std::pair{list, index},
-        [](const a_string_entry& e, std::pair<int16_t, int16_t> key) {
+    const a_string_entry* it = std::lower_bound(
+        g_table, end, std::pair{list, index}, [](const a_string_entry& e, std::pair<int16_t, int16_t> key) {
             return e.list != key.first ? e.list < key.first : e.index < key.second;
         });
     if (it == end || it->list != list || it->index != index) return {};
@@ -54,8 +58,8 @@ bool Str_Language_Offered(int16_t language) {
     if (language < 0 || language >= NLANGUAGES) return false;
     const int16_t list = STRL_UNIT_KINDS + language;
     const a_string_entry* end = g_table + g_count;
-    const a_string_entry* it = std::lower_bound(g_table, end, list,
-        [](const a_string_entry& e, int16_t l) { return e.list < l; });
+    const a_string_entry* it =
+        std::lower_bound(g_table, end, list, [](const a_string_entry& e, int16_t l) { return e.list < l; });
     return it != end && it->list == list;
 }
 
@@ -78,17 +82,24 @@ void Get_Translated_UString(std::u16string& uss, int16_t listx, int16_t strx) {
     uss = Utf8_To_Utf16(ss);
 }
 
-void Get_DLOG_String(std::string& ss, int16_t index) { Get_Translated_String(ss, STRL_INTERFACE, index); }
+void Get_DLOG_String(std::string& ss, int16_t index) {
+    Get_Translated_String(ss, STRL_INTERFACE, index);
+}
 
-void Get_DLOG_UString(std::u16string& uss, int16_t index) { Get_Translated_UString(uss, STRL_INTERFACE, index); }
+void Get_DLOG_UString(std::u16string& uss, int16_t index) {
+    Get_Translated_UString(uss, STRL_INTERFACE, index);
+}
 
 std::u16string Utf8_To_Utf16(std::string_view s) {
     std::u16string out;
     size_t i = 0;
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 1 : (c & 0xF0) == 0xE0 ? 2
-                       : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 3 : -1;
+        const int more = c < 0x80                          ? 0
+                         : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 1
+                         : (c & 0xF0) == 0xE0              ? 2
+                         : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 3
+                                                           : -1;
         char32_t cp = more == 0 ? c : more == 1 ? c & 0x1F : more == 2 ? c & 0x0F : c & 0x07;
         bool ok = more >= 0 && i + more < s.size() + (more == 0);
         for (int k = 1; ok && k <= more; ++k) {

@@ -20,21 +20,51 @@ extern const a_string_entry g_builtin_strings[];
 extern const size_t g_builtin_string_count;
 
 enum a_language : int16_t {
-    ENGLISH = 0, CZECH, DANISH, GERMAN, SPANISH, FRENCH, ITALIAN, HUNGARIAN, DUTCH, NORWEGIAN,
-    POLSKI, PORTUGUESE, FINNISH, SWEDISH, TURKISH, TRAD_CHINESE, SIMP_CHINESE, JAPANESE, GREEK, KOREAN
+    ENGLISH = 0,
+    CZECH,
+    DANISH,
+    GERMAN,
+    SPANISH,
+    FRENCH,
+    ITALIAN,
+    HUNGARIAN,
+    DUTCH,
+    NORWEGIAN,
+    POLSKI,
+    PORTUGUESE,
+    FINNISH,
+    SWEDISH,
+    TURKISH,
+    TRAD_CHINESE,
+    SIMP_CHINESE,
+    JAPANESE,
+    GREEK,
+    KOREAN
 };
 constexpr int16_t NLANGUAGES = 20;
 
 // Bases of the list families.
 enum : int16_t {
-    STRL_INTERFACE = 200, STRL_INSTALL = 300, STRL_MESSAGES = 400, STRL_SLIDERS = 500,
-    STRL_UNIT_KINDS = 600, STRL_HISTORY = 800, STRL_DESIGNER = 900, STRL_FILES = 1000, STRL_MANUALS = 1100
+    STRL_INTERFACE = 200,
+    STRL_INSTALL = 300,
+    STRL_MESSAGES = 400,
+    STRL_SLIDERS = 500,
+    STRL_UNIT_KINDS = 600,
+    STRL_HISTORY = 800,
+    STRL_DESIGNER = 900,
+    STRL_FILES = 1000,
+    STRL_MANUALS = 1100
 };
 
 // Entries of the file-name list.
 enum : int16_t {
-    FILES_PREFS = 3, FILES_ART = 4, FILES_MAKER = 6, FILES_MAKER_WEB = 7, FILES_PRODUCT = 8,
-    FILES_MANUAL_FOLDER = 12, FILES_TEMPLATES = 13
+    FILES_PREFS = 3,
+    FILES_ART = 4,
+    FILES_MAKER = 6,
+    FILES_MAKER_WEB = 7,
+    FILES_PRODUCT = 8,
+    FILES_MANUAL_FOLDER = 12,
+    FILES_TEMPLATES = 13
 };
 
 constexpr size_t MAX_STR255 = 255;

@@ -157,7 +157,7 @@ bool Load_BGRA(const a_keyset& key, a_bgra_picture& pic) {
     if (p.pixmap.pmTable == gray_ctable2)
         Palette_Gray_Ramp(colours);
     else if (key.a == ART_CLASS_CANVAS_PICTURE && !p.pixmap.pmTable)
-        Palette_For_Picture(key, colours);  // the gray ramp when the palette is absent
+        Palette_For_Picture(key, colours); // the gray ramp when the palette is absent
     pic.width = PixMap_Width(p.pixmap);
     pic.height = PixMap_Height(p.pixmap);
     pic.bytes.assign(size_t(pic.width) * size_t(pic.height) * 4, 0);
@@ -167,9 +167,11 @@ bool Load_BGRA(const a_keyset& key, a_bgra_picture& pic) {
     // 32-bit pictures whose fourth byte is 0 throughout are ordinary opaque pictures.
     if (p.pixmap.pixelSize == 32) {
         bool any_alpha = false;
-        for (size_t i = 3; i < pic.bytes.size() && !any_alpha; i += 4) any_alpha = pic.bytes[i] != 0;
+        for (size_t i = 3; i < pic.bytes.size() && !any_alpha; i += 4)
+            any_alpha = pic.bytes[i] != 0;
         if (!any_alpha)
-            for (size_t i = 3; i < pic.bytes.size(); i += 4) pic.bytes[i] = 255;
+            for (size_t i = 3; i < pic.bytes.size(); i += 4)
+                pic.bytes[i] = 255;
     }
     Pixt_Unlock(p);
     return true;
@@ -208,7 +210,8 @@ void List_Item(const a_keyset& k, bool json, a_json_writer& w) {
     w.Begin_Object();
     w.Key("key");
     w.Begin_Array();
-    for (int16_t part : {k.a, k.b, k.c, k.d}) w.Int(part);
+    for (int16_t part : {k.a, k.b, k.c, k.d})
+        w.Int(part);
     w.End_Array();
     if (picture) {
         w.Key("width");
@@ -244,7 +247,8 @@ int Art_List(const std::vector<std::string>& args) {
     }
     a_json_writer w;
     if (json) w.Begin_Array();
-    for (const a_keyset& k : Keys_Of(one_class, cls)) List_Item(k, json, w);
+    for (const a_keyset& k : Keys_Of(one_class, cls))
+        List_Item(k, json, w);
     if (json) {
         w.End_Array();
         std::printf("%s\n", w.Text().c_str());
@@ -279,14 +283,17 @@ void Draw_Cell(const a_bgra_picture& pic, a_bgra_picture& sheet, int x0, int y0)
     int dw = std::max(1, int(pic.width * scale)), dh = std::max(1, int(pic.height * scale));
     int ox = x0 + (SHEET_CELL - dw) / 2, oy = y0 + (SHEET_CELL - dh) / 2;
     for (int y = 0; y < dh; ++y) {
-        int sy0 = int(int64_t(y) * pic.height / dh), sy1 = std::max(sy0 + 1, int(int64_t(y + 1) * pic.height / dh));
+        int sy0 = int(int64_t(y) * pic.height / dh),
+            sy1 = std::max(sy0 + 1, int(int64_t(y + 1) * pic.height / dh));
         for (int x = 0; x < dw; ++x) {
-            int sx0 = int(int64_t(x) * pic.width / dw), sx1 = std::max(sx0 + 1, int(int64_t(x + 1) * pic.width / dw));
+            int sx0 = int(int64_t(x) * pic.width / dw),
+                sx1 = std::max(sx0 + 1, int(int64_t(x + 1) * pic.width / dw));
             double sum[4] = {0, 0, 0, 0};
             for (int sy = sy0; sy < sy1; ++sy)
                 for (int sx = sx0; sx < sx1; ++sx) {
                     const uint8_t* s = pic.bytes.data() + (size_t(sy) * size_t(pic.width) + size_t(sx)) * 4;
-                    for (int c = 0; c < 3; ++c) sum[c] += s[c] * s[3];
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += s[c] * s[3];
                     sum[3] += s[3];
                 }
             double n = double(sy1 - sy0) * (sx1 - sx0), alpha = sum[3] / n / 255.0;
@@ -335,7 +342,7 @@ int Art_Sheet(const std::vector<std::string>& args) {
     return failed ? CLI_FAILED : CLI_OK;
 }
 
-}  // namespace
+} // namespace
 
 int Cli_Art(const std::vector<std::string>& args) {
     if (args.size() < 2) return Cli_Usage("art");

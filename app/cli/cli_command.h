@@ -7,8 +7,8 @@
 // Exit codes shared by every command.
 enum {
     CLI_OK = 0,
-    CLI_FAILED = 1,  // the work could not be done (a file that cannot be read, a missing layout)
-    CLI_USAGE = 2    // unknown command or bad arguments; usage went to standard error
+    CLI_FAILED = 1, // the work could not be done (a file that cannot be read, a missing layout)
+    CLI_USAGE = 2   // unknown command or bad arguments; usage went to standard error
 };
 
 // A command gets its arguments without the program and command names, and answers an exit code.
@@ -17,7 +17,7 @@ using a_cli_handler = int (*)(const std::vector<std::string>& args);
 
 struct a_cli_command {
     const char* name;
-    const char* usage;  // the arguments, as shown by "tamrin-cli help"
+    const char* usage; // the arguments, as shown by "tamrin-cli help"
     a_cli_handler run;
 };
 

@@ -75,7 +75,7 @@ bool Parse_Args(const std::vector<std::string>& args, std::string& in, std::stri
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int Cli_Image(const std::vector<std::string>& args) {
     std::string in, out;
@@ -83,15 +83,17 @@ int Cli_Image(const std::vector<std::string>& args) {
     if (!Parse_Args(args, in, out, dpi)) return Cli_Usage("image");
     a_file_format format = Export_Format_For_Name(out);
     if (format == FMT_COUNT) {
-        std::fprintf(stderr, "tamrin-cli image: unknown output format for \"%s\" "
-                             "(use .bmp, .jpg, .tif, .pict, .psd or .png)\n", out.c_str());
+        std::fprintf(stderr,
+                     "tamrin-cli image: unknown output format for \"%s\" "
+                     "(use .bmp, .jpg, .tif, .pict, .psd or .png)\n",
+                     out.c_str());
         return CLI_USAGE;
     }
     a_image_session session;
     a_picture_scan_rec scan;
     a_file_format in_format = FMT_JPEG;
-    int16_t err = File_GetInfo(in) == "ILBM" ? Scan_ILBM(in_format, scan, in)
-                                             : Scan_Quicktime(in_format, scan, in);
+    int16_t err =
+        File_GetInfo(in) == "ILBM" ? Scan_ILBM(in_format, scan, in) : Scan_Quicktime(in_format, scan, in);
     if (err != 0) {
         std::fprintf(stderr, "tamrin-cli image: %s: %s\n", in.c_str(), Read_Error_Text(err));
         return CLI_FAILED;
@@ -100,8 +102,8 @@ int Cli_Image(const std::vector<std::string>& args) {
     a_gworld_rec* converted = nullptr;
     if (Get_GWorld_PixelSize(world) != 32) world = converted = Palette_To_32(scan);
     int32_t result = world ? Export_World(format, dpi, out, "RAZO", world) : SCAN_NO_MEMORY;
-    std::printf("width %d height %d mask %s\n", Rect_Width(scan.body.bounds),
-                Rect_Height(scan.body.bounds), scan.body.mask ? "yes" : "no");
+    std::printf("width %d height %d mask %s\n", Rect_Width(scan.body.bounds), Rect_Height(scan.body.bounds),
+                scan.body.mask ? "yes" : "no");
     Dispose_GWorld(converted);
     Dispose_Scan(scan);
     if (result != 0) {

@@ -5,7 +5,7 @@
 
 #include "layouts/template_list.h"
 
-uint32_t Cli_Find_Layout_Key(const std::string& key);  // cli_layouts.cpp
+uint32_t Cli_Find_Layout_Key(const std::string& key); // cli_layouts.cpp
 
 bool Cli_Expand_Layout_Unit(const char* command, const std::string& key, int unit, a_template& t) {
     Build_Template_List();

@@ -17,13 +17,17 @@ int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t
 
 namespace {
 
-std::string Field(const char* s, int cap) { return std::string(s, strnlen(s, cap)); }
+std::string Field(const char* s, int cap) {
+    return std::string(s, strnlen(s, cap));
+}
 
 bool Parse_Json_Flag(const std::vector<std::string>& args, std::vector<std::string>& rest) {
     bool json = false;
     for (const std::string& a : args) {
-        if (a == "--json") json = true;
-        else rest.push_back(a);
+        if (a == "--json")
+            json = true;
+        else
+            rest.push_back(a);
     }
     return json;
 }
@@ -44,30 +48,43 @@ std::string Flag_Text(uint32_t set, std::string_view (*id)(int), int count) {
 
 void Paper(a_json_writer& w, a_fpoint p) {
     w.Begin_Object();
-    w.Key("x"); w.Number(p.x);
-    w.Key("y"); w.Number(p.y);
+    w.Key("x");
+    w.Number(p.x);
+    w.Key("y");
+    w.Number(p.y);
     w.End_Object();
 }
 
 void FRect(a_json_writer& w, const a_frect& r) {
     w.Begin_Object();
-    w.Key("left"); w.Number(r.left);
-    w.Key("top"); w.Number(r.top);
-    w.Key("right"); w.Number(r.right);
-    w.Key("bottom"); w.Number(r.bottom);
+    w.Key("left");
+    w.Number(r.left);
+    w.Key("top");
+    w.Number(r.top);
+    w.Key("right");
+    w.Number(r.right);
+    w.Key("bottom");
+    w.Number(r.bottom);
     w.End_Object();
 }
 
 void Layout_Row(a_json_writer& w, uint32_t tx, const a_ctemplate& t) {
     const std::string label = Field(t.label, LABEL_LEN);
     w.Begin_Object();
-    w.Key("index"); w.Int(tx);
-    w.Key("sort"); w.String(Field(t.sort, SORTKEY_LEN));
-    w.Key("label"); w.String(label);
-    w.Key("name"); w.String(Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())));
-    w.Key("brand"); w.String(Extract_Brand(label));
-    w.Key("papersize"); Paper(w, t.papersize);
-    w.Key("tflags"); Flag_Names(w, t.tflags, Template_Flag_Id, NTEMPLATEFLAGS);
+    w.Key("index");
+    w.Int(tx);
+    w.Key("sort");
+    w.String(Field(t.sort, SORTKEY_LEN));
+    w.Key("label");
+    w.String(label);
+    w.Key("name");
+    w.String(Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())));
+    w.Key("brand");
+    w.String(Extract_Brand(label));
+    w.Key("papersize");
+    Paper(w, t.papersize);
+    w.Key("tflags");
+    Flag_Names(w, t.tflags, Template_Flag_Id, NTEMPLATEFLAGS);
     w.Key("kinds");
     w.Begin_Array();
     for (uint32_t g = 0; g < t.nunits && g < MAXCUNITS; ++g)
@@ -85,7 +102,8 @@ int Cmd_Layouts(const std::vector<std::string>& args) {
     if (json) {
         a_json_writer w;
         w.Begin_Array();
-        for (uint32_t tx = 1; tx <= n; ++tx) Layout_Row(w, tx, Template_List_Get(tx));
+        for (uint32_t tx = 1; tx <= n; ++tx)
+            Layout_Row(w, tx, Template_List_Get(tx));
         w.End_Array();
         std::printf("%s\n", w.Text().c_str());
         return CLI_OK;
@@ -97,8 +115,8 @@ int Cmd_Layouts(const std::vector<std::string>& args) {
         for (uint32_t g = 0; g < t.nunits && g < MAXCUNITS; ++g)
             kinds += (g ? "," : "") + std::string(Unit_Kind_Id(t.units[g].kind));
         std::printf("%4u  %-12s  %-32s  %g x %g  %s\n", tx, Field(t.sort, SORTKEY_LEN).c_str(),
-                    Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())).c_str(),
-                    t.papersize.x, t.papersize.y, kinds.c_str());
+                    Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())).c_str(), t.papersize.x,
+                    t.papersize.y, kinds.c_str());
     }
     return CLI_OK;
 }
@@ -115,61 +133,84 @@ uint32_t Find_Layout_Key(const std::string& key) {
 
 const char* Expand_Failure(a_expand_result r) {
     switch (r) {
-    case EXPAND_BAD_GROUPS: return "it has no unit groups or more than 6";
-    case EXPAND_BAD_COUNT: return "a unit group has no columns or no rows";
-    case EXPAND_TOO_MANY_UNITS: return "it has more than 250 units";
-    case EXPAND_BAD_SIZE: return "a unit has no positive size";
-    case EXPAND_BAD_KIND: return "a unit group has no known kind";
-    default: return "";
+    case EXPAND_BAD_GROUPS:
+        return "it has no unit groups or more than 6";
+    case EXPAND_BAD_COUNT:
+        return "a unit group has no columns or no rows";
+    case EXPAND_TOO_MANY_UNITS:
+        return "it has more than 250 units";
+    case EXPAND_BAD_SIZE:
+        return "a unit has no positive size";
+    case EXPAND_BAD_KIND:
+        return "a unit group has no known kind";
+    default:
+        return "";
     }
 }
 
 void Unit_Json(a_json_writer& w, const a_unit& u, const a_doc_unit& du) {
     w.Begin_Object();
-    w.Key("kind"); w.String(std::string(Unit_Kind_Id(u.kind)));
-    w.Key("uflags"); Flag_Names(w, u.uflags, Unit_Flag_Id, NUNITFLAGS);
-    w.Key("bbox"); FRect(w, u.bbox);
-    w.Key("bleed"); FRect(w, u.bleed);
+    w.Key("kind");
+    w.String(std::string(Unit_Kind_Id(u.kind)));
+    w.Key("uflags");
+    Flag_Names(w, u.uflags, Unit_Flag_Id, NUNITFLAGS);
+    w.Key("bbox");
+    FRect(w, u.bbox);
+    w.Key("bleed");
+    FRect(w, u.bleed);
     w.Key("meas");
     w.Begin_Array();
-    for (float m : u.meas) w.Number(m);
+    for (float m : u.meas)
+        w.Number(m);
     w.End_Array();
     w.Key("paintbounds");
     w.Begin_Object();
-    w.Key("top"); w.Int(du.paintbounds.top);
-    w.Key("left"); w.Int(du.paintbounds.left);
-    w.Key("bottom"); w.Int(du.paintbounds.bottom);
-    w.Key("right"); w.Int(du.paintbounds.right);
+    w.Key("top");
+    w.Int(du.paintbounds.top);
+    w.Key("left");
+    w.Int(du.paintbounds.left);
+    w.Key("bottom");
+    w.Int(du.paintbounds.bottom);
+    w.Key("right");
+    w.Int(du.paintbounds.right);
     w.End_Object();
     a_coord_mapping m{};
     Calc_Unit_Mapping(u, du.paintbounds, m);
     w.Key("mapping");
     w.Begin_Object();
-    w.Key("fdecx"); w.Number(m.fdecx);
-    w.Key("fdecy"); w.Number(m.fdecy);
-    w.Key("multx"); w.Number(m.multx);
-    w.Key("multy"); w.Number(m.multy);
-    w.Key("originx"); w.Number(m.originx);
-    w.Key("originy"); w.Number(m.originy);
+    w.Key("fdecx");
+    w.Number(m.fdecx);
+    w.Key("fdecy");
+    w.Number(m.fdecy);
+    w.Key("multx");
+    w.Number(m.multx);
+    w.Key("multy");
+    w.Number(m.multy);
+    w.Key("originx");
+    w.Number(m.originx);
+    w.Key("originy");
+    w.Number(m.originy);
     w.End_Object();
-    w.Key("groupx"); w.Int(du.groupx);
-    w.Key("clonef"); w.Bool(du.clonef);
-    w.Key("printf"); w.Bool(du.printf);
+    w.Key("groupx");
+    w.Int(du.groupx);
+    w.Key("clonef");
+    w.Bool(du.clonef);
+    w.Key("printf");
+    w.Bool(du.printf);
     w.End_Object();
 }
 
 void Print_Layout_Text(const a_template& t) {
     const std::string label = Field(t.label, LABEL_LEN);
     std::printf("%s\n%s\npaper %g x %g  flags %s  units %u\n", label.c_str(),
-                Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())).c_str(),
-                t.papersize.x, t.papersize.y,
-                Flag_Text(t.tflags, Template_Flag_Id, NTEMPLATEFLAGS).c_str(), t.nunits);
+                Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())).c_str(), t.papersize.x,
+                t.papersize.y, Flag_Text(t.tflags, Template_Flag_Id, NTEMPLATEFLAGS).c_str(), t.nunits);
     for (uint32_t ux = 1; ux <= t.nunits; ++ux) {
         const a_unit& u = t.unit(ux);
         const a_doc_unit& du = g_doc.unit(ux);
         std::printf("%3u  %-20s  (%g, %g)-(%g, %g)  %dx%d  %s%s\n", ux,
-                    std::string(Unit_Kind_Id(u.kind)).c_str(), u.bbox.left, u.bbox.top,
-                    u.bbox.right, u.bbox.bottom, du.paintbounds.right, du.paintbounds.bottom,
+                    std::string(Unit_Kind_Id(u.kind)).c_str(), u.bbox.left, u.bbox.top, u.bbox.right,
+                    u.bbox.bottom, du.paintbounds.right, du.paintbounds.bottom,
                     du.clonef ? "clone of the unit above" : "original",
                     Flag_Text(u.uflags, Unit_Flag_Id, NUNITFLAGS).empty()
                         ? ""
@@ -193,8 +234,7 @@ bool Parse_Preview(std::vector<std::string>& args, std::string& preview, int32_t
             continue;
         }
         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), width);
-        if (ec != std::errc() || end != v.data() + v.size() || width < 1 || width > 16383)
-            return false;
+        if (ec != std::errc() || end != v.data() + v.size() || width < 1 || width > 16383) return false;
         has_width = true;
     }
     args = rest;
@@ -211,8 +251,7 @@ int Cmd_Layout(const std::vector<std::string>& args) {
     Build_Template_List();
     const uint32_t tx = Find_Layout_Key(rest[0]);
     if (tx == 0) {
-        std::fprintf(stderr, "tamrin-cli: no layout has the sort key or label \"%s\"\n",
-                     rest[0].c_str());
+        std::fprintf(stderr, "tamrin-cli: no layout has the sort key or label \"%s\"\n", rest[0].c_str());
         return CLI_FAILED;
     }
     static a_template t;
@@ -230,22 +269,34 @@ int Cmd_Layout(const std::vector<std::string>& args) {
     const std::string label = Field(t.label, LABEL_LEN);
     a_json_writer w;
     w.Begin_Object();
-    w.Key("label"); w.String(label);
-    w.Key("name"); w.String(Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())));
-    w.Key("tflags"); Flag_Names(w, t.tflags, Template_Flag_Id, NTEMPLATEFLAGS);
-    w.Key("papersize"); Paper(w, t.papersize);
-    w.Key("nunits"); w.Int(t.nunits);
+    w.Key("label");
+    w.String(label);
+    w.Key("name");
+    w.String(Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())));
+    w.Key("tflags");
+    Flag_Names(w, t.tflags, Template_Flag_Id, NTEMPLATEFLAGS);
+    w.Key("papersize");
+    Paper(w, t.papersize);
+    w.Key("nunits");
+    w.Int(t.nunits);
     w.Key("units");
     w.Begin_Array();
-    for (uint32_t ux = 1; ux <= t.nunits; ++ux) Unit_Json(w, t.unit(ux), g_doc.unit(ux));
+    for (uint32_t ux = 1; ux <= t.nunits; ++ux)
+        Unit_Json(w, t.unit(ux), g_doc.unit(ux));
     w.End_Array();
     w.End_Object();
     std::printf("%s\n", w.Text().c_str());
     return CLI_OK;
 }
 
-}  // namespace
+} // namespace
 
-int Cli_Layouts(const std::vector<std::string>& args) { return Cmd_Layouts(args); }
-int Cli_Layout(const std::vector<std::string>& args) { return Cmd_Layout(args); }
-uint32_t Cli_Find_Layout_Key(const std::string& key) { return Find_Layout_Key(key); }
+int Cli_Layouts(const std::vector<std::string>& args) {
+    return Cmd_Layouts(args);
+}
+int Cli_Layout(const std::vector<std::string>& args) {
+    return Cmd_Layout(args);
+}
+uint32_t Cli_Find_Layout_Key(const std::string& key) {
+    return Find_Layout_Key(key);
+}

@@ -71,8 +71,8 @@ bool Parse_Key(const std::string& s, a_keyset& key) {
 bool Parse_Symbol(const std::string& s, a_symbol_arg& sym) {
     const size_t at = s.find('@');
     std::vector<int32_t> v;
-    if (at == std::string::npos || !Parse_Key(s.substr(0, at), sym.key) ||
-        !Parse_Ints(s.substr(at + 1), v) || v.size() < 2 || v.size() > 4)
+    if (at == std::string::npos || !Parse_Key(s.substr(0, at), sym.key) || !Parse_Ints(s.substr(at + 1), v) ||
+        v.size() < 2 || v.size() > 4)
         return false;
     sym.h = v[0];
     sym.v = v[1];
@@ -95,8 +95,7 @@ bool Parse_Render_Args(const std::vector<std::string>& args, a_render_args& a) {
             a.art = args[++i];
         } else if (x == "--unit" && more) {
             std::vector<int32_t> v;
-            if (!Parse_Ints(args[++i], v) || v.size() != 1 || v[0] < 1 || v[0] > MAXNUNITS)
-                return false;
+            if (!Parse_Ints(args[++i], v) || v.size() != 1 || v[0] < 1 || v[0] > MAXNUNITS) return false;
             a.unit = v[0];
         } else if (x == "--canvas" && more) {
             if (!Parse_Key(args[++i], a.canvas)) return false;
@@ -169,9 +168,10 @@ struct a_render_session {
 };
 
 // Symbol colours taken in turn, so that neighbouring symbols can be told apart.
-constexpr a_win_pixel32 k_symbol_colours[] = {
-    {{0x20, 0x20, 0xC0, 0xFF}}, {{0xB0, 0x60, 0x10, 0xFF}}, {{0x30, 0x90, 0x20, 0xFF}},
-    {{0x20, 0x20, 0x20, 0xFF}}};
+constexpr a_win_pixel32 k_symbol_colours[] = {{{0x20, 0x20, 0xC0, 0xFF}},
+                                              {{0xB0, 0x60, 0x10, 0xFF}},
+                                              {{0x30, 0x90, 0x20, 0xFF}},
+                                              {{0x20, 0x20, 0x20, 0xFF}}};
 
 // The composite with its alpha: opaque inside the unit's shape, and 255 minus the outer mask's
 // coverage outside it (transparent around a printed disc, faint on screen). Written as PNG.
@@ -186,7 +186,8 @@ int32_t Write_With_Alpha(uint32_t ux, a_doc_unit& up, bool printing, a_gworld_re
     for (int32_t y = b.top; y < b.bottom; ++y) {
         auto* row = reinterpret_cast<a_win_pixel32*>(PixMap_Row(copy->pix, y));
         const uint8_t* cov = mask ? PixMap_Row(mask->pix, y) : nullptr;
-        for (int32_t x = 0; x < Rect_Width(b); ++x) row[x].a = uint8_t(cov ? 255 - cov[x] : 255);
+        for (int32_t x = 0; x < Rect_Width(b); ++x)
+            row[x].a = uint8_t(cov ? 255 - cov[x] : 255);
     }
     Dispose_GWorld(outer);
     Dispose_GWorld(mask);
@@ -217,8 +218,8 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
     for (size_t i = 0; i < a.symbols.size(); ++i) {
         const a_symbol_arg& s = a.symbols[i];
         const a_win_pixel32 colour = k_symbol_colours[i % 4];
-        const int32_t omx = Symbol_New_At(up.content->oj, s.key, MakePoint(s.h, s.v),
-                                          int16_t(s.size), colour, up.paintbounds);
+        const int32_t omx = Symbol_New_At(up.content->oj, s.key, MakePoint(s.h, s.v), int16_t(s.size), colour,
+                                          up.paintbounds);
         if (omx == 0) return CLI_FAILED;
         up.content->oj.list[omx].ph->spec.angle = int16_t(s.angle);
         Photo_Calc_DstBox(*up.content->oj.list[omx].ph);
@@ -245,14 +246,13 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
     return CLI_OK;
 }
 
-}  // namespace
+} // namespace
 
 int Cli_Render(const std::vector<std::string>& args) {
     a_render_args a;
     if (!Parse_Render_Args(args, a)) return Cli_Usage("render");
     if (Export_Format_For_Name(a.out) != FMT_PNG) {
-        std::fprintf(stderr, "tamrin-cli render: the output \"%s\" must be a .png file\n",
-                     a.out.c_str());
+        std::fprintf(stderr, "tamrin-cli render: the output \"%s\" must be a .png file\n", a.out.c_str());
         return CLI_USAGE;
     }
     static a_template t;

@@ -58,7 +58,8 @@ int Write_Grey(a_gworld_rec* grey, const std::string& out) {
     for (int32_t y = b.top; y < b.bottom; ++y) {
         const uint8_t* s = PixMap_Row(grey->pix, y);
         a_win_pixel32* d = reinterpret_cast<a_win_pixel32*>(PixMap_Row(rgb->pix, y));
-        for (int32_t x = 0; x < Rect_Width(b); ++x) d[x] = Make_Pixel32(s[x], s[x], s[x], 255);
+        for (int32_t x = 0; x < Rect_Width(b); ++x)
+            d[x] = Make_Pixel32(s[x], s[x], s[x], 255);
     }
     const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, "", rgb);
     Dispose_GWorld(rgb);
@@ -117,7 +118,7 @@ bool Parse_Shape_Args(const std::vector<std::string>& args, a_shape_args& a) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int Cli_Shape(const std::vector<std::string>& args) {
     a_shape_args a;
@@ -151,8 +152,7 @@ int Cli_Shape(const std::vector<std::string>& args) {
 
 int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width) {
     if (Export_Format_For_Name(out) == FMT_COUNT) {
-        std::fprintf(stderr, "tamrin-cli layout: unknown output format for \"%s\" (use .png)\n",
-                     out.c_str());
+        std::fprintf(stderr, "tamrin-cli layout: unknown output format for \"%s\" (use .png)\n", out.c_str());
         return CLI_USAGE;
     }
     a_shape_session session;

@@ -7,12 +7,12 @@
 #include <vector>
 
 class a_json_writer {
-public:
+  public:
     void Begin_Object();
     void End_Object();
     void Begin_Array();
     void End_Array();
-    void Key(const std::string& name);  // the next value belongs to this key
+    void Key(const std::string& name); // the next value belongs to this key
     void String(const std::string& value);
     void Int(int64_t value);
     void Number(double value);
@@ -20,9 +20,9 @@ public:
     void Null();
     const std::string& Text() const { return out_; }
 
-private:
+  private:
     void Before_Value();
     std::string out_;
-    std::vector<bool> first_;  // per open container: nothing written into it yet
+    std::vector<bool> first_; // per open container: nothing written into it yet
     bool after_key_ = false;
 };

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kWidth = 2400, kHeight = 1200;
-constexpr int kUnitRect = 3;  // a rectangular unit: canvas family 1
+constexpr int kUnitRect = 3; // a rectangular unit: canvas family 1
 
 // A 1280 × 640 family-1 canvas picture with a gradient, stored plain.
 std::vector<uint8_t> Canvas_Art() {
@@ -62,8 +62,7 @@ struct a_canvas_bench {
     }
 };
 
-template <class F>
-void Measure(benchmark::State& state, F&& body) {
+template <class F> void Measure(benchmark::State& state, F&& body) {
     const size_t bytes = size_t(kWidth) * kHeight * 4;
     const double copy = Memcpy_Seconds(bytes);
     double total = 0;
@@ -73,8 +72,8 @@ void Measure(benchmark::State& state, F&& body) {
         total += Cpu_Seconds() - t0;
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
-    state.counters["pixels_per_s"] = benchmark::Counter(
-        double(state.iterations()) * kWidth * kHeight, benchmark::Counter::kIsRate);
+    state.counters["pixels_per_s"] =
+        benchmark::Counter(double(state.iterations()) * kWidth * kHeight, benchmark::Counter::kIsRate);
     state.counters["x_memcpy"] = total / double(state.iterations()) / copy;
 }
 

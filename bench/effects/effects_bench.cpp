@@ -19,8 +19,7 @@ constexpr int SIDE = 1200;
 
 // Runs prepare (untimed) and then body once per iteration; pixels is the size of the picture
 // the stage writes.
-template <class P, class F>
-void Measure(benchmark::State& state, int64_t pixels, P&& prepare, F&& body) {
+template <class P, class F> void Measure(benchmark::State& state, int64_t pixels, P&& prepare, F&& body) {
     const double copy = Memcpy_Seconds(static_cast<size_t>(pixels) * 5);
     double total = 0;
     for (auto _ : state) {
@@ -34,9 +33,9 @@ void Measure(benchmark::State& state, int64_t pixels, P&& prepare, F&& body) {
     state.counters["x_memcpy"] = per / copy;
 }
 
-template <class F>
-void Measure(benchmark::State& state, int64_t pixels, F&& body) {
-    Measure(state, pixels, [] {}, body);
+template <class F> void Measure(benchmark::State& state, int64_t pixels, F&& body) {
+    Measure(
+        state, pixels, [] {}, body);
 }
 
 struct a_setup {
@@ -57,7 +56,8 @@ a_masked_gworld Make_Symbol() {
         for (int x = 0; x < SIDE; ++x) {
             const int dx = x - SIDE / 2, dy = y - SIDE / 2;
             m[x] = dx * dx + dy * dy < (SIDE / 2) * (SIDE / 2) ? 255 : static_cast<uint8_t>((x * 7 + y) & 63);
-            c[x] = Make_Pixel32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y));
+            c[x] =
+                Make_Pixel32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y));
         }
     }
     return mw;

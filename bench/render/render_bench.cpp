@@ -37,8 +37,8 @@ std::vector<uint8_t> Pixt32(int w, int h, bool disc) {
         for (int x = 0; x < w; ++x) {
             const int dx = x - w / 2, dy = y - h / 2;
             const bool in = !disc || dx * dx + dy * dy < (w / 2) * (w / 2);
-            data.insert(data.end(), {255, uint8_t(in ? x : 255), uint8_t(in ? y : 255),
-                                     uint8_t(in ? 40 : 255)});
+            data.insert(data.end(),
+                        {255, uint8_t(in ? x : 255), uint8_t(in ? y : 255), uint8_t(in ? 40 : 255)});
         }
     return Build_Pixt(w * 4, w, h, 0, 32, data);
 }
@@ -58,9 +58,8 @@ struct a_scene {
             {a_keyset{11, 1, 1, 1}, Pixt32(120, 120, true)},
             {a_keyset{11, 1, 2, 1}, Pixt32(160, 100, true)},
         };
-        std::sort(items.begin(), items.end(), [](const a_test_item& x, const a_test_item& y) {
-            return Compare_Keys(x.key, y.key) < 0;
-        });
+        std::sort(items.begin(), items.end(),
+                  [](const a_test_item& x, const a_test_item& y) { return Compare_Keys(x.key, y.key) < 0; });
         OP_OpenMemory(Build_Art(items), "bench");
         Pixt_Cache_Init(PIXT_MIN_BUDGET * 100);
         Cache_Init(8000000000LL, nullptr);
@@ -78,8 +77,7 @@ struct a_scene {
             const a_keyset key{11, 1, int16_t(1 + i % 2), 1};
             const Point c = MakePoint(150 + (i % 5) * 220, 200 + (i / 5) * 240);
             const int32_t omx = Symbol_New_At(up.content->oj, key, c, int16_t(800 + 100 * (i % 4)),
-                                              Make_Pixel32(uint8_t(20 * i), 60, 120, 255),
-                                              up.paintbounds);
+                                              Make_Pixel32(uint8_t(20 * i), 60, 120, 255), up.paintbounds);
             a_ph_rec& ph = *up.content->oj.list[omx].ph;
             ph.spec.angle = int16_t(i * 150 % 900);
             ph.spec.shadf = i % 2 == 0;
@@ -135,6 +133,6 @@ void BM_Print_Warm(benchmark::State& state) {
 }
 BENCHMARK(BM_Print_Warm)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

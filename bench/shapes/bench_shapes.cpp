@@ -45,11 +45,12 @@ void BM_Dashed_Outline(benchmark::State& state) {
     }
     Push_GWorld(world);
     const a_iunit& u = k_units[state.range(0)];
-    for (auto _ : state) Outline_Shape2(false, true, true, DASHED_LINE, 1, 5, INSIDE_BLEED, u);
+    for (auto _ : state)
+        Outline_Shape2(false, true, true, DASHED_LINE, 1, 5, INSIDE_BLEED, u);
     Pop_GWorld();
     Dispose_GWorld(world);
     Platform_Shutdown();
 }
 BENCHMARK(BM_Dashed_Outline)->DenseRange(0, 2);
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@ namespace {
 
 // Services that do nothing, so that only the list work is measured.
 class a_null_backend : public a_node_backend {
-public:
+  public:
     a_node_buffer next = 1;
     Rect Total_Area() override { return MakeRect(0, 0, 1024, 750); }
     void Menubar_Config(bool) override {}
@@ -30,7 +30,7 @@ public:
 };
 
 class a_bench_items : public a_item_table {
-public:
+  public:
     a_tri_state state = PLAIN_BUTTON;
     uint16_t nodex[64] = {};
     Point Item_Size(a_node_kind, int16_t) override { return Point{20, 30}; }
@@ -49,7 +49,8 @@ void Describe(int16_t shift) {
     Node_Add_Window(0x01000000, total, MAIN_WINDOW, g);
     Node_Add_Division(0x01030000, MakeRect(600, 0, 1024, 700), DECORATION_SOLIDCOLOR, a_pixel24{});
     Point c = {static_cast<int16_t>(10 + shift), 610};
-    for (a_locator i = 1; i <= 47; ++i) Node_Add_OneShot(0x01030000 | (i << 8), c, 0, 1, static_cast<int16_t>(i));
+    for (a_locator i = 1; i <= 47; ++i)
+        Node_Add_OneShot(0x01030000 | (i << 8), c, 0, 1, static_cast<int16_t>(i));
     Node_EndConfig();
 }
 
@@ -58,7 +59,8 @@ void BM_Reconfigure_Unchanged(benchmark::State& state) {
     a_bench_items items;
     Node_Init(&backend, &items);
     Describe(0);
-    for (auto _ : state) Describe(0);
+    for (auto _ : state)
+        Describe(0);
     Node_Reset();
 }
 BENCHMARK(BM_Reconfigure_Unchanged);
@@ -68,9 +70,10 @@ void BM_Reconfigure_All_Moved(benchmark::State& state) {
     a_bench_items items;
     Node_Init(&backend, &items);
     int16_t shift = 0;
-    for (auto _ : state) Describe(shift ^= 1);
+    for (auto _ : state)
+        Describe(shift ^= 1);
     Node_Reset();
 }
 BENCHMARK(BM_Reconfigure_All_Moved);
 
-}  // namespace
+} // namespace

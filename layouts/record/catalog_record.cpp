@@ -16,7 +16,8 @@ struct a_packer {
     uint8_t* p;
     void U8(uint8_t v) { *p++ = v; }
     void U32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) *p++ = static_cast<uint8_t>(v >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            *p++ = static_cast<uint8_t>(v >> (8 * i));
     }
     void F32(float v) {
         uint32_t bits;
@@ -29,7 +30,7 @@ struct a_packer {
     }
 };
 
-}  // namespace
+} // namespace
 
 void CTemplate_Bytes(const a_ctemplate& rec, uint8_t out[CTEMPLATE_BYTES]) {
     a_packer w{out};
@@ -45,10 +46,11 @@ void CTemplate_Bytes(const a_ctemplate& rec, uint8_t out[CTEMPLATE_BYTES]) {
         w.U32(u.uflags);
         w.U32(u.nx);
         w.U32(u.ny);
-        for (float f : {u.bboxleft, u.bboxtop, u.bboxwidth, u.bboxheight, u.pitchx, u.pitchy,
-                        u.bleedleft, u.bleedtop, u.bleedright, u.bleedbottom})
+        for (float f : {u.bboxleft, u.bboxtop, u.bboxwidth, u.bboxheight, u.pitchx, u.pitchy, u.bleedleft,
+                        u.bleedtop, u.bleedright, u.bleedbottom})
             w.F32(f);
-        for (float f : u.meas) w.F32(f);
+        for (float f : u.meas)
+            w.F32(f);
     }
 }
 

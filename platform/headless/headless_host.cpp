@@ -7,7 +7,7 @@
 
 namespace {
 
-const uint32_t k_white = 0x00FFFFFF;  // blue, green, red full; fourth byte zero
+const uint32_t k_white = 0x00FFFFFF; // blue, green, red full; fourth byte zero
 
 // The letter a control character stands for (Ctrl+S gives 0x13, standing for 'S').
 uint16_t Shortcut_Char(uint16_t unicode) {
@@ -16,9 +16,11 @@ uint16_t Shortcut_Char(uint16_t unicode) {
     return unicode;
 }
 
-bool Is_Letter(uint16_t c) { return c >= 'A' && c <= 'Z'; }
+bool Is_Letter(uint16_t c) {
+    return c >= 'A' && c <= 'Z';
+}
 
-}  // namespace
+} // namespace
 
 a_headless_host::a_headless_host(int16_t screen_width, int16_t screen_height, int16_t main_width,
                                  int16_t main_height)
@@ -26,9 +28,13 @@ a_headless_host::a_headless_host(int16_t screen_width, int16_t screen_height, in
 
 // ---- test and script side ------------------------------------------------------------------
 
-void a_headless_host::Push_Event(const a_host_event& ev) { queue_.push_back(ev); }
+void a_headless_host::Push_Event(const a_host_event& ev) {
+    queue_.push_back(ev);
+}
 
-void a_headless_host::Push_Answer(const std::string& answer) { answers_.push_back(answer); }
+void a_headless_host::Push_Answer(const std::string& answer) {
+    answers_.push_back(answer);
+}
 
 void a_headless_host::Set_Script(std::vector<a_script_step> steps) {
     script_ = std::move(steps);
@@ -58,7 +64,9 @@ Rect a_headless_host::Screen_Bounds() {
     return r;
 }
 
-Rect a_headless_host::Screen_Available() { return Screen_Bounds(); }
+Rect a_headless_host::Screen_Available() {
+    return Screen_Bounds();
+}
 
 a_headless_host::a_window* a_headless_host::Find(a_window_ref w) {
     auto it = windows_.find(w);
@@ -132,8 +140,7 @@ void a_headless_host::Window_Set_Title(a_window_ref w, const std::string& title)
 // ---- events --------------------------------------------------------------------------------
 
 void a_headless_host::Apply_Mouse(const a_host_event& ev) {
-    if (ev.kind == HOST_EV_MOUSE_DOWN || ev.kind == HOST_EV_MOUSE_UP ||
-        ev.kind == HOST_EV_MOUSE_MOVED) {
+    if (ev.kind == HOST_EV_MOUSE_DOWN || ev.kind == HOST_EV_MOUSE_UP || ev.kind == HOST_EV_MOUSE_MOVED) {
         mouse_ = ev.where;
         mods_ = ev.mods;
         if (ev.kind != HOST_EV_MOUSE_MOVED) button_ = ev.kind == HOST_EV_MOUSE_DOWN;
@@ -307,8 +314,11 @@ void a_headless_host::Event_Flush_Input() {
     std::deque<a_host_event> kept;
     for (const a_host_event& ev : queue_) {
         switch (ev.kind) {
-        case HOST_EV_MOUSE_DOWN: case HOST_EV_MOUSE_UP: case HOST_EV_MOUSE_MOVED:
-        case HOST_EV_KEY: case HOST_EV_CHAR:
+        case HOST_EV_MOUSE_DOWN:
+        case HOST_EV_MOUSE_UP:
+        case HOST_EV_MOUSE_MOVED:
+        case HOST_EV_KEY:
+        case HOST_EV_CHAR:
             Apply_Mouse(ev);
             break;
         default:
@@ -405,7 +415,9 @@ int16_t a_headless_host::Popup_Menu(const a_host_menu& menu, a_window_ref, Point
 
 // ---- clipboard, menus, desktop -------------------------------------------------------------
 
-void a_headless_host::Clipboard_Put(const std::vector<a_clip_item>& items) { clipboard_ = items; }
+void a_headless_host::Clipboard_Put(const std::vector<a_clip_item>& items) {
+    clipboard_ = items;
+}
 
 bool a_headless_host::Clipboard_Has(a_clip_format format) {
     return std::any_of(clipboard_.begin(), clipboard_.end(),

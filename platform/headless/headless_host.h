@@ -24,7 +24,7 @@ struct a_shown_alert {
 using a_screenshot_writer = std::function<bool(const a_host_buffer& buffer, const std::string& path)>;
 
 class a_headless_host : public a_host {
-public:
+  public:
     // screen: the size of the screen in memory. main_size, when not empty, is the size every
     // main window gets whatever it asks for (the --size of scripted sessions).
     a_headless_host(int16_t screen_width, int16_t screen_height, int16_t main_width = 0,
@@ -33,9 +33,9 @@ public:
     // ---- test and script side ----
     void Push_Event(const a_host_event& ev);
     void Push_Answer(const std::string& answer);
-    void Set_Script(std::vector<a_script_step> steps);  // played after the pushed events
+    void Set_Script(std::vector<a_script_step> steps); // played after the pushed events
     void Set_Screenshot_Writer(a_screenshot_writer writer) { screenshot_writer_ = std::move(writer); }
-    void Set_Echo(bool echo) { echo_ = echo; }          // boxes go to standard error as "ALERT: text"
+    void Set_Echo(bool echo) { echo_ = echo; } // boxes go to standard error as "ALERT: text"
     void Set_Clock(uint32_t ms) { clock_ms_ = ms; }
     // When the pushed events and the script are used up, ask the program to close (again every
     // 1000 empty polls, in case it declined): how a headless run of the program ends.
@@ -49,7 +49,7 @@ public:
     const std::vector<a_host_menu>& Menus() const { return menus_; }
     int Flushes() const { return flushes_; }
     bool Window_Is_Open(a_window_ref w) const;
-    bool Window_Was_Shown(a_window_ref w) const;  // made active (shown) at least once
+    bool Window_Was_Shown(a_window_ref w) const; // made active (shown) at least once
 
     // ---- a_host ----
     Rect Screen_Bounds() override;
@@ -63,8 +63,7 @@ public:
     void Window_Activate(a_window_ref w) override;
     void Window_Minimize(a_window_ref) override {}
     void Window_Set_Title(a_window_ref w, const std::string& title) override;
-    void Scroll_Set(a_window_ref, int16_t, const Rect&, int32_t, int32_t, int32_t, int32_t,
-                    bool) override {}
+    void Scroll_Set(a_window_ref, int16_t, const Rect&, int32_t, int32_t, int32_t, int32_t, bool) override {}
     bool Event_Poll(a_host_event& ev) override;
     void Event_Flush_Input() override;
     a_host_mouse Mouse_State() override;
@@ -88,7 +87,7 @@ public:
     }
     bool Open_Url(const std::string& url) override;
 
-private:
+  private:
     struct a_window {
         a_host_window_spec spec;
         std::vector<uint32_t> pixels;

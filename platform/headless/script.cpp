@@ -20,13 +20,13 @@ struct a_key_name {
 
 // Keys that type a character arrive as characters; the others as special keys.
 const a_key_name k_key_names[] = {
-    {"Return", true, VKEY_RETURN, 13, false},   {"Enter", true, VKEY_PAD_RETURN, 13, true},
-    {"Escape", true, VKEY_ESCAPE, 27, false},   {"Tab", true, VKEY_TAB, 9, false},
-    {"Backspace", true, VKEY_BACK, 8, false},   {"Space", true, VKEY_SPACE, 32, false},
-    {"Delete", false, VKEY_DELETE, 0, false},   {"Left", false, VKEY_LEFT, 0, false},
-    {"Right", false, VKEY_RIGHT, 0, false},     {"Up", false, VKEY_UP, 0, false},
-    {"Down", false, VKEY_DOWN, 0, false},       {"Home", false, VKEY_HOME, 0, false},
-    {"End", false, VKEY_END, 0, false},         {"PageUp", false, VKEY_PAGEUP, 0, false},
+    {"Return", true, VKEY_RETURN, 13, false},     {"Enter", true, VKEY_PAD_RETURN, 13, true},
+    {"Escape", true, VKEY_ESCAPE, 27, false},     {"Tab", true, VKEY_TAB, 9, false},
+    {"Backspace", true, VKEY_BACK, 8, false},     {"Space", true, VKEY_SPACE, 32, false},
+    {"Delete", false, VKEY_DELETE, 0, false},     {"Left", false, VKEY_LEFT, 0, false},
+    {"Right", false, VKEY_RIGHT, 0, false},       {"Up", false, VKEY_UP, 0, false},
+    {"Down", false, VKEY_DOWN, 0, false},         {"Home", false, VKEY_HOME, 0, false},
+    {"End", false, VKEY_END, 0, false},           {"PageUp", false, VKEY_PAGEUP, 0, false},
     {"PageDown", false, VKEY_PAGEDOWN, 0, false},
 };
 
@@ -44,16 +44,17 @@ bool Parse_Int(const std::string& w, long lo, long hi, long& out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 uint8_t Script_Char_Virtcode(uint16_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<uint8_t>(c);
     static const char k_punct[] = "=+-_,<.>/?;:'\"[{]}\\|`~";
-    static const uint8_t k_codes[] = {VKEY_EQUALS, VKEY_EQUALS, VKEY_MINUS, VKEY_MINUS,
-        VKEY_COMMA, VKEY_COMMA, VKEY_PERIOD, VKEY_PERIOD, VKEY_SLASH, VKEY_SLASH,
-        VKEY_SEMICOLON, VKEY_SEMICOLON, VKEY_QUOTE, VKEY_QUOTE, VKEY_LBRACKET, VKEY_LBRACKET,
-        VKEY_RBRACKET, VKEY_RBRACKET, VKEY_BACKSLASH, VKEY_BACKSLASH, VKEY_GRAVE, VKEY_GRAVE};
+    static const uint8_t k_codes[] = {
+        VKEY_EQUALS,    VKEY_EQUALS,    VKEY_MINUS,    VKEY_MINUS,    VKEY_COMMA,     VKEY_COMMA,
+        VKEY_PERIOD,    VKEY_PERIOD,    VKEY_SLASH,    VKEY_SLASH,    VKEY_SEMICOLON, VKEY_SEMICOLON,
+        VKEY_QUOTE,     VKEY_QUOTE,     VKEY_LBRACKET, VKEY_LBRACKET, VKEY_RBRACKET,  VKEY_RBRACKET,
+        VKEY_BACKSLASH, VKEY_BACKSLASH, VKEY_GRAVE,    VKEY_GRAVE};
     if (c == ' ') return VKEY_SPACE;
     for (size_t i = 0; k_punct[i]; ++i)
         if (k_punct[i] == c) return k_codes[i];
@@ -73,8 +74,7 @@ bool Parse_Key(const std::string& name, a_script_step& s) {
         }
     }
     long f = 0;
-    if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f') &&
-        Parse_Int(name.substr(1), 1, 15, f)) {
+    if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f') && Parse_Int(name.substr(1), 1, 15, f)) {
         s.virtcode = static_cast<uint8_t>(VKEY_F1 + f - 1);
         return true;
     }
@@ -89,9 +89,12 @@ bool Parse_Key(const std::string& name, a_script_step& s) {
 // Trailing "shift" / "option" words of click, drag, key.
 bool Parse_Mods(const std::vector<std::string>& w, size_t from, uint8_t& mods) {
     for (size_t i = from; i < w.size(); ++i) {
-        if (Equal_NoCase(w[i], "shift")) mods |= HOSTMOD_SHIFT;
-        else if (Equal_NoCase(w[i], "option")) mods |= HOSTMOD_CTRL;
-        else return false;
+        if (Equal_NoCase(w[i], "shift"))
+            mods |= HOSTMOD_SHIFT;
+        else if (Equal_NoCase(w[i], "option"))
+            mods |= HOSTMOD_CTRL;
+        else
+            return false;
     }
     return true;
 }
@@ -110,7 +113,7 @@ bool Parse_Points(const std::vector<std::string>& w, size_t n, a_script_step& s)
 // The rest of the line after its first word, without the blanks that separate them.
 std::string Rest_Of_Line(const std::string& line, const std::string& first) {
     size_t p = line.find(first) + first.size();
-    if (p < line.size()) ++p;  // the one separating blank
+    if (p < line.size()) ++p; // the one separating blank
     return line.substr(p);
 }
 
@@ -119,8 +122,7 @@ bool Parse_Line(const std::string& line, const std::vector<std::string>& w, a_sc
     long n = 0, m = 0;
     if (cmd == "click" || cmd == "hover") {
         s.op = cmd == "click" ? SCRIPT_CLICK : SCRIPT_HOVER;
-        return Parse_Points(w, 2, s) && Parse_Mods(w, 3, s.mods) &&
-               (s.op == SCRIPT_CLICK || w.size() == 3);
+        return Parse_Points(w, 2, s) && Parse_Mods(w, 3, s.mods) && (s.op == SCRIPT_CLICK || w.size() == 3);
     }
     if (cmd == "drag") {
         s.op = SCRIPT_DRAG;
@@ -137,8 +139,7 @@ bool Parse_Line(const std::string& line, const std::vector<std::string>& w, a_sc
     }
     if (cmd == "menu") {
         s.op = SCRIPT_MENU;
-        if (w.size() != 3 || !Parse_Int(w[1], 0, 32760, n) || n % 20 != 0 ||
-            !Parse_Int(w[2], 1, 19, m))
+        if (w.size() != 3 || !Parse_Int(w[1], 0, 32760, n) || n % 20 != 0 || !Parse_Int(w[2], 1, 19, m))
             return false;
         s.menu_id = static_cast<int16_t>(n + m);
         return true;
@@ -161,7 +162,7 @@ bool Parse_Line(const std::string& line, const std::vector<std::string>& w, a_sc
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool Script_Parse(const std::string& text, std::vector<a_script_step>& steps, std::string& error) {
     steps.clear();
@@ -176,7 +177,8 @@ bool Script_Parse(const std::string& text, std::vector<a_script_step>& steps, st
         line = line.substr(start);
         std::vector<std::string> words;
         std::istringstream ws(line);
-        for (std::string w; ws >> w;) words.push_back(w);
+        for (std::string w; ws >> w;)
+            words.push_back(w);
         a_script_step s;
         s.line = number;
         if (!Parse_Line(line, words, s)) {

@@ -21,22 +21,30 @@
 #include <vector>
 
 enum a_script_op : uint8_t {
-    SCRIPT_CLICK, SCRIPT_DRAG, SCRIPT_HOVER, SCRIPT_KEY, SCRIPT_TYPE, SCRIPT_MENU,
-    SCRIPT_IDLE, SCRIPT_ANSWER, SCRIPT_SCREENSHOT, SCRIPT_QUIT
+    SCRIPT_CLICK,
+    SCRIPT_DRAG,
+    SCRIPT_HOVER,
+    SCRIPT_KEY,
+    SCRIPT_TYPE,
+    SCRIPT_MENU,
+    SCRIPT_IDLE,
+    SCRIPT_ANSWER,
+    SCRIPT_SCREENSHOT,
+    SCRIPT_QUIT
 };
 
 struct a_script_step {
     a_script_op op = SCRIPT_QUIT;
-    int line = 0;                  // line number in the script, from 1
+    int line = 0; // line number in the script, from 1
     int16_t h1 = 0, v1 = 0, h2 = 0, v2 = 0;
-    uint8_t mods = 0;              // a_host_mod bits
-    bool is_char = false;          // key: a character (HOST_EV_CHAR) or a special key (HOST_EV_KEY)
+    uint8_t mods = 0;     // a_host_mod bits
+    bool is_char = false; // key: a character (HOST_EV_CHAR) or a special key (HOST_EV_KEY)
     bool keypad = false;
     uint8_t virtcode = 0;
     uint16_t unicode = 0;
-    int32_t count = 0;             // idle
-    int16_t menu_id = 0;           // menu: category + item
-    std::string text;              // type, answer, screenshot
+    int32_t count = 0;   // idle
+    int16_t menu_id = 0; // menu: category + item
+    std::string text;    // type, answer, screenshot
 };
 
 // Parses a whole script. On the first bad line answers false with `error` naming the line.

@@ -29,10 +29,9 @@ struct a_codec_format {
 };
 
 const a_codec_format k_formats[] = {
-    {"JPEG", "jpeg", true}, {"PNGf", "png", true}, {"GIFf", "gif", false},
-    {"TIFF", "tiff", true}, {"BMPf", "bmp", true}, {"BMP ", "bmp", false},
-    {"8BPS", "psd", false}, {"PICT", "pict", false}, {"WEBP", "webp", false},
-    {"TPIC", "tga", false},
+    {"JPEG", "jpeg", true},  {"PNGf", "png", true},  {"GIFf", "gif", false}, {"TIFF", "tiff", true},
+    {"BMPf", "bmp", true},   {"BMP ", "bmp", false}, {"8BPS", "psd", false}, {"PICT", "pict", false},
+    {"WEBP", "webp", false}, {"TPIC", "tga", false},
 };
 
 const a_codec_format* Format_By_Code(a_codec_code code) {
@@ -102,8 +101,7 @@ int16_t Decode(a_reader* r, const a_codec_pixels& dst) {
     a_codec_info info;
     int16_t err = Probe(r, info);
     if (err != CODEC_OK) return err;
-    if (!dst.base || dst.width != info.width || dst.height != info.height ||
-        dst.row_bytes < 4 * dst.width)
+    if (!dst.base || dst.width != info.width || dst.height != info.height || dst.row_bytes < 4 * dst.width)
         return CODEC_DECODE_FAILED;
     QImage img;
     if (!r->reader.read(&img) || img.width() != dst.width || img.height() != dst.height)
@@ -137,15 +135,18 @@ QImage To_QImage(const a_codec_image& src) {
     return img;
 }
 
-}  // namespace
+} // namespace
 
 a_codec_code Codec_Code(const char* four) {
     a_codec_code c{{0, 0, 0, 0}};
-    for (int i = 0; i < 4 && four[i]; ++i) c.c[i] = four[i];
+    for (int i = 0; i < 4 && four[i]; ++i)
+        c.c[i] = four[i];
     return c;
 }
 
-bool Codec_Code_Equal(a_codec_code a, a_codec_code b) { return std::memcmp(a.c, b.c, 4) == 0; }
+bool Codec_Code_Equal(a_codec_code a, a_codec_code b) {
+    return std::memcmp(a.c, b.c, 4) == 0;
+}
 
 void Codec_Init(const a_codec_limits& limits) {
     g_codec.limits = limits;
@@ -165,9 +166,13 @@ void Codec_Shutdown() {
     g_codec.limits = a_codec_limits{0, 0, 0};
 }
 
-bool Codec_Available() { return g_codec.available; }
+bool Codec_Available() {
+    return g_codec.available;
+}
 
-a_codec_limits Codec_Limits() { return g_codec.limits; }
+a_codec_limits Codec_Limits() {
+    return g_codec.limits;
+}
 
 int16_t Codec_Probe_File(const std::string& path, a_codec_info& info) {
     auto r = Open_File(path);
@@ -184,8 +189,7 @@ int16_t Codec_Decode_File(const std::string& path, const a_codec_pixels& dst) {
     return Decode(r.get(), dst);
 }
 
-int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint,
-                          const a_codec_pixels& dst) {
+int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint, const a_codec_pixels& dst) {
     auto r = Open_Data(data, len, hint);
     return Decode(r.get(), dst);
 }
@@ -200,7 +204,7 @@ int16_t Codec_Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, i
     QImage img = To_QImage(src);
     if (img.isNull()) return CODEC_WRITE_FAILED;
     if (dpi > 0) {
-        int dpm = int((int64_t(dpi) * 10000 + 127) / 254);  // dots per metre, rounded
+        int dpm = int((int64_t(dpi) * 10000 + 127) / 254); // dots per metre, rounded
         img.setDotsPerMeterX(dpm);
         img.setDotsPerMeterY(dpm);
     }

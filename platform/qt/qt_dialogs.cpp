@@ -30,14 +30,18 @@ QString Filter_Text(const std::vector<a_host_file_filter>& filters) {
 
 QMessageBox::Icon Icon_Of(a_host_alert_icon i) {
     switch (i) {
-    case HOST_ICON_NOTE: return QMessageBox::Information;
-    case HOST_ICON_CAUTION: return QMessageBox::Warning;
-    case HOST_ICON_STOP: return QMessageBox::Critical;
-    default: return QMessageBox::NoIcon;
+    case HOST_ICON_NOTE:
+        return QMessageBox::Information;
+    case HOST_ICON_CAUTION:
+        return QMessageBox::Warning;
+    case HOST_ICON_STOP:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
-}  // namespace
+} // namespace
 
 int a_qt_host::Alert(const a_host_alert& alert) {
     QMessageBox box(Main_Parent(this));
@@ -55,14 +59,16 @@ int a_qt_host::Alert(const a_host_alert& alert) {
     if (valid(alert.default_button)) box.setDefaultButton(buttons[alert.default_button]);
     if (valid(alert.cancel_button)) box.setEscapeButton(buttons[alert.cancel_button]);
     if (valid(alert.ctrl_button) && alert.ctrl_letter) {
-        auto* sc = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_A + (std::toupper(alert.ctrl_letter) - 'A'))), &box);
+        auto* sc = new QShortcut(
+            QKeySequence(Qt::CTRL | (Qt::Key_A + (std::toupper(alert.ctrl_letter) - 'A'))), &box);
         QPushButton* target = buttons[alert.ctrl_button];
         QObject::connect(sc, &QShortcut::activated, [target] { target->click(); });
     }
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
-    return valid(alert.cancel_button) ? alert.cancel_button : (valid(alert.default_button) ? alert.default_button : 0);
+    return valid(alert.cancel_button) ? alert.cancel_button
+                                      : (valid(alert.default_button) ? alert.default_button : 0);
 }
 
 bool a_qt_host::Choose_Open(const a_host_file_request& req, std::vector<std::string>& paths) {
@@ -74,17 +80,20 @@ bool a_qt_host::Choose_Open(const a_host_file_request& req, std::vector<std::str
         const int limit = std::min(req.max_files, 200);
         if (chosen.size() > limit) chosen = chosen.mid(0, limit);
     } else {
-        const QString one = QFileDialog::getOpenFileName(Main_Parent(this), title, dir, Filter_Text(req.filters));
+        const QString one =
+            QFileDialog::getOpenFileName(Main_Parent(this), title, dir, Filter_Text(req.filters));
         if (!one.isEmpty()) chosen << one;
     }
-    for (const QString& c : chosen) paths.push_back(c.toStdString());
+    for (const QString& c : chosen)
+        paths.push_back(c.toStdString());
     return !paths.empty();
 }
 
 bool a_qt_host::Choose_Save(const a_host_file_request& req, std::string& path) {
     QString start = QString::fromStdString(req.folder);
-    if (!req.name.empty()) start = start.isEmpty() ? QString::fromStdString(req.name)
-                                                   : start + "/" + QString::fromStdString(req.name);
+    if (!req.name.empty())
+        start = start.isEmpty() ? QString::fromStdString(req.name)
+                                : start + "/" + QString::fromStdString(req.name);
     const QString chosen = QFileDialog::getSaveFileName(Main_Parent(this), QString::fromStdString(req.title),
                                                         start, Filter_Text(req.filters));
     if (chosen.isEmpty()) return false;

@@ -15,15 +15,19 @@
 
 namespace {
 
-Rect To_Rect(const QRect& r) { return MakeRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+Rect To_Rect(const QRect& r) {
+    return MakeRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
 
-QRect To_QRect(const Rect& r) { return QRect(r.left, r.top, Rect_Width(r), Rect_Height(r)); }
+QRect To_QRect(const Rect& r) {
+    return QRect(r.left, r.top, Rect_Width(r), Rect_Height(r));
+}
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<a_host> Qt_Host_Create(int& argc, char** argv) {
     if (!QApplication::instance()) {
-        auto* app = new QApplication(argc, argv);  // lives as long as the process
+        auto* app = new QApplication(argc, argv); // lives as long as the process
         app->setApplicationName("Tamrin");
         app->setQuitOnLastWindowClosed(false);
     }
@@ -51,7 +55,9 @@ a_qt_host::~a_qt_host() {
     server_.reset();
 }
 
-void a_qt_host::Queue(a_host_event ev) { queue_.push_back(std::move(ev)); }
+void a_qt_host::Queue(a_host_event ev) {
+    queue_.push_back(std::move(ev));
+}
 
 uint8_t a_qt_host::Mods_Of(Qt::KeyboardModifiers m) {
     uint8_t mods = 0;
@@ -76,7 +82,9 @@ Rect a_qt_host::Screen_Available() {
     return s ? To_Rect(s->availableGeometry()) : Rect{};
 }
 
-int a_qt_host::Double_Click_Ms() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+int a_qt_host::Double_Click_Ms() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
 
 a_window_ref a_qt_host::Window_Open(const a_host_window_spec& spec) {
     const int width = Rect_Width(spec.bounds), height = Rect_Height(spec.bounds);
@@ -141,8 +149,10 @@ a_host_buffer a_qt_host::Window_Buffer(a_window_ref w) {
 void a_qt_host::Window_Flush(a_window_ref w, const Rect& r) {
     a_qt_window* win = Find(w);
     if (!win) return;
-    if (EmptyRect(r)) win->canvas->repaint();
-    else win->canvas->repaint(To_QRect(r));
+    if (EmptyRect(r))
+        win->canvas->repaint();
+    else
+        win->canvas->repaint(To_QRect(r));
 }
 
 void a_qt_host::Window_Activate(a_window_ref w) {
@@ -162,8 +172,8 @@ void a_qt_host::Window_Set_Title(a_window_ref w, const std::string& title) {
     if (a_qt_window* win = Find(w)) win->top->setWindowTitle(QString::fromStdString(title));
 }
 
-void a_qt_host::Scroll_Set(a_window_ref w, int16_t id, const Rect& r, int32_t value, int32_t min,
-                           int32_t max, int32_t page, bool visible) {
+void a_qt_host::Scroll_Set(a_window_ref w, int16_t id, const Rect& r, int32_t value, int32_t min, int32_t max,
+                           int32_t page, bool visible) {
     a_qt_window* win = Find(w);
     if (!win) return;
     QPointer<QScrollBar>& bar = win->scrolls[id];
@@ -205,8 +215,11 @@ void a_qt_host::Event_Flush_Input() {
     std::deque<a_host_event> kept;
     for (a_host_event& ev : queue_) {
         switch (ev.kind) {
-        case HOST_EV_MOUSE_DOWN: case HOST_EV_MOUSE_UP: case HOST_EV_MOUSE_MOVED:
-        case HOST_EV_KEY: case HOST_EV_CHAR:
+        case HOST_EV_MOUSE_DOWN:
+        case HOST_EV_MOUSE_UP:
+        case HOST_EV_MOUSE_MOVED:
+        case HOST_EV_KEY:
+        case HOST_EV_CHAR:
             break;
         default:
             kept.push_back(std::move(ev));
@@ -229,7 +242,7 @@ a_host_mouse a_qt_host::Mouse_State() {
         if (win.canvas->rect().contains(l)) {
             m.window = ref;
             m.local = MakePoint(l.x(), l.y());
-            if (ref != MAIN_WINDOW) break;  // floating windows lie above the main one
+            if (ref != MAIN_WINDOW) break; // floating windows lie above the main one
         }
     }
     return m;

@@ -23,22 +23,22 @@ class a_qt_host;
 
 // The widget that shows a window's back buffer and turns Qt input into host events.
 class a_buffer_widget : public QWidget {
-public:
+  public:
     a_buffer_widget(a_qt_host* host, a_window_ref ref, QWidget* parent);
-    QImage buffer;  // RGB32: bytes blue, green, red, 0xFF in memory
+    QImage buffer; // RGB32: bytes blue, green, red, 0xFF in memory
     a_window_ref ref;
     QSize sizeHint() const override { return buffer.size(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the program
+    bool focusNextPrevChild(bool) override { return false; } // Tab is a key of the program
 
-private:
+  private:
     void Mouse(a_host_event_kind kind, QMouseEvent* e);
     a_qt_host* host_;
 };
@@ -46,26 +46,26 @@ private:
 // The main window: a menu bar above the buffer widget. A close request is queued for the
 // program, which decides; the window closes only when the host closes it.
 class a_main_frame : public QMainWindow {
-public:
+  public:
     explicit a_main_frame(a_qt_host* host);
     bool closing = false;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     a_qt_host* host_;
 };
 
 struct a_qt_window {
-    QPointer<QWidget> top;               // the top-level widget (frame or float)
+    QPointer<QWidget> top; // the top-level widget (frame or float)
     QPointer<a_buffer_widget> canvas;
     std::map<int16_t, QPointer<QScrollBar>> scrolls;
 };
 
 class a_qt_host : public a_host {
-public:
+  public:
     a_qt_host();
     ~a_qt_host() override;
 
@@ -84,8 +84,8 @@ public:
     void Window_Activate(a_window_ref w) override;
     void Window_Minimize(a_window_ref w) override;
     void Window_Set_Title(a_window_ref w, const std::string& title) override;
-    void Scroll_Set(a_window_ref w, int16_t id, const Rect& r, int32_t value, int32_t min,
-                    int32_t max, int32_t page, bool visible) override;
+    void Scroll_Set(a_window_ref w, int16_t id, const Rect& r, int32_t value, int32_t min, int32_t max,
+                    int32_t page, bool visible) override;
     bool Event_Poll(a_host_event& ev) override;
     void Event_Flush_Input() override;
     a_host_mouse Mouse_State() override;
@@ -104,14 +104,13 @@ public:
     void Menu_Set_Bar(const std::vector<a_host_menu>& menus) override;
     void Menu_Enable(int16_t id, bool enabled) override;
     void Menu_Check(int16_t id, bool checked) override;
-    a_instance_result Instance_Claim(const std::string& name,
-                                     const std::vector<std::string>& args) override;
+    a_instance_result Instance_Claim(const std::string& name, const std::vector<std::string>& args) override;
     bool Open_Url(const std::string& url) override;
 
     // The window a widget belongs to, for the buffer widgets.
     a_qt_window* Find(a_window_ref w);
 
-private:
+  private:
     void Fill_Menu(class QMenu* menu, const a_host_menu& m, bool bar);
     void Accept_Handover();
 
@@ -123,4 +122,3 @@ private:
     std::unique_ptr<QLocalServer> server_;
     int cursor_key_ = -1;
 };
-

@@ -25,7 +25,8 @@ QString Socket_Path(const std::string& name) {
 // Reads a whole framed request from a connected socket, with a time limit.
 bool Read_Request(QLocalSocket& s, std::vector<std::string>& args) {
     QByteArray data;
-    while (data.size() < 4 || static_cast<uint32_t>(data.size()) < 4 + Get_U32BE(reinterpret_cast<const uint8_t*>(data.constData()))) {
+    while (data.size() < 4 || static_cast<uint32_t>(data.size()) <
+                                  4 + Get_U32BE(reinterpret_cast<const uint8_t*>(data.constData()))) {
         if (data.size() >= 4 &&
             Get_U32BE(reinterpret_cast<const uint8_t*>(data.constData())) > HANDOVER_MAX_BYTES)
             return false;
@@ -36,7 +37,7 @@ bool Read_Request(QLocalSocket& s, std::vector<std::string>& args) {
                            static_cast<size_t>(data.size()), args);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> Handover_Encode(const std::vector<std::string>& args) {
     a_byte_writer w;
@@ -68,8 +69,7 @@ bool Handover_Decode(const uint8_t* data, size_t size, std::vector<std::string>&
     return !r.Failed() && r.At_End();
 }
 
-a_instance_result a_qt_host::Instance_Claim(const std::string& name,
-                                            const std::vector<std::string>& args) {
+a_instance_result a_qt_host::Instance_Claim(const std::string& name, const std::vector<std::string>& args) {
     const QString path = Socket_Path(name);
     {
         QLocalSocket client;
@@ -79,10 +79,10 @@ a_instance_result a_qt_host::Instance_Claim(const std::string& name,
             client.write(reinterpret_cast<const char*>(req.data()), static_cast<qint64>(req.size()));
             client.waitForBytesWritten(ANSWER_MS);
             if (client.waitForReadyRead(ANSWER_MS) && client.read(1) == "K") return INSTANCE_HANDED_OVER;
-            return INSTANCE_ALONE;  // a copy runs but did not answer: run on our own
+            return INSTANCE_ALONE; // a copy runs but did not answer: run on our own
         }
     }
-    QLocalServer::removeServer(path);  // a socket left by a copy that ended abnormally
+    QLocalServer::removeServer(path); // a socket left by a copy that ended abnormally
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(path)) {

@@ -18,13 +18,18 @@
 
 namespace {
 
-QString Private_Mime(a_clip_format f) { return QString("application/x-tamrin-%1").arg(static_cast<int>(f)); }
+QString Private_Mime(a_clip_format f) {
+    return QString("application/x-tamrin-%1").arg(static_cast<int>(f));
+}
 
 QKeySequence Sequence_Of(const a_host_shortcut& sc) {
     int key = 0;
-    if (sc.charcode >= 'a' && sc.charcode <= 'z') key = Qt::Key_A + (sc.charcode - 'a');
-    else if (sc.charcode != 0) key = sc.charcode;  // Qt's key codes of Latin-1 are the characters
-    else key = Virtcode_To_Qt_Key(sc.virtcode);
+    if (sc.charcode >= 'a' && sc.charcode <= 'z')
+        key = Qt::Key_A + (sc.charcode - 'a');
+    else if (sc.charcode != 0)
+        key = sc.charcode; // Qt's key codes of Latin-1 are the characters
+    else
+        key = Virtcode_To_Qt_Key(sc.virtcode);
     if (key == 0) return QKeySequence();
     int mods = 0;
     if (sc.mods & HOSTMOD_SHIFT) mods |= Qt::SHIFT;
@@ -33,7 +38,7 @@ QKeySequence Sequence_Of(const a_host_shortcut& sc) {
     return QKeySequence(key | mods);
 }
 
-}  // namespace
+} // namespace
 
 void a_qt_host::Fill_Menu(QMenu* menu, const a_host_menu& m, bool bar) {
     for (const a_host_menu_item& it : m.items) {
@@ -116,7 +121,8 @@ void a_qt_host::Clipboard_Put(const std::vector<a_clip_item>& items) {
             }
             break;
         default:
-            mime->setData(Private_Mime(it.format), QByteArray(bytes, static_cast<qsizetype>(it.bytes.size())));
+            mime->setData(Private_Mime(it.format),
+                          QByteArray(bytes, static_cast<qsizetype>(it.bytes.size())));
         }
     }
     QGuiApplication::clipboard()->setMimeData(mime);
@@ -126,9 +132,13 @@ bool a_qt_host::Clipboard_Has(a_clip_format format) {
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
     if (!m) return false;
     switch (format) {
-    case CLIP_TEXT: case CLIP_UNICODE_TEXT: return m->hasText();
-    case CLIP_BITMAP: return m->hasImage();
-    default: return m->hasFormat(Private_Mime(format));
+    case CLIP_TEXT:
+    case CLIP_UNICODE_TEXT:
+        return m->hasText();
+    case CLIP_BITMAP:
+        return m->hasImage();
+    default:
+        return m->hasFormat(Private_Mime(format));
     }
 }
 
@@ -170,7 +180,7 @@ void a_qt_host::Cursor_Set(const a_host_cursor& c) {
     const int key = c.kind == HOST_CURSOR_IMAGE ? 1000 + c.shape : c.kind;
     if (key == cursor_key_) return;
     cursor_key_ = key;
-    static const Qt::CursorShape k_shapes[] = {Qt::ArrowCursor, Qt::WaitCursor, Qt::IBeamCursor,
+    static const Qt::CursorShape k_shapes[] = {Qt::ArrowCursor, Qt::WaitCursor,         Qt::IBeamCursor,
                                                Qt::CrossCursor, Qt::PointingHandCursor, Qt::BlankCursor};
     if (c.kind == HOST_CURSOR_IMAGE && c.width > 0 && c.height > 0 &&
         c.pixels.size() == static_cast<size_t>(c.width) * static_cast<size_t>(c.height)) {

@@ -17,7 +17,7 @@ bool Is_Special(uint8_t v) {
            (v >= VKEY_F1 && v <= VKEY_F15);
 }
 
-}  // namespace
+} // namespace
 
 a_buffer_widget::a_buffer_widget(a_qt_host* host, a_window_ref r, QWidget* parent)
     : QWidget(parent), ref(r), host_(host) {
@@ -74,7 +74,9 @@ void a_buffer_widget::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton) Mouse(HOST_EV_MOUSE_UP, e);
 }
 
-void a_buffer_widget::mouseMoveEvent(QMouseEvent* e) { Mouse(HOST_EV_MOUSE_MOVED, e); }
+void a_buffer_widget::mouseMoveEvent(QMouseEvent* e) {
+    Mouse(HOST_EV_MOUSE_MOVED, e);
+}
 
 void a_buffer_widget::keyPressEvent(QKeyEvent* e) {
     a_host_event ev;
@@ -99,7 +101,7 @@ void a_buffer_widget::keyPressEvent(QKeyEvent* e) {
         ev.unicode = 9;
     } else {
         const QString text = e->text();
-        if (text.isEmpty()) return;  // modifier keys alone, dead keys
+        if (text.isEmpty()) return; // modifier keys alone, dead keys
         for (QChar c : text) {
             ev.unicode = c.unicode();
             host_->Queue(ev);

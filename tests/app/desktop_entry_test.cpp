@@ -13,7 +13,7 @@ std::string Read(const std::string& path) {
     return ss.str();
 }
 
-}  // namespace
+} // namespace
 
 TEST(Desktop_Entry, program_path_is_quoted_and_types_registered) {
     // catches: an unquoted program path in the launch command (a folder with blanks would let
@@ -27,7 +27,7 @@ TEST(Desktop_Entry, program_path_is_quoted_and_types_registered) {
     EXPECT_NE(entry.find("MimeType=application/x-tamrin-project;"), std::string::npos);
 
     const std::string art = Read(std::string(TAMRIN_BINARY_DIR) + "/app/tamrin-art.desktop");
-    EXPECT_NE(art.find("/tamrin\"\n"), std::string::npos) << art;  // launch: the program alone
+    EXPECT_NE(art.find("/tamrin\"\n"), std::string::npos) << art; // launch: the program alone
 
     const std::string mime = Read(std::string(TAMRIN_SOURCE_DIR) + "/app/desktop/tamrin-mime.xml");
     EXPECT_NE(mime.find("pattern=\"*.CD4\""), std::string::npos);

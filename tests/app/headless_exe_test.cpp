@@ -18,8 +18,8 @@ struct a_result {
 
 a_result Run_Exe(const std::string& exe, const std::string& args, const fs::path& dir) {
     const fs::path err_file = dir / "stderr.txt";
-    const std::string cmd = "cd '" + dir.string() + "' && '" + exe + "' " + args + " 2>'" +
-                            err_file.string() + "' >/dev/null";
+    const std::string cmd =
+        "cd '" + dir.string() + "' && '" + exe + "' " + args + " 2>'" + err_file.string() + "' >/dev/null";
     const int status = std::system(cmd.c_str());
     a_result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -37,19 +37,18 @@ fs::path Fresh(const std::string& name) {
     return dir;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Headless_Program, fatal_alerts_on_standard_error) {
     // catches: the headless program not writing its fatal alerts as "ALERT: " lines, or ending
     // with success when its art database is missing or damaged
     const fs::path dir = Fresh("fatal");
     const fs::path exe = dir / "tamrin";
-    fs::copy_file(TAMRIN_EXE, exe);  // a copy with no art database beside it
+    fs::copy_file(TAMRIN_EXE, exe); // a copy with no art database beside it
     a_result r = Run_Exe(exe.string(), "--headless", dir);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err,
-              "ALERT: The art file (Tamrin.ART4) was not found in the same directory as the program.  "
-              "Please move the art file into the same folder as the program file.\n");
+    EXPECT_EQ(r.err, "ALERT: The art file (Tamrin.ART4) was not found in the same directory as the program.  "
+                     "Please move the art file into the same folder as the program file.\n");
 
     // The first kilobyte of the real database: a partial copy.
     const fs::path real = fs::path(TAMRIN_EXE).parent_path() / "Tamrin.ART4";

@@ -38,10 +38,11 @@ fs::path Program_Folder(const std::string& name) {
 // A small art database: one item under each key given.
 void Write_Art(const fs::path& file, const std::vector<artgen::Key>& keys) {
     artgen::ArtFileWriter w;
-    for (const artgen::Key& k : keys) w.add(k, artgen::Bytes{1, 2, 3, 4});
+    for (const artgen::Key& k : keys)
+        w.add(k, artgen::Bytes{1, 2, 3, 4});
     const artgen::Bytes bytes = w.build();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 const artgen::Key ABOUT_KEY{12, 1000, 0, 0};
@@ -54,26 +55,28 @@ struct a_run {
 };
 
 a_run Run_Program(const fs::path& folder, const std::string& script, std::vector<std::string> cmd = {},
-          int16_t w = 1024, int16_t h = 750, std::vector<a_host_event> pushed = {}) {
+                  int16_t w = 1024, int16_t h = 750, std::vector<a_host_event> pushed = {}) {
     a_headless_host host(w, h);
     host.Set_Close_When_Done(true);
     std::vector<a_script_step> steps;
     std::string error;
     EXPECT_TRUE(Script_Parse(script, steps, error)) << error;
     host.Set_Script(steps);
-    for (const a_host_event& ev : pushed) host.Push_Event(ev);
+    for (const a_host_event& ev : pushed)
+        host.Push_Event(ev);
     a_init_inputs in;
     in.program_folder = folder.string();
     in.mounts_file = (folder / "no-mounts").string();
     a_run r;
     r.code = Tamrin_Run(host, in, cmd);
-    for (const a_shown_alert& a : host.Alerts()) r.alerts.push_back(a.alert.text);
+    for (const a_shown_alert& a : host.Alerts())
+        r.alerts.push_back(a.alert.text);
     r.shown = host.Window_Was_Shown(MAIN_WINDOW);
     r.ms = host.Milliseconds();
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Program_Startup, fatal_art_alerts) {
     // catches: a missing, damaged or outdated art database that lets the program run on (or
@@ -130,7 +133,7 @@ TEST(Program_Loop, runs_idles_and_quits_on_close) {
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.alerts.empty());
     EXPECT_TRUE(r.shown);
-    EXPECT_GE(r.ms, 1000u);  // 100 idle steps of 10 ms while active
+    EXPECT_GE(r.ms, 1000u); // 100 idle steps of 10 ms while active
     EXPECT_TRUE(g_main.normal_quit);
     EXPECT_FALSE(g_main.mytask);
 }
@@ -154,5 +157,5 @@ TEST(Program_Loop, command_line_errors_and_hand_overs) {
     ASSERT_EQ(r.alerts.size(), 1u);
     EXPECT_EQ(r.alerts[0], "Parameter not numeric");
     EXPECT_TRUE(r.shown);
-    EXPECT_GE(r.ms, 200u);  // the loop went on idling after the hand-over
+    EXPECT_GE(r.ms, 200u); // the loop went on idling after the hand-over
 }

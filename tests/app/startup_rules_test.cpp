@@ -16,7 +16,8 @@ TEST(Startup_Display, check_message_and_minimum_window_agree) {
     struct {
         int w, h;
         bool ok;
-    } cases[] = {{800, 600, true}, {799, 600, false}, {800, 599, false}, {1920, 1080, true}, {700, 570, false}};
+    } cases[] = {
+        {800, 600, true}, {799, 600, false}, {800, 599, false}, {1920, 1080, true}, {700, 570, false}};
     for (const auto& c : cases) {
         const Rect screen = MakeRect(0, 0, c.w, c.h);
         EXPECT_EQ(Display_Is_Large_Enough(screen), c.ok) << c.w << "x" << c.h;
@@ -56,10 +57,12 @@ TEST(Startup_Language, from_the_locale) {
         const char* locale;
         int16_t want;
     } cases[] = {
-        {"de_DE.UTF-8", GERMAN}, {"fr", FRENCH}, {"nb_NO", NORWEGIAN}, {"pt_BR.UTF-8", PORTUGUESE},
-        {"cs_CZ.UTF-8", ENGLISH}, {"zh_CN", ENGLISH}, {"C", ENGLISH}, {"", ENGLISH}, {"sv@euro", SWEDISH},
+        {"de_DE.UTF-8", GERMAN},  {"fr", FRENCH},     {"nb_NO", NORWEGIAN}, {"pt_BR.UTF-8", PORTUGUESE},
+        {"cs_CZ.UTF-8", ENGLISH}, {"zh_CN", ENGLISH}, {"C", ENGLISH},       {"", ENGLISH},
+        {"sv@euro", SWEDISH},
     };
-    for (const auto& c : cases) EXPECT_EQ(Language_From_Locale(c.locale), c.want) << c.locale;
+    for (const auto& c : cases)
+        EXPECT_EQ(Language_From_Locale(c.locale), c.want) << c.locale;
 }
 
 TEST(Startup_Art, disc_mounts_are_found) {
@@ -82,13 +85,13 @@ TEST(Idle_Dwell, runs_once_after_the_mouse_rests) {
     // again without a new click or key; a moving mouse not restarting the wait
     a_main_state st;
     const Point a = MakePoint(10, 10), b = MakePoint(11, 10);
-    EXPECT_FALSE(Dwell_Step(st, a, 100));             // the first step after a click starts the watch
-    EXPECT_FALSE(Dwell_Step(st, a, 160));             // exactly 60 ticks: not more than 60
-    EXPECT_FALSE(Dwell_Step(st, b, 161));             // moved: wait again from 161
+    EXPECT_FALSE(Dwell_Step(st, a, 100)); // the first step after a click starts the watch
+    EXPECT_FALSE(Dwell_Step(st, a, 160)); // exactly 60 ticks: not more than 60
+    EXPECT_FALSE(Dwell_Step(st, b, 161)); // moved: wait again from 161
     EXPECT_FALSE(Dwell_Step(st, b, 221));
     EXPECT_TRUE(Dwell_Step(st, b, 222));
-    EXPECT_FALSE(Dwell_Step(st, b, 400));             // once only
-    st.null_flag = false;                             // a click or key
+    EXPECT_FALSE(Dwell_Step(st, b, 400)); // once only
+    st.null_flag = false;                 // a click or key
     EXPECT_FALSE(Dwell_Step(st, b, 500));
     EXPECT_TRUE(Dwell_Step(st, b, 561));
     EXPECT_EQ(st.dwell_steps, 2);

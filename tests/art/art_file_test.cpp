@@ -16,7 +16,8 @@ namespace {
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> v) {
     std::vector<uint8_t> out;
-    for (int x : v) out.push_back(uint8_t(x));
+    for (int x : v)
+        out.push_back(uint8_t(x));
     return out;
 }
 
@@ -26,13 +27,13 @@ std::vector<a_test_item> Three_Items() {
 
 std::string Write_Temp(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::string path = testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
 }
 
 class OP_Files : public testing::Test {
-protected:
+  protected:
     void SetUp() override { OP_Init(); }
     void TearDown() override { OP_Stop(); }
 };
@@ -46,7 +47,7 @@ std::vector<uint8_t> Item_Bytes(const a_keyset& key) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Art_Key, compares_parts_in_order_as_signed_numbers) {
     // catches: keys compared as unsigned numbers or with the parts in the wrong order
@@ -54,11 +55,9 @@ TEST(Art_Key, compares_parts_in_order_as_signed_numbers) {
         a_keyset x, y;
         int want;
     } rows[] = {
-        {{1, 2, 3, 4}, {1, 2, 3, 4}, 0},
-        {{1, -1, 0, 0}, {1, 0, 0, 0}, -1},  // negative sorts first
-        {{2, 0, 0, 0}, {1, 9, 9, 9}, 1},    // a outranks every later part
-        {{1, 2, 3, -32768}, {1, 2, 3, 32767}, -1},
-        {{1, 2, 4, 0}, {1, 2, 3, 9}, 1},
+        {{1, 2, 3, 4}, {1, 2, 3, 4}, 0},           {{1, -1, 0, 0}, {1, 0, 0, 0}, -1}, // negative sorts first
+        {{2, 0, 0, 0}, {1, 9, 9, 9}, 1}, // a outranks every later part
+        {{1, 2, 3, -32768}, {1, 2, 3, 32767}, -1}, {{1, 2, 4, 0}, {1, 2, 3, 9}, 1},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(Compare_Keys(r.x, r.y), r.want);
@@ -90,9 +89,13 @@ TEST_F(OP_Files, refuses_damaged_files) {
         {"version 2", [](auto& v) { Set32(v, 4, 2); }},
         {"stored size one too large", [](auto& v) { Set32(v, 8, int64_t(v.size()) + 1); }},
         {"file one byte longer", [](auto& v) { v.push_back(0); }},
-        {"truncated in the map", [](auto& v) { v.resize(40); Set32(v, 8, 40); }},
+        {"truncated in the map",
+         [](auto& v) {
+             v.resize(40);
+             Set32(v, 8, 40);
+         }},
         {"truncated header", [](auto& v) { v.resize(13); }},
-        {"keys out of order", [](auto& v) { v[Map_Entry(1) + 5] = 0; }},  // (11,0,0,0) after (11,0,1,0)
+        {"keys out of order", [](auto& v) { v[Map_Entry(1) + 5] = 0; }}, // (11,0,0,0) after (11,0,1,0)
         {"duplicate keys", [](auto& v) { v[Map_Entry(1) + 5] = 1; }},
         {"item inside the map", [](auto& v) { Set32(v, Map_Pos(0), 20); }},
         {"item past the end", [](auto& v) { Set32(v, Map_Len(1), 2); }},
@@ -113,7 +116,8 @@ TEST_F(OP_Files, open_results_for_missing_files_and_too_many) {
     // catches: a missing file reported as invalid, or a sixth file overwriting the list
     EXPECT_EQ(OP_OpenFile(testing::TempDir() + "no such file.ART4"), OPEN_NOTFOUND);
     std::string path = Write_Temp("good.ART4", Build_Art(Three_Items()));
-    for (int i = 0; i < OP_MAX_FILES; ++i) ASSERT_EQ(OP_OpenFile(path), OPEN_OKAY);
+    for (int i = 0; i < OP_MAX_FILES; ++i)
+        ASSERT_EQ(OP_OpenFile(path), OPEN_OKAY);
     EXPECT_EQ(OP_OpenFile(path), OPEN_TOOMANY);
     EXPECT_EQ(Item_Bytes({11, 0, 1, 0}), Bytes({1, 2, 3}));
 }
@@ -156,7 +160,8 @@ TEST_F(OP_Files, locks_at_most_three_items) {
     a_fail_record fails;
     fails.Install();
     uint8_t* p[4];
-    for (int i = 0; i < 3; ++i) ASSERT_NE(p[i] = OP_Lock({11, 0, 1, 0}), nullptr);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(p[i] = OP_Lock({11, 0, 1, 0}), nullptr);
     EXPECT_EQ(p[3] = OP_Lock({11, 0, 2, 0}), nullptr);
     EXPECT_EQ(fails.internal_errors, 1);
     Fail_Reset();
@@ -178,7 +183,7 @@ TEST_F(OP_Files, empty_map_finds_nothing_and_defers_to_older_files) {
     EXPECT_EQ(Item_Bytes({11, 0, 1, 0}), Bytes({1, 2, 3}));
     a_subset s;
     Subset_Init(s, {11, 0, WILDCARD, 0});
-    EXPECT_EQ(Subset_Count(s), 2);  // served by the main file
+    EXPECT_EQ(Subset_Count(s), 2); // served by the main file
     OP_Init();
     ASSERT_EQ(OP_OpenMemory(Build_Art({}), "empty"), OPEN_OKAY);
     Subset_Init(s, {WILDCARD, 0, 0, 0});
@@ -196,7 +201,7 @@ TEST_F(OP_Files, insertion_point_is_the_first_greater_entry) {
         bool found;
         int index;
     } rows[] = {
-        {{0, 0, 0, 0}, false, 1},  {{11, 0, 1, 0}, true, 1}, {{11, 0, 1, 1}, false, 2},
+        {{0, 0, 0, 0}, false, 1}, {{11, 0, 1, 0}, true, 1},  {{11, 0, 1, 1}, false, 2},
         {{12, 5, 0, 0}, true, 3}, {{12, 5, 0, 1}, false, 4}, {{13, 0, 0, 0}, false, 4},
     };
     for (const auto& r : rows) {
@@ -209,8 +214,8 @@ TEST_F(OP_Files, insertion_point_is_the_first_greater_entry) {
 TEST_F(OP_Files, subset_enumerates_a_group_in_key_order) {
     // catches: wrong prefix level, items of the next group counted, GetKey off by one
     std::vector<a_test_item> items = {
-        {{2, 0, 0, 0}, {}}, {{2, 1, 0, 0}, {}}, {{2, 1, 3, 0}, {}}, {{2, 1, 7, 0}, {}},
-        {{2, 2, 0, 0}, {}}, {{3, 1, 0, 0}, {}},
+        {{2, 0, 0, 0}, {}}, {{2, 1, 0, 0}, {}}, {{2, 1, 3, 0}, {}},
+        {{2, 1, 7, 0}, {}}, {{2, 2, 0, 0}, {}}, {{3, 1, 0, 0}, {}},
     };
     ASSERT_EQ(OP_OpenMemory(Build_Art(items), "main"), OPEN_OKAY);
     struct {
@@ -218,12 +223,9 @@ TEST_F(OP_Files, subset_enumerates_a_group_in_key_order) {
         int count;
         a_keyset first;
     } rows[] = {
-        {{2, WILDCARD, 0, 0}, 5, {2, 0, 0, 0}},
-        {{2, 1, WILDCARD, 0}, 3, {2, 1, 0, 0}},
-        {{2, 1, 7, WILDCARD}, 1, {2, 1, 7, 0}},
-        {{WILDCARD, 0, 0, 0}, 6, {2, 0, 0, 0}},
-        {{4, WILDCARD, 0, 0}, 0, {0, 0, 0, 0}},
-        {{2, 1, 7, 0}, 0, {0, 0, 0, 0}},  // no wildcard: nothing
+        {{2, WILDCARD, 0, 0}, 5, {2, 0, 0, 0}}, {{2, 1, WILDCARD, 0}, 3, {2, 1, 0, 0}},
+        {{2, 1, 7, WILDCARD}, 1, {2, 1, 7, 0}}, {{WILDCARD, 0, 0, 0}, 6, {2, 0, 0, 0}},
+        {{4, WILDCARD, 0, 0}, 0, {0, 0, 0, 0}}, {{2, 1, 7, 0}, 0, {0, 0, 0, 0}}, // no wildcard: nothing
     };
     for (const auto& r : rows) {
         a_subset s;
@@ -243,8 +245,8 @@ TEST_F(OP_Files, subset_enumerates_a_group_in_key_order) {
 
 TEST_F(OP_Files, subset_served_by_one_file_only) {
     // catches: a group merged across files, or the patch ignored for a group it holds
-    std::vector<a_test_item> main = {{{8, 0, 1, 0}, {}}, {{8, 0, 2, 0}, {}}, {{8, 0, 3, 0}, {}},
-                                     {{10, 0, 1, 0}, {}}};
+    std::vector<a_test_item> main = {
+        {{8, 0, 1, 0}, {}}, {{8, 0, 2, 0}, {}}, {{8, 0, 3, 0}, {}}, {{10, 0, 1, 0}, {}}};
     ASSERT_EQ(OP_OpenMemory(Build_Art(main), "main"), OPEN_OKAY);
     ASSERT_EQ(OP_OpenMemory(Build_Art({{{8, 0, 9, 0}, {}}, {{11, 0, 0, 0}, {}}}), "patch"), OPEN_OKAY);
     a_subset s;
@@ -261,7 +263,7 @@ TEST_F(OP_Files, subset_at_map_end_skips_lower_entries) {
     std::vector<a_test_item> items = {{{8, 0, 0, 0}, {}}, {{9, 1, -5, 0}, {}}};
     ASSERT_EQ(OP_OpenMemory(Build_Art(items), "main"), OPEN_OKAY);
     a_subset s;
-    Subset_Init(s, {9, 1, WILDCARD, 0});  // search key (9, 1, 0, 0) is above every entry
+    Subset_Init(s, {9, 1, WILDCARD, 0}); // search key (9, 1, 0, 0) is above every entry
     EXPECT_EQ(Subset_Count(s), 0);
 }
 
@@ -297,7 +299,7 @@ TEST(Art_Fixtures, decode_every_item) {
     EXPECT_EQ(all.filex, 0);
     a_pixt symbol;
     ASSERT_TRUE(KPixt_Load({11, 0, 1, 0}, symbol) && Pixt_Lock(symbol));
-    EXPECT_EQ(symbol.pixmap.baseAddr[0], 0x10);  // the example of the format page
+    EXPECT_EQ(symbol.pixmap.baseAddr[0], 0x10); // the example of the format page
     EXPECT_EQ(symbol.pixmap.baseAddr[1], 0x20);
     Pixt_Unlock(symbol);
     EXPECT_EQ(fails.missing_keys, 0);

@@ -20,22 +20,30 @@ inline void Put16(std::vector<uint8_t>& v, int x) {
 }
 
 inline void Put32(std::vector<uint8_t>& v, int64_t x) {
-    for (int s = 24; s >= 0; s -= 8) v.push_back(uint8_t(x >> s));
+    for (int s = 24; s >= 0; s -= 8)
+        v.push_back(uint8_t(x >> s));
 }
 
 inline void Set32(std::vector<uint8_t>& v, size_t at, int64_t x) {
-    for (int i = 0; i < 4; ++i) v[at + size_t(i)] = uint8_t(x >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        v[at + size_t(i)] = uint8_t(x >> (24 - 8 * i));
 }
 
 // Offset of map entry i (0-based) and of its pos and len fields.
-inline size_t Map_Entry(size_t i) { return OP_HEADER_SIZE + OP_MAP_ITEM_SIZE * i; }
-inline size_t Map_Pos(size_t i) { return Map_Entry(i) + 8; }
-inline size_t Map_Len(size_t i) { return Map_Entry(i) + 12; }
+inline size_t Map_Entry(size_t i) {
+    return OP_HEADER_SIZE + OP_MAP_ITEM_SIZE * i;
+}
+inline size_t Map_Pos(size_t i) {
+    return Map_Entry(i) + 8;
+}
+inline size_t Map_Len(size_t i) {
+    return Map_Entry(i) + 12;
+}
 
 inline std::vector<uint8_t> Build_Art(const std::vector<a_test_item>& items) {
     std::vector<uint8_t> v{'[', 'E', 'D', ']'};
     Put32(v, 3);
-    Put32(v, 0);  // filesize, set at the end
+    Put32(v, 0); // filesize, set at the end
     Put16(v, int(items.size()));
     int64_t pos = int64_t(OP_HEADER_SIZE + OP_MAP_ITEM_SIZE * items.size());
     for (const a_test_item& it : items) {
@@ -50,7 +58,8 @@ inline std::vector<uint8_t> Build_Art(const std::vector<a_test_item>& items) {
         v.push_back(0);
         pos += int64_t(it.bytes.size());
     }
-    for (const a_test_item& it : items) v.insert(v.end(), it.bytes.begin(), it.bytes.end());
+    for (const a_test_item& it : items)
+        v.insert(v.end(), it.bytes.begin(), it.bytes.end());
     Set32(v, 8, int64_t(v.size()));
     return v;
 }

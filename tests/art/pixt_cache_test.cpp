@@ -17,7 +17,7 @@ a_test_item Picture(int16_t c, int value) {
 }
 
 class Pixt_Cache : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         OP_Init();
         Pixels_Init(nullptr);
@@ -43,7 +43,7 @@ protected:
     a_fail_record fails;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Pixt_Cache, loads_header_mode_and_colour_table) {
     // catches: gray flags mapped to the wrong table, transparent mode lost, bounds or row bytes
@@ -56,12 +56,14 @@ TEST_F(Pixt_Cache, loads_header_mode_and_colour_table) {
         {GRAY, 8, &gray_ctable, PIXT_MODE_COPY},
         {GRAY2 | TRANSPARENT, 8, &gray_ctable2, PIXT_MODE_TRANSPARENT},
         {0, 8, nullptr, PIXT_MODE_COPY},
-        {GRAY, 16, nullptr, PIXT_MODE_COPY},  // gray flags mean nothing above 8 bits
+        {GRAY, 16, nullptr, PIXT_MODE_COPY}, // gray flags mean nothing above 8 bits
     };
     for (const auto& r : rows) {
         OP_Init();
         int rowbytes = 3 * r.depth / 8 + 1;
-        Open({{{11, 0, 1, 0}, Build_Pixt(rowbytes, 3, 2, r.flags, r.depth, std::vector<uint8_t>(size_t(2 * rowbytes), 0x40))}});
+        Open({{{11, 0, 1, 0},
+               Build_Pixt(rowbytes, 3, 2, r.flags, r.depth,
+                          std::vector<uint8_t>(size_t(2 * rowbytes), 0x40))}});
         a_pixt p;
         ASSERT_TRUE(KPixt_Load({11, 0, 1, 0}, p));
         EXPECT_EQ(p.pixmap.pmTable, r.table ? *r.table : nullptr);
@@ -80,12 +82,12 @@ TEST_F(Pixt_Cache, loads_header_mode_and_colour_table) {
 TEST_F(Pixt_Cache, missing_or_damaged_pictures_are_reported_missing) {
     // catches: a damaged picture reaching the pixel conversion or ending the program
     // instead of taking the missing-key path
-    std::vector<uint8_t> short_packbits = {12, 0, 0, 0, 0x81, 7};  // 12 bytes wanted, run of 128
+    std::vector<uint8_t> short_packbits = {12, 0, 0, 0, 0x81, 7}; // 12 bytes wanted, run of 128
     Open({
         {{11, 0, 1, 0}, Build_Pixt(3, 3, 4, 0, 24, std::vector<uint8_t>(12))},       // depth 24
-        {{11, 0, 2, 0}, Build_Pixt(3, 3, 4, 1 << PIXT_PACKBITS, 8, short_packbits)},  // overrun
-        {{11, 0, 3, 0}, Build_Pixt(3, 3, 4, 0, 8, std::vector<uint8_t>(11))},          // short
-        {{11, 0, 4, 0}, {0, 3}},                                                       // no header
+        {{11, 0, 2, 0}, Build_Pixt(3, 3, 4, 1 << PIXT_PACKBITS, 8, short_packbits)}, // overrun
+        {{11, 0, 3, 0}, Build_Pixt(3, 3, 4, 0, 8, std::vector<uint8_t>(11))},        // short
+        {{11, 0, 4, 0}, {0, 3}},                                                     // no header
     });
     int16_t keys[] = {1, 2, 3, 4, 5};
     for (int16_t c : keys) {
@@ -109,14 +111,14 @@ TEST_F(Pixt_Cache, budget_drops_least_recently_locked_and_reloads_on_lock) {
         Pixt_Purge(p[i]);
     }
     EXPECT_EQ(g_discard.used, 300);
-    EXPECT_EQ(First_Pixel(p[0]), 11);  // 1 is now the most recently used
+    EXPECT_EQ(First_Pixel(p[0]), 11); // 1 is now the most recently used
     ASSERT_TRUE(KPixt_Load({11, 0, 4, 0}, p[3]));
     Pixt_Purge(p[3]);
     EXPECT_TRUE(p[1].dropped);
     EXPECT_FALSE(p[0].dropped || p[2].dropped || p[3].dropped);
     EXPECT_EQ(g_discard.used, 300);
 
-    EXPECT_EQ(First_Pixel(p[1]), 22);  // decoded again; 3 is now the oldest
+    EXPECT_EQ(First_Pixel(p[1]), 22); // decoded again; 3 is now the oldest
     EXPECT_TRUE(p[2].dropped);
     EXPECT_EQ(g_discard.used, 300);
     EXPECT_EQ(fails.missing_keys, 0);
@@ -134,7 +136,7 @@ TEST_F(Pixt_Cache, locked_pictures_are_never_dropped) {
         Pixt_Purge(p[i]);
     }
     ASSERT_TRUE(KPixt_Load({11, 0, 3, 0}, p[2]));
-    Pixt_Purge(p[2]);  // over budget with nothing to drop: still listed
+    Pixt_Purge(p[2]); // over budget with nothing to drop: still listed
     EXPECT_EQ(g_discard.used, 300);
     EXPECT_FALSE(p[0].dropped || p[1].dropped || p[2].dropped);
     EXPECT_EQ(p[0].pixmap.baseAddr[99], 11);
@@ -142,7 +144,7 @@ TEST_F(Pixt_Cache, locked_pictures_are_never_dropped) {
     Pixt_Unlock(p[0]);
     a_pixt extra;
     ASSERT_TRUE(KPixt_Load({11, 0, 1, 0}, extra));
-    Pixt_Purge(extra);  // now 1 can go, and 3 after it (both unlocked), never 2
+    Pixt_Purge(extra); // now 1 can go, and 3 after it (both unlocked), never 2
     EXPECT_TRUE(p[0].dropped);
     EXPECT_TRUE(p[2].dropped);
     EXPECT_FALSE(p[1].dropped);
@@ -161,7 +163,7 @@ TEST_F(Pixt_Cache, no_purge_and_unload_leave_the_list) {
     EXPECT_EQ(g_discard.used, 0);
     ASSERT_TRUE(KPixt_Load({11, 0, 2, 0}, b));
     Pixt_Purge(b);
-    Pixt_Purge(b);  // listing twice counts once
+    Pixt_Purge(b); // listing twice counts once
     EXPECT_EQ(g_discard.used, 100);
     Pixt_Unload(b);
     EXPECT_EQ(g_discard.used, 0);
@@ -180,7 +182,7 @@ TEST_F(Pixt_Cache, use_stamps_wrap_to_one_without_changing_the_order) {
         ASSERT_TRUE(KPixt_Load({11, 0, int16_t(i + 1), 0}, p[i]));
         Pixt_Purge(p[i]);
     }
-    EXPECT_EQ(p[1].ref, 1u);  // the stamp after 4,294,967,295
+    EXPECT_EQ(p[1].ref, 1u); // the stamp after 4,294,967,295
     EXPECT_TRUE(p[0].dropped);
     EXPECT_FALSE(p[1].dropped || p[2].dropped);
 }

@@ -17,7 +17,8 @@ template <typename F>
 a_expand_result Expand_Guarded(F expand, const std::vector<uint8_t>& in, size_t out_len) {
     std::vector<uint8_t> buf(out_len + 16, GUARD);
     bool ok = expand(in.data(), in.size(), buf.data(), out_len);
-    for (size_t i = out_len; i < buf.size(); ++i) EXPECT_EQ(buf[i], GUARD) << "written past the output at " << i;
+    for (size_t i = out_len; i < buf.size(); ++i)
+        EXPECT_EQ(buf[i], GUARD) << "written past the output at " << i;
     buf.resize(out_len);
     return {ok, buf};
 }
@@ -35,11 +36,12 @@ std::vector<uint8_t> Headed(int head, int value, size_t n) {
 
 std::vector<uint8_t> Packed(std::initializer_list<std::pair<int, int>> codes) {
     a_code_packer p;
-    for (auto [code, width] : codes) p.Put(code, width);
+    for (auto [code, width] : codes)
+        p.Put(code, width);
     return p.bytes;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Expand_RLE, hand_made_streams) {
     // catches: wrong run counts (128 must give 129 copies), literal lengths, or a bad stream accepted
@@ -73,9 +75,10 @@ TEST(Expand_RLE, hand_made_streams) {
 TEST(Expand_RLE, pieces_of_32000_bytes) {
     // catches: a run allowed across the end of a piece, or the second piece decoded at the wrong place
     std::vector<uint8_t> in;
-    for (int i = 0; i < 248; ++i) in.insert(in.end(), {128, uint8_t(i)});  // 248 × 129 = 31,992
-    in.insert(in.end(), {249, 0xAA});                                       // 8 more: piece full
-    in.insert(in.end(), {255, 0xBB});                                       // second piece
+    for (int i = 0; i < 248; ++i)
+        in.insert(in.end(), {128, uint8_t(i)}); // 248 × 129 = 31,992
+    in.insert(in.end(), {249, 0xAA});           // 8 more: piece full
+    in.insert(in.end(), {255, 0xBB});           // second piece
     a_expand_result got = Expand_Guarded(Expand_RLE, in, RLE_PIECE + 2);
     ASSERT_TRUE(got.ok);
     EXPECT_EQ(got.out[31991], 247);
@@ -83,7 +86,7 @@ TEST(Expand_RLE, pieces_of_32000_bytes) {
     EXPECT_EQ(got.out[32000], 0xBB);
     EXPECT_EQ(got.out[32001], 0xBB);
 
-    in[in.size() - 4] = 248;  // 9 copies: one byte past the first piece
+    in[in.size() - 4] = 248; // 9 copies: one byte past the first piece
     EXPECT_FALSE(Expand_Guarded(Expand_RLE, in, RLE_PIECE + 2).ok);
 }
 
@@ -100,10 +103,15 @@ TEST(Expand_LZW, hand_made_streams) {
         {"known entry", Packed({{'a', 9}, {'b', 9}, {258, 9}, {LZW_END, 9}}), 4, true, {'a', 'b', 'a', 'b'}},
         {"code equal to next free", Packed({{'a', 9}, {258, 9}, {LZW_END, 9}}), 3, true, {'a', 'a', 'a'}},
         // 259 is the next free entry after "ab" was made: the string of b plus its first byte
-        {"new code after a made entry", Packed({{'a', 9}, {'b', 9}, {259, 9}, {LZW_END, 9}}), 4, true,
+        {"new code after a made entry",
+         Packed({{'a', 9}, {'b', 9}, {259, 9}, {LZW_END, 9}}),
+         4,
+         true,
          {'a', 'b', 'b', 'b'}},
         {"clear resets the table",
-         Packed({{'a', 9}, {'b', 9}, {LZW_CLEAR, 9}, {'c', 9}, {258, 9}, {LZW_END, 9}}), 5, true,
+         Packed({{'a', 9}, {'b', 9}, {LZW_CLEAR, 9}, {'c', 9}, {258, 9}, {LZW_END, 9}}),
+         5,
+         true,
          {'a', 'b', 'c', 'c', 'c'}},
         {"clear first", Packed({{LZW_CLEAR, 9}, {'q', 9}, {LZW_END, 9}}), 1, true, {'q'}},
         {"code above next free", Packed({{'a', 9}, {259, 9}, {LZW_END, 9}}), 3, false, {}},
@@ -125,11 +133,11 @@ TEST(Expand_LZW, width_grows_to_ten_bits_and_clear_returns_to_nine) {
     // catches: the code width changed one code early or late, or not reset by the clear code
     a_code_packer p;
     std::vector<uint8_t> want;
-    for (int i = 0; i <= 254; ++i) {  // the 255th code makes entry 511: next free 512
+    for (int i = 0; i <= 254; ++i) { // the 255th code makes entry 511: next free 512
         p.Put(i, 9);
         want.push_back(uint8_t(i));
     }
-    p.Put(258, 10);  // entry 258 = bytes 0, 1
+    p.Put(258, 10); // entry 258 = bytes 0, 1
     want.insert(want.end(), {0, 1});
     p.Put(LZW_CLEAR, 10);
     p.Put('x', 9);
@@ -151,7 +159,7 @@ TEST(Expand_LZW, full_table_stops_taking_entries) {
         p.Put(i % 256, width);
         want.push_back(uint8_t(i % 256));
     }
-    p.Put(4095, 12);  // the last entry: made by code 3838 from codes 3837 and 3838
+    p.Put(4095, 12); // the last entry: made by code 3838 from codes 3837 and 3838
     want.insert(want.end(), {3837 % 256, 3838 % 256});
     p.Put(LZW_END, 12);
     a_expand_result got = Expand_Guarded(Expand_LZW, p.bytes, want.size());

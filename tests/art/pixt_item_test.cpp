@@ -24,11 +24,11 @@ std::vector<uint8_t> Join(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
     return a;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Pixt_Header, refuses_headers_that_do_not_fit) {
     // catches: a picture whose header, rows or data do not fit its item reaching allocation or expansion
-    std::vector<uint8_t> plain12(12, 0);  // 4 rows of 3 bytes
+    std::vector<uint8_t> plain12(12, 0); // 4 rows of 3 bytes
     struct {
         const char* what;
         std::vector<uint8_t> item;
@@ -48,7 +48,8 @@ TEST(Pixt_Header, refuses_headers_that_do_not_fit) {
         {"shorter than a header", std::vector<uint8_t>(7), false},
         {"packbits length matches", Build_Pixt(3, 3, 4, PB, 8, Join(LE32(12), {139, 0})), true},
         {"packbits length stored big-endian", Build_Pixt(3, 3, 4, PB, 8, Join(BE32(12), {139, 0})), false},
-        {"packbits length not rowbytes × height", Build_Pixt(3, 3, 4, PB, 8, Join(LE32(13), {139, 0})), false},
+        {"packbits length not rowbytes × height", Build_Pixt(3, 3, 4, PB, 8, Join(LE32(13), {139, 0})),
+         false},
         {"packbits without data", Build_Pixt(3, 3, 4, PB, 8, LE32(12)), false},
         {"lzw length matches", Build_Pixt(3, 3, 4, LZ, 8, Join(BE32(12), std::vector<uint8_t>(12))), true},
         {"lzw length too large for its data", Build_Pixt(3, 3, 4, LZ, 8, Join(BE32(12), {0, 0, 0})), false},
@@ -79,19 +80,25 @@ TEST(Pixt_Expand, pixels_in_memory_byte_order) {
         std::vector<uint8_t> want;
     } rows[] = {
         {"8-bit as it is", Build_Pixt(2, 2, 1, 0, 8, {7, 9}), {7, 9}},
-        {"16-bit, one pad byte", Build_Pixt(5, 2, 1, 0, 16, {0x7C, 0x00, 0x12, 0x34, 0xEE}),
+        {"16-bit, one pad byte",
+         Build_Pixt(5, 2, 1, 0, 16, {0x7C, 0x00, 0x12, 0x34, 0xEE}),
          {0x00, 0x7C, 0x34, 0x12, 0xEE}},
-        {"32-bit ARGB, two rows", Build_Pixt(4, 1, 2, 0, 32, {1, 2, 3, 4, 5, 6, 7, 8}),
+        {"32-bit ARGB, two rows",
+         Build_Pixt(4, 1, 2, 0, 32, {1, 2, 3, 4, 5, 6, 7, 8}),
          {4, 3, 2, 1, 8, 7, 6, 5}},
-        {"32-bit from packbits", Build_Pixt(8, 2, 1, PB, 32, Join(LE32(8), {252, 0xFF, 2, 0x10, 0x20, 0x30})),
+        {"32-bit from packbits",
+         Build_Pixt(8, 2, 1, PB, 32, Join(LE32(8), {252, 0xFF, 2, 0x10, 0x20, 0x30})),
          {0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0x20, 0x10, 0xFF}},
-        {"16-bit from lzw", Build_Pixt(2, 1, 1, LZ, 16, Join(BE32(2), [] {
-             a_code_packer p;
-             p.Put(0x01, 9);
-             p.Put(0x02, 9);
-             p.Put(257, 9);
-             return p.bytes;
-         }())),
+        {"16-bit from lzw",
+         Build_Pixt(2, 1, 1, LZ, 16,
+                    Join(BE32(2),
+                         [] {
+                             a_code_packer p;
+                             p.Put(0x01, 9);
+                             p.Put(0x02, 9);
+                             p.Put(257, 9);
+                             return p.bytes;
+                         }())),
          {0x02, 0x01}},
     };
     for (const auto& r : rows) {
@@ -111,8 +118,8 @@ TEST(Pixt_Expand, jpeg_data_through_the_image_codec) {
     std::vector<uint8_t> src(5 * 3 * 4);
     for (int i = 0; i < 15; ++i) {
         bool right = i % 5 == 4;
-        src[size_t(4 * i) + 0] = right ? 255 : 0;  // blue
-        src[size_t(4 * i) + 2] = right ? 0 : 255;  // red
+        src[size_t(4 * i) + 0] = right ? 255 : 0; // blue
+        src[size_t(4 * i) + 2] = right ? 0 : 255; // red
         src[size_t(4 * i) + 3] = 255;
     }
     std::vector<uint8_t> jpeg;
@@ -144,9 +151,9 @@ TEST(Pixt_Expand, jpeg_data_through_the_image_codec) {
         EXPECT_EQ(bits[Pixt_Bits_Len(h)], 0xEE) << r.what;
         for (int y = 0; y < 3; ++y) {
             const uint8_t* row = bits.data() + y * r.rowbytes;
-            EXPECT_GT(row[2], 200) << r.what;       // red at the left
+            EXPECT_GT(row[2], 200) << r.what; // red at the left
             EXPECT_LT(row[0], 60) << r.what;
-            EXPECT_GT(row[4 * 4 + 0], 160) << r.what;  // blue in the right column
+            EXPECT_GT(row[4 * 4 + 0], 160) << r.what; // blue in the right column
             EXPECT_EQ(row[3], 0) << r.what;           // no alpha in JPEG pictures
         }
     }

@@ -52,7 +52,7 @@ uint32_t Px(const indep::Picture& p, int x, int y) {
     return uint32_t(q[1]) << 16 | uint32_t(q[2]) << 8 | q[3];
 }
 
-}  // namespace
+} // namespace
 
 TEST(ArtGen_File, decodes_completely_with_an_independent_reader) {
     // catches: any item the file format does not describe exactly (bad lengths, streams that do
@@ -65,8 +65,7 @@ TEST(ArtGen_File, decodes_completely_with_an_independent_reader) {
     std::map<int16_t, int> per_class;
     for (const auto& [k, item] : f.items) {
         ++per_class[k.a];
-        if (!Is_Picture(k.a))
-            continue;
+        if (!Is_Picture(k.a)) continue;
         indep::Picture p;
         std::string why;
         ASSERT_TRUE(indep::Decode_Picture(item, p, why))
@@ -80,9 +79,9 @@ TEST(ArtGen_File, decodes_completely_with_an_independent_reader) {
     }
     EXPECT_EQ(encodings, (std::set<std::string>{"none", "packbits", "lzw", "jpeg"}));
     EXPECT_EQ(depths, (std::set<int>{8, 16, 32}));
-    EXPECT_GE(per_class[3], 40);   // gradients
-    EXPECT_GE(per_class[7], 20);   // borders
-    EXPECT_GE(per_class[8], 80);   // stamps
+    EXPECT_GE(per_class[3], 40); // gradients
+    EXPECT_GE(per_class[7], 20); // borders
+    EXPECT_GE(per_class[8], 80); // stamps
     EXPECT_EQ(per_class[9], per_class[8]);
     EXPECT_GE(per_class[10], 40);  // patterns
     EXPECT_GE(per_class[11], 200); // symbols
@@ -93,13 +92,12 @@ TEST(ArtGen_File, canvases_of_every_family_start_white) {
     // variant 1) or that has a picture, pictures smaller than the family needs, thumbnails too
     // big for the canvas bar, and 8-bit canvas pictures without their palette
     const auto index = Index();
-    const int min_size[7][2] = {{640, 640}, {640, 640}, {810, 640}, {1280, 870},
+    const int min_size[7][2] = {{640, 640}, {640, 640},  {810, 640}, {1280, 870},
                                 {596, 870}, {1280, 870}, {1}};
     for (int16_t fam = 0; fam <= 6; ++fam) {
         std::vector<indep::Key> canvases;
         for (const auto& [k, v] : index)
-            if (k.a == 2 && k.b == fam)
-                canvases.push_back(k);
+            if (k.a == 2 && k.b == fam) canvases.push_back(k);
         ASSERT_GE(canvases.size(), 9u) << fam;
         EXPECT_EQ(canvases[0].c, 1) << fam;
         EXPECT_EQ(canvases[0].d, 1) << fam;
@@ -108,8 +106,7 @@ TEST(ArtGen_File, canvases_of_every_family_start_white) {
             const indep::Picture thumb = Decode(*index.at(k));
             EXPECT_LE(thumb.width, 98);
             EXPECT_LE(thumb.height, 98);
-            if (k.c == 1 && k.d == 1)
-                continue;
+            if (k.c == 1 && k.d == 1) continue;
             const auto full = index.find({1, k.b, k.c, k.d});
             ASSERT_NE(full, index.end()) << fam << "." << k.c;
             indep::Picture p;
@@ -131,8 +128,7 @@ TEST(ArtGen_File, borders_follow_the_marker_rules) {
     // unequal thickness, or a class row that does not code a class
     int borders = 0;
     for (const auto& [k, item] : Shipped().items) {
-        if (k.a != 7)
-            continue;
+        if (k.a != 7) continue;
         ++borders;
         const indep::Picture p = Decode(item);
         ASSERT_EQ(p.depth, 32);
@@ -140,8 +136,7 @@ TEST(ArtGen_File, borders_follow_the_marker_rules) {
         // Walk row 0 (column 0) from 1 while marker, up to the first tick into row 1 (column 1).
         auto walk_right = [&](int from) {
             for (int x = from; x < p.width && Px(p, x, 0) == marker; ++x)
-                if (Px(p, x, 1) == marker)
-                    return x;
+                if (Px(p, x, 1) == marker) return x;
             return 0;
         };
         int b = 0;
@@ -153,7 +148,7 @@ TEST(ArtGen_File, borders_follow_the_marker_rules) {
         const int r = walk_right(1);
         ASSERT_GT(r, 1) << k.d;
         ASSERT_GT(b, 1) << k.d;
-        EXPECT_EQ(r, b) << k.d;  // a square corner: sides and corners share the thickness
+        EXPECT_EQ(r, b) << k.d; // a square corner: sides and corners share the thickness
         const int r2 = walk_right(r + 1);
         EXPECT_GT(r2, r + 1) << k.d;
         // Class row: white, magenta (as 16-bit 0x7FFF, 0x7C1F), then black at 1 + class.
@@ -162,8 +157,7 @@ TEST(ArtGen_File, borders_follow_the_marker_rules) {
         EXPECT_EQ(Px(p, 1, last), 0xFF00FFu) << k.d;
         int cls = 0;
         for (int i = 2; i <= 5 && !cls; ++i)
-            if (Px(p, i, last) == 0)
-                cls = i - 1;
+            if (Px(p, i, last) == 0) cls = i - 1;
         EXPECT_GE(cls, 1) << k.d;
     }
     EXPECT_GE(borders, 20);

@@ -28,7 +28,7 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ArtGen_PackBits, round_trips_in_bounded_pieces) {
     // catches: runs or literals that cross a 32,000-byte piece or a wrong run header (129 copies)
@@ -92,13 +92,12 @@ TEST(ArtGen_Writer, header_map_and_order) {
     EXPECT_FALSE(w.add({4, 0, 0, 0}, Bytes{}));
     const Bytes f = w.build();
     ASSERT_EQ(f.size(), 14u + 3 * 20 + 6);
-    EXPECT_EQ(Bytes(f.begin(), f.begin() + 14),
-              (Bytes{'[', 'E', 'D', ']', 0, 0, 0, 3, 0, 0, 0, 80, 0, 3}));
+    EXPECT_EQ(Bytes(f.begin(), f.begin() + 14), (Bytes{'[', 'E', 'D', ']', 0, 0, 0, 3, 0, 0, 0, 80, 0, 3}));
     const indep::File parsed = indep::Parse(f);
     ASSERT_EQ(parsed.error, "");
     ASSERT_EQ(parsed.items.size(), 3u);
     EXPECT_EQ(parsed.items[0].first.a, 3);
-    EXPECT_EQ(parsed.items[1].first.c, -1);  // signed: −1 sorts before 2
+    EXPECT_EQ(parsed.items[1].first.c, -1); // signed: −1 sorts before 2
     EXPECT_EQ(parsed.items[1].second, Bytes{4});
     EXPECT_EQ(parsed.items[2].second, (Bytes{1, 2, 3}));
 }
@@ -122,14 +121,13 @@ TEST(ArtGen_PixtItem, header_and_data_by_encoding) {
     EXPECT_EQ((Bytes{pb[8], pb[9], pb[10], pb[11]}), (Bytes{15, 0, 0, 0}));
 
     const Bytes jpeg = artgen::Pixt_Item_JPEG(300, 2, Bytes{0xFF, 0xD8, 0xFF, 0xD9}, 0);
-    EXPECT_EQ(Bytes(jpeg.begin(), jpeg.begin() + 8),
-              (Bytes{0x04, 0xB0, 0x01, 0x2C, 0x00, 0x02, 1 << 5, 32}));
+    EXPECT_EQ(Bytes(jpeg.begin(), jpeg.begin() + 8), (Bytes{0x04, 0xB0, 0x01, 0x2C, 0x00, 0x02, 1 << 5, 32}));
 
     artgen::Raster bad = r;
     bad.bits.pop_back();
     EXPECT_TRUE(artgen::Pixt_Item(bad, artgen::Encoding::None, 0).empty());
     artgen::Raster wide{4096, 1, 32, Bytes(4096 * 4)};
-    EXPECT_TRUE(artgen::Pixt_Item(wide, artgen::Encoding::None, 0).empty());  // row ≥ 16,384
+    EXPECT_TRUE(artgen::Pixt_Item(wide, artgen::Encoding::None, 0).empty()); // row ≥ 16,384
 }
 
 TEST(ArtGen_Sound, wave_images_of_every_sound_the_program_plays) {
@@ -146,7 +144,7 @@ TEST(ArtGen_Sound, wave_images_of_every_sound_the_program_plays) {
         EXPECT_EQ(std::string(w.begin(), w.begin() + 4), "RIFF") << id;
         EXPECT_EQ(le32(4), w.size() - 8) << id;
         EXPECT_EQ(std::string(w.begin() + 8, w.begin() + 16), "WAVEfmt ") << id;
-        EXPECT_EQ(w[20] | w[21] << 8, 1) << id;  // PCM
+        EXPECT_EQ(w[20] | w[21] << 8, 1) << id; // PCM
         EXPECT_EQ(le32(40), w.size() - 44) << id;
     }
     EXPECT_TRUE(artgen::Sound_Wave(999).empty());

@@ -11,7 +11,7 @@ uint32_t BE(const uint8_t* p, int n) {
     return v;
 }
 
-}  // namespace
+} // namespace
 
 File Parse(const Bytes& f) {
     File out;
@@ -27,8 +27,7 @@ File Parse(const Bytes& f) {
     }
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* e = &f[14 + 20 * i];
-        const Key k{int16_t(BE(e, 2)), int16_t(BE(e + 2, 2)), int16_t(BE(e + 4, 2)),
-                    int16_t(BE(e + 6, 2))};
+        const Key k{int16_t(BE(e, 2)), int16_t(BE(e + 2, 2)), int16_t(BE(e + 4, 2)), int16_t(BE(e + 6, 2))};
         const int64_t pos = int32_t(BE(e + 8, 4)), len = int32_t(BE(e + 12, 4));
         if (pos < int64_t(14 + 20 * n) || len < 0 || pos + len > int64_t(f.size())) {
             out.error = "item outside the file";
@@ -49,18 +48,15 @@ bool Unpack_Bits(const uint8_t* in, size_t len, size_t out_len, Bytes& out) {
     while (out.size() < out_len) {
         const size_t piece_end = std::min(out_len, out.size() + 32000);
         while (out.size() < piece_end) {
-            if (i >= len)
-                return false;
+            if (i >= len) return false;
             const int n = in[i++];
             if (n <= 127) {
-                if (i + n + 1 > len || out.size() + n + 1 > piece_end)
-                    return false;
+                if (i + n + 1 > len || out.size() + n + 1 > piece_end) return false;
                 out.insert(out.end(), in + i, in + i + n + 1);
                 i += size_t(n) + 1;
             } else {
                 const size_t count = size_t(257 - n);
-                if (i >= len || out.size() + count > piece_end)
-                    return false;
+                if (i >= len || out.size() + count > piece_end) return false;
                 out.insert(out.end(), count, in[i++]);
             }
         }
@@ -76,8 +72,7 @@ bool Unlzw(const uint8_t* in, size_t len, size_t out_len, Bytes& out, LzwStats* 
     size_t bitpos = 0;
     int width = 9;
     auto read = [&](int& code) {
-        if (bitpos + size_t(width) > len * 8)
-            return false;
+        if (bitpos + size_t(width) > len * 8) return false;
         code = 0;
         for (int b = 0; b < width; ++b, ++bitpos)
             code = (code << 1) | ((in[bitpos / 8] >> (7 - bitpos % 8)) & 1);
@@ -89,27 +84,20 @@ bool Unlzw(const uint8_t* in, size_t len, size_t out_len, Bytes& out, LzwStats* 
     };
     int code = 0, prev = -1;
     auto first_code = [&]() {
-        if (!read(code) || code == 257)
-            return false;
-        if (code > 255)
-            return false;
+        if (!read(code) || code == 257) return false;
+        if (code > 255) return false;
         out.push_back(uint8_t(code));
         prev = code;
         return true;
     };
-    if (!first_code())
-        return out_len == 0;
+    if (!first_code()) return out_len == 0;
     while (out.size() < out_len) {
-        if (!read(code))
-            return false;
-        if (code == 257)
-            break;
+        if (!read(code)) return false;
+        if (code == 257) break;
         if (code == 256) {
             reset();
-            if (stats)
-                ++stats->clears;
-            if (!first_code())
-                return false;
+            if (stats) ++stats->clears;
+            if (!first_code()) return false;
             continue;
         }
         Bytes s;
@@ -118,23 +106,18 @@ bool Unlzw(const uint8_t* in, size_t len, size_t out_len, Bytes& out, LzwStats* 
         } else if (size_t(code) == table.size()) {
             s = table[size_t(prev)];
             s.push_back(s[0]);
-            if (stats)
-                ++stats->kwkwk;
+            if (stats) ++stats->kwkwk;
         } else {
             return false;
         }
-        if (out.size() + s.size() > out_len)
-            return false;
+        if (out.size() + s.size() > out_len) return false;
         out.insert(out.end(), s.begin(), s.end());
-        if (table.size() >= 4096)
-            return false;
+        if (table.size() >= 4096) return false;
         Bytes entry = table[size_t(prev)];
         entry.push_back(s[0]);
         table.push_back(std::move(entry));
-        if (table.size() == (size_t(1) << width) && width < 12)
-            ++width;
-        if (stats)
-            stats->max_width = std::max(stats->max_width, width);
+        if (table.size() == (size_t(1) << width) && width < 12) ++width;
+        if (stats) stats->max_width = std::max(stats->max_width, width);
         prev = code;
     }
     return out.size() == out_len;
@@ -199,4 +182,4 @@ bool Decode_Picture(const Bytes& item, Picture& pic, std::string& why) {
     return true;
 }
 
-}  // namespace indep
+} // namespace indep

@@ -13,10 +13,12 @@ const a_win_pixel32 MAGENTA = Make_Pixel32(255, 0, 255);
 const a_win_pixel32 BLACK = Make_Pixel32(0, 0, 0);
 
 a_win_pixel32 Corner_Px(int x, int y) {
-    if (x == 2 && y == 2) return WHITE;  // the inner corner is left open
+    if (x == 2 && y == 2) return WHITE; // the inner corner is left open
     return Make_Pixel32(uint8_t(50 * x + 1), uint8_t(50 * y + 1), 200);
 }
-a_win_pixel32 Side_Px(int x, int y) { return Make_Pixel32(uint8_t(100 + x), uint8_t(100 + 10 * y), 100); }
+a_win_pixel32 Side_Px(int x, int y) {
+    return Make_Pixel32(uint8_t(100 + x), uint8_t(100 + 10 * y), 100);
+}
 const a_win_pixel32 FILLER = Make_Pixel32(30, 30, 30);
 
 // A border picture as the art generator lays it out: a 3 × 3 corner, a 2-wide side and a
@@ -40,7 +42,8 @@ PixMap Map_Of(int w, int h, const std::function<a_win_pixel32(int, int)>& f) {
     PixMap pix{};
     EXPECT_EQ(New_PixMap(pix, MakeRect(0, 0, w, h), 32, nullptr), noErr);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) reinterpret_cast<a_win_pixel32*>(PixMap_Row(pix, y))[x] = f(x, y);
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<a_win_pixel32*>(PixMap_Row(pix, y))[x] = f(x, y);
     return pix;
 }
 
@@ -80,9 +83,7 @@ TEST(Border_Spec, stacked_pieces_and_a_missing_side) {
     // catches: pieces below the corner not found, or a border without a side piece left with
     // an empty side instead of a copy of the corner
     // Row 0 is all marker but no column ends the corner: the walk leaves the picture.
-    PixMap pix = Map_Of(3, 4, [](int x, int y) {
-        return y == 0 || x == 0 ? MARK : Make_Pixel32(9, 9, 9);
-    });
+    PixMap pix = Map_Of(3, 4, [](int x, int y) { return y == 0 || x == 0 ? MARK : Make_Pixel32(9, 9, 9); });
     a_bord_spec spec{};
     EXPECT_FALSE(Load_Spec_32(pix, spec));
     Dispose_PixMap(pix);
@@ -112,7 +113,7 @@ TEST_F(Border_Pieces, zero_width_pieces_are_refused_not_laid_out) {
     // catches: a border whose walk finds no edge yielding empty pieces, so the layout adds
     // zero-width sides forever
     auto broken = [](int x, int y) {
-        if (y == 1 && x == 1) return MARK;  // the corner "ends" at once: zero wide
+        if (y == 1 && x == 1) return MARK; // the corner "ends" at once: zero wide
         return Fixture(1)(x, y);
     };
     Open_Items({{a_keyset{7, 0, 0, 5}, Pixt32(10, 6, broken)}});
@@ -126,7 +127,7 @@ TEST_F(Border_Pieces, zero_width_pieces_are_refused_not_laid_out) {
     a_gworld_rec* w = nullptr;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 40, 40), 32, nullptr, w), noErr);
     Push_GWorld(w);
-    Border_Draw(MakeRect(0, 0, 40, 40), 5, true, nullptr);  // returns, draws nothing
+    Border_Draw(MakeRect(0, 0, 40, 40), 5, true, nullptr); // returns, draws nothing
     Pop_GWorld();
     Dispose_GWorld(w);
     EXPECT_EQ(Border_Fit(100, 20, 20, 0, 0).nside, 0);
@@ -138,10 +139,10 @@ TEST(Border_Layout, pieces_that_fit_each_direction) {
     struct Case {
         int frame, nside, nsliv, used;
     } cases[] = {
-        {100, 4, 0, 100},  // corners 20 + 20, four sides of 15 fill it exactly
-        {103, 4, 0, 100},  // 3 left over: less than a filler
-        {104, 4, 1, 104},  // one filler
-        {39, 0, 0, 40},    // smaller than the corners: the corners still count
+        {100, 4, 0, 100}, // corners 20 + 20, four sides of 15 fill it exactly
+        {103, 4, 0, 100}, // 3 left over: less than a filler
+        {104, 4, 1, 104}, // one filler
+        {39, 0, 0, 40},   // smaller than the corners: the corners still count
     };
     for (const Case& c : cases) {
         const a_border_fit fit = Border_Fit(c.frame, 20, 20, 15, 4);
@@ -152,7 +153,8 @@ TEST(Border_Layout, pieces_that_fit_each_direction) {
     }
     EXPECT_EQ(Calc_NSliv(0, 4, 1), 1);
     const int seven_over_three[] = {2, 2, 2, 1};
-    for (int ix = 0; ix < 4; ++ix) EXPECT_EQ(Calc_NSliv(ix, 3, 7), seven_over_three[ix]) << ix;
+    for (int ix = 0; ix < 4; ++ix)
+        EXPECT_EQ(Calc_NSliv(ix, 3, 7), seven_over_three[ix]) << ix;
 }
 
 TEST_F(Border_Pieces, orientations_follow_the_class) {
@@ -166,9 +168,9 @@ TEST_F(Border_Pieces, orientations_follow_the_class) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             EXPECT_EQ(Px(c[0], x, y).raw, Corner_Px(x, y).raw);
-            EXPECT_EQ(Px(c[1], x, y).raw, Corner_Px(2 - x, y).raw);      // mirrored left/right
-            EXPECT_EQ(Px(c[2], x, y).raw, Corner_Px(2 - x, 2 - y).raw);  // turned 180
-            EXPECT_EQ(Px(c[3], x, y).raw, Corner_Px(x, 2 - y).raw);      // mirrored top/bottom
+            EXPECT_EQ(Px(c[1], x, y).raw, Corner_Px(2 - x, y).raw);     // mirrored left/right
+            EXPECT_EQ(Px(c[2], x, y).raw, Corner_Px(2 - x, 2 - y).raw); // turned 180
+            EXPECT_EQ(Px(c[3], x, y).raw, Corner_Px(x, 2 - y).raw);     // mirrored top/bottom
         }
     // The side turned clockwise: 3 wide, 2 high; its top row is the old column 0 upward.
     const PixMap& s2 = g_bord.side_pix[1];
@@ -176,14 +178,15 @@ TEST_F(Border_Pieces, orientations_follow_the_class) {
     ASSERT_EQ(PixMap_Height(s2), 2);
     EXPECT_EQ(Px(s2, 0, 0).raw, Side_Px(0, 2).raw);
     EXPECT_EQ(Px(s2, 2, 1).raw, Side_Px(1, 0).raw);
-    EXPECT_FALSE(Bit1(g_bord.corn_pixm[0], 2, 2));  // white is not in the mask
+    EXPECT_FALSE(Bit1(g_bord.corn_pixm[0], 2, 2)); // white is not in the mask
     EXPECT_TRUE(Bit1(g_bord.corn_pixm[0], 1, 2));
 
     ASSERT_TRUE(Load_Comp(2));
-    EXPECT_EQ(Px(g_bord.corn_pix[1], 0, 0).raw, Corner_Px(0, 2).raw);  // turned clockwise
-    EXPECT_EQ(Px(g_bord.corn_pix[3], 0, 0).raw, Corner_Px(2, 0).raw);  // turned 270 clockwise
+    EXPECT_EQ(Px(g_bord.corn_pix[1], 0, 0).raw, Corner_Px(0, 2).raw); // turned clockwise
+    EXPECT_EQ(Px(g_bord.corn_pix[3], 0, 0).raw, Corner_Px(2, 0).raw); // turned 270 clockwise
     ASSERT_TRUE(Load_Comp(3));
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(Px(g_bord.corn_pix[k], 2, 0).raw, Corner_Px(2, 0).raw);
+    for (int k = 1; k < 4; ++k)
+        EXPECT_EQ(Px(g_bord.corn_pix[k], 2, 0).raw, Corner_Px(2, 0).raw);
     Border_Unload();
     EXPECT_EQ(g_bord.id, 0);
 }
@@ -220,14 +223,15 @@ TEST_F(Border_Walk, border_walk_places_every_piece_against_the_previous) {
                                FILLER.raw,          Side_Px(0, 1).raw,   Side_Px(1, 1).raw,
                                Side_Px(0, 1).raw,   Side_Px(1, 1).raw,   Corner_Px(2, 1).raw,
                                Corner_Px(1, 1).raw, Corner_Px(0, 1).raw};
-    for (int x = 0; x < 11; ++x) EXPECT_EQ(Rgb(At32(w, x, 1)), row1[x] & 0xFFFFFFu) << x;
+    for (int x = 0; x < 11; ++x)
+        EXPECT_EQ(Rgb(At32(w, x, 1)), row1[x] & 0xFFFFFFu) << x;
     // The right edge: turned filler at row 3, turned side at rows 4–5, aligned right.
     EXPECT_EQ(Rgb(At32(w, 10, 3)), Rgb(FILLER));
     EXPECT_EQ(Rgb(At32(w, 8, 4)), Rgb(Side_Px(0, 2)));
     EXPECT_EQ(Rgb(At32(w, 8, 5)), Rgb(Side_Px(1, 2)));
     // The bottom edge runs leftward: filler right after the bottom-right corner.
     EXPECT_EQ(Rgb(At32(w, 7, 7)), Rgb(FILLER));
-    EXPECT_EQ(Rgb(At32(w, 5, 6)), Rgb(Side_Px(1, 2)));  // turned 180
+    EXPECT_EQ(Rgb(At32(w, 5, 6)), Rgb(Side_Px(1, 2))); // turned 180
     // Inside the ring nothing is drawn.
     EXPECT_EQ(Rgb(At32(w, 5, 4)), Rgb(Make_Pixel32(1, 2, 3)));
     Dispose_GWorld(w);
@@ -292,7 +296,7 @@ TEST_F(Border_Walk, bar_cell_shows_the_top_left_corner_inside_the_cell) {
     Push_GWorld(w);
     Border_DrawElement(1, MakeRect(5, 5, 15, 15));
     Pop_GWorld();
-    EXPECT_EQ(Rgb(At32(w, 9, 9)), Rgb(Corner_Px(0, 0)));  // the frame starts 4 in
+    EXPECT_EQ(Rgb(At32(w, 9, 9)), Rgb(Corner_Px(0, 0))); // the frame starts 4 in
     EXPECT_EQ(Rgb(At32(w, 5, 5)), Rgb(WHITE));
     EXPECT_EQ(Rgb(At32(w, 14, 10)), Rgb(Side_Px(0, 1)));
     for (int i = 0; i < 30; ++i) {

@@ -26,7 +26,7 @@ class Canvas_Test : public ::testing::Test {
         Pixels_Init(nullptr);
         Draw_Init(a_draw_inputs{});
         fails.Install();
-        Codec_Init(CODEC_DEFAULT_LIMITS);  // JPEG art items decode through the codec
+        Codec_Init(CODEC_DEFAULT_LIMITS); // JPEG art items decode through the codec
         OP_Init();
         Pixt_Cache_Init(PIXT_START_BUDGET);
         Cache_Init(4000000000LL, nullptr);
@@ -47,8 +47,7 @@ class Canvas_Test : public ::testing::Test {
 };
 
 // A plain 32-bit picture item whose pixel (x, y) is f(x, y) (stored a, r, g, b).
-template <typename F>
-std::vector<uint8_t> Pixt32(int w, int h, F f) {
+template <typename F> std::vector<uint8_t> Pixt32(int w, int h, F f) {
     std::vector<uint8_t> data;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -63,9 +62,8 @@ inline std::vector<uint8_t> Solid32(int w, int h, a_win_pixel32 c) {
 }
 
 inline void Open_Items(std::vector<a_test_item> items) {
-    std::sort(items.begin(), items.end(), [](const a_test_item& x, const a_test_item& y) {
-        return Compare_Keys(x.key, y.key) < 0;
-    });
+    std::sort(items.begin(), items.end(),
+              [](const a_test_item& x, const a_test_item& y) { return Compare_Keys(x.key, y.key) < 0; });
     ASSERT_EQ(OP_OpenMemory(Build_Art(items), "test"), OPEN_OKAY);
 }
 
@@ -73,8 +71,12 @@ inline a_win_pixel32 At32(const a_gworld_rec* g, int x, int y) {
     return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
 }
 
-inline uint32_t Rgb(const a_win_pixel32 p) { return p.raw & 0xFFFFFFu; }
-inline uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b) { return Make_Pixel32(r, g, b).raw & 0xFFFFFFu; }
+inline uint32_t Rgb(const a_win_pixel32 p) {
+    return p.raw & 0xFFFFFFu;
+}
+inline uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
+    return Make_Pixel32(r, g, b).raw & 0xFFFFFFu;
+}
 
 inline bool Bit1(const PixMap& m, int x, int y) {
     return PixMap_Row(m, m.bounds.top + y)[x >> 3] & (0x80 >> (x & 7));

@@ -6,7 +6,9 @@
 namespace {
 
 // A 4 × 2 family-1 canvas picture: red grows by column, green marks the row.
-a_win_pixel32 Grid_Pixel(int x, int y) { return Make_Pixel32(uint8_t(10 * x + 10), uint8_t(100 * y), 0); }
+a_win_pixel32 Grid_Pixel(int x, int y) {
+    return Make_Pixel32(uint8_t(10 * x + 10), uint8_t(100 * y), 0);
+}
 
 class Canvas_Render : public Canvas_Test {
   protected:
@@ -83,11 +85,11 @@ TEST_F(Canvas_Render, white_and_solid_canvases) {
     Render_Canvas(true, UNIT_RECT, canv, MakeRect(0, 0, 1, 2), all);
     EXPECT_EQ(canv.cached_world, nullptr);
     EXPECT_EQ(Rgb(At32(target, 0, 1)), Rgb(255, 255, 255));
-    EXPECT_EQ(Rgb(At32(target, 1, 1)), Rgb(Grid_Pixel(2, 1)));  // outside s: untouched
+    EXPECT_EQ(Rgb(At32(target, 1, 1)), Rgb(Grid_Pixel(2, 1))); // outside s: untouched
 
     canv.cv.canvas_color_hue = 120;
-    canv.cv.canvas_color_dist = 72;  // all the way to green
-    canv.cv.canvas_darkness = 25;    // halves every channel
+    canv.cv.canvas_color_dist = 72; // all the way to green
+    canv.cv.canvas_darkness = 25;   // halves every channel
     Render_Canvas(true, UNIT_RECT, canv, all, all);
     EXPECT_EQ(Rgb(At32(target, 1, 1)), Rgb(0, 127, 0));
     EXPECT_EQ(Rgb(Solid_Canvas_Colour(canv.cv)), Rgb(0, 127, 0));
@@ -104,7 +106,7 @@ TEST_F(Canvas_Render, cached_picture_is_made_once_per_choice_and_size) {
     a_gworld_rec* first = canv.cached_world;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(EqualRect(canv.cached_bounds, all));
-    PixMap32_Fill(first->pix, Make_Pixel32(7, 7, 7));  // a copy from the cache shows this
+    PixMap32_Fill(first->pix, Make_Pixel32(7, 7, 7)); // a copy from the cache shows this
     Render_Canvas(true, UNIT_RECT, canv, MakeRect(1, 0, 2, 1), all);
     EXPECT_EQ(canv.cached_world, first);
     EXPECT_EQ(Rgb(At32(target, 1, 0)), Rgb(7, 7, 7));
@@ -112,7 +114,7 @@ TEST_F(Canvas_Render, cached_picture_is_made_once_per_choice_and_size) {
 
     canv.cv.canvas_flipx = 1;
     Render_Canvas(true, UNIT_RECT, canv, all, all);
-    EXPECT_EQ(Rgb(At32(target, 0, 0)), Rgb(Grid_Pixel(2, 0)));  // mirrored
+    EXPECT_EQ(Rgb(At32(target, 0, 0)), Rgb(Grid_Pixel(2, 0))); // mirrored
     EXPECT_TRUE(Equal_CV(canv.cached_cv, canv.cv));
 
     const Rect bigger = MakeRect(0, 0, 2, 1);
@@ -127,10 +129,10 @@ TEST_F(Canvas_Shipped, every_canvas_covers_a_unit_of_each_family) {
     ASSERT_EQ(OP_OpenFile(TAMRIN_ART_FILE), OPEN_OKAY);
     const struct {
         int kind, w, h;
-    } units[] = {{UNIT_CD, 120, 120},          {UNIT_RECT, 160, 80},
-                 {UNIT_JEWEL_SLIMLINE, 162, 128}, {UNIT_DVDBOX_WRAP, 256, 128},
-                 {UNIT_DVDBOX_INSERT, 117, 174},  {UNIT_JEWEL_LID2, 256, 174},
-                 {UNIT_JEWEL_SPINE, 256, 24},     {UNIT_MINICD_HOCKEY, 80, 59}};
+    } units[] = {
+        {UNIT_CD, 120, 120},          {UNIT_RECT, 160, 80},           {UNIT_JEWEL_SLIMLINE, 162, 128},
+        {UNIT_DVDBOX_WRAP, 256, 128}, {UNIT_DVDBOX_INSERT, 117, 174}, {UNIT_JEWEL_LID2, 256, 174},
+        {UNIT_JEWEL_SPINE, 256, 24},  {UNIT_MINICD_HOCKEY, 80, 59}};
     const a_win_pixel32 sentinel = Make_Pixel32(1, 2, 3);
     for (const auto& u : units) {
         a_gworld_rec* w = nullptr;

@@ -8,7 +8,9 @@ const a_win_pixel32 BLUE = Make_Pixel32(0, 0, 255);
 const a_win_pixel32 WHITE = Make_Pixel32(255, 255, 255);
 
 int g_notices = 0;
-void Count_Notice(const char*) { ++g_notices; }
+void Count_Notice(const char*) {
+    ++g_notices;
+}
 
 a_gworld_rec* World32(int w, int h, a_win_pixel32 c) {
     a_gworld_rec* g = nullptr;
@@ -20,12 +22,17 @@ a_gworld_rec* World32(int w, int h, a_win_pixel32 c) {
 a_gworld_rec* Mask8(const std::vector<uint8_t>& row) {
     a_gworld_rec* g = nullptr;
     EXPECT_EQ(New_GWorld(MakeRect(0, 0, int(row.size()), 1), 8, gray_ctable, g), noErr);
-    for (size_t x = 0; x < row.size(); ++x) PixMap_Row(g->pix, 0)[x] = row[x];
+    for (size_t x = 0; x < row.size(); ++x)
+        PixMap_Row(g->pix, 0)[x] = row[x];
     return g;
 }
 
-int Width(const a_gworld_rec* g) { return Rect_Width(g->pix.bounds); }
-int Height(const a_gworld_rec* g) { return Rect_Height(g->pix.bounds); }
+int Width(const a_gworld_rec* g) {
+    return Rect_Width(g->pix.bounds);
+}
+int Height(const a_gworld_rec* g) {
+    return Rect_Height(g->pix.bounds);
+}
 
 class Stamp_Test : public Canvas_Test {
   protected:
@@ -77,7 +84,7 @@ TEST(Warp_Commands, settings_stay_in_their_ranges) {
     EXPECT_EQ(f.size, 10);
     EXPECT_EQ(f.rotate, 0);
     EXPECT_EQ(f.stretch, 0);
-    EXPECT_EQ(f.darkness, 20);  // outside size .. stretch: kept
+    EXPECT_EQ(f.darkness, 20); // outside size .. stretch: kept
 }
 
 TEST(Warp_Size, estimates_of_skews_and_rotations) {
@@ -99,7 +106,7 @@ TEST(Warp_Size, estimates_of_skews_and_rotations) {
     }
     EXPECT_EQ(Rect_Rotate_Size(MakePoint(100, 50), 900).h, 50);
     EXPECT_EQ(Rect_Rotate_Size(MakePoint(100, 50), 900).v, 100);
-    EXPECT_EQ(Rect_Rotate_Size(MakePoint(100, 50), 450).h, 106);  // (150 × 11585 + 8192) div 16384
+    EXPECT_EQ(Rect_Rotate_Size(MakePoint(100, 50), 450).h, 106); // (150 × 11585 + 8192) div 16384
 }
 
 TEST_F(Warp_Stamp, warp_stays_within_the_memory_limit_in_bytes) {
@@ -122,8 +129,8 @@ TEST_F(Warp_Stamp, warp_stays_within_the_memory_limit_in_bytes) {
         a_gworld_rec* pix = World32(c.w, c.h, RED);
         a_gworld_rec* mask = Stamp_To_Mask1(pix);
         a_gworld_rec *op = nullptr, *om = nullptr;
-        const bool t = Warp_GenStamp2(false, false, c.scaling, 0, 0, 50, 0, c.skewx, 0, 0, 0, pix,
-                                      mask, op, om, c.limit);
+        const bool t = Warp_GenStamp2(false, false, c.scaling, 0, 0, 50, 0, c.skewx, 0, 0, 0, pix, mask, op,
+                                      om, c.limit);
         EXPECT_EQ(t, c.truncated) << c.what;
         ASSERT_NE(op, nullptr) << c.what;
         ASSERT_NE(om, nullptr) << c.what;
@@ -145,18 +152,16 @@ TEST_F(Warp_Stamp, warp_flips_darkens_and_thresholds_the_mask) {
     reinterpret_cast<a_win_pixel32*>(PixMap_Row(pix->pix, 0))[2] = BLUE;
     a_gworld_rec* mask = Mask8({128, 129, 255});
     a_gworld_rec *op = nullptr, *om = nullptr;
-    EXPECT_FALSE(Warp_GenStamp2(true, false, 100, 0, 0, 50, 0, 0, 0, 0, 0, pix, mask, op, om,
-                                100000000));
+    EXPECT_FALSE(Warp_GenStamp2(true, false, 100, 0, 0, 50, 0, 0, 0, 0, 0, pix, mask, op, om, 100000000));
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(Rgb(At32(op, 0, 0)), Rgb(BLUE));
     EXPECT_EQ(Rgb(At32(op, 2, 0)), Rgb(RED));
-    EXPECT_TRUE(Bit1(om->pix, 0, 0));   // 255
-    EXPECT_TRUE(Bit1(om->pix, 1, 0));   // 129
-    EXPECT_FALSE(Bit1(om->pix, 2, 0));  // 128 is not above the threshold
+    EXPECT_TRUE(Bit1(om->pix, 0, 0));  // 255
+    EXPECT_TRUE(Bit1(om->pix, 1, 0));  // 129
+    EXPECT_FALSE(Bit1(om->pix, 2, 0)); // 128 is not above the threshold
     Dispose_GWorld(op);
     Dispose_GWorld(om);
-    EXPECT_FALSE(Warp_GenStamp2(false, false, 100, 0, 0, 0, 0, 0, 0, 0, 0, pix, mask, op, om,
-                                100000000));
+    EXPECT_FALSE(Warp_GenStamp2(false, false, 100, 0, 0, 0, 0, 0, 0, 0, 0, pix, mask, op, om, 100000000));
     EXPECT_EQ(Rgb(At32(op, 1, 0)), Rgb(Make_Pixel32(0, 0, 0)));
     Dispose_GWorld(op);
     Dispose_GWorld(om);
@@ -179,13 +184,13 @@ TEST_F(Fill_Stamp, fill_stamp_is_rebuilt_only_when_stale) {
     EXPECT_EQ(PixMap_Row(m->pix, 0)[1], 100);
     a_gworld_rec* first = s;
     Get_Fill_Stamp(req, s, m);
-    EXPECT_EQ(s, first);  // nothing changed: the same prepared picture
+    EXPECT_EQ(s, first); // nothing changed: the same prepared picture
 
     req.warp.flipx = 1;
     Get_Fill_Stamp(req, s, m);
     ASSERT_EQ(m->pix.pixelSize, 1);
     EXPECT_TRUE(Bit1(m->pix, 0, 0));
-    EXPECT_FALSE(Bit1(m->pix, 1, 0));  // 100 ≤ 128
+    EXPECT_FALSE(Bit1(m->pix, 1, 0)); // 100 ≤ 128
     EXPECT_FALSE(Bit1(m->pix, 2, 0));
 
     PixMap_Row(custom.mask->pix, 0)[1] = 255;
@@ -220,7 +225,7 @@ TEST_F(Fill_Stamp, art_stamps_and_patterns_with_their_masks) {
     req.kind = FILL_PATTERN;
     req.pattern_id = 1;
     req.warp = Warp_Defaults();
-    req.warp.size = 19;  // patterns are never warped
+    req.warp.size = 19; // patterns are never warped
     a_gworld_rec *s = nullptr, *m = nullptr;
     Get_Fill_Stamp(req, s, m);
     EXPECT_EQ(Width(s), 5);
@@ -234,13 +239,13 @@ TEST_F(Fill_Stamp, art_stamps_and_patterns_with_their_masks) {
 
 TEST_F(Fill_Stamp, size_message_is_shown_once_a_run) {
     // catches: the message repeated on every limited warp, or never shown
-    Stamp_Cache_Init(4 * 4 * 5 * 4, Count_Notice);  // room for a stamp up to 8 × 8
+    Stamp_Cache_Init(4 * 4 * 5 * 4, Count_Notice); // room for a stamp up to 8 × 8
     Open_Items({{a_keyset{8, 0, 0, 1}, Solid32(4, 4, BLUE)}});
     a_fill_request req{};
     req.kind = FILL_STAMP;
     req.stamp_id = 1;
     req.warp = Warp_Defaults();
-    req.warp.size = 19;  // 12 × 12 does not fit
+    req.warp.size = 19; // 12 × 12 does not fit
     a_gworld_rec *s = nullptr, *m = nullptr;
     Get_Fill_Stamp(req, s, m);
     EXPECT_LE(int64_t(Width(s)) * Height(s) * 5, 320);

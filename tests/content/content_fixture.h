@@ -35,8 +35,15 @@ class Oj_Test : public ::testing::Test {
         h.text.net_box = [](const a_om_rec& om) { return om.box; };
         h.text.is_inside = [](const a_om_rec& om, Point c) { return PtInRect(c, om.box); };
         h.text.move_xy = [](a_om_rec& om, int32_t dx, int32_t dy) { OffsetRect(om.box, dx, dy); };
-        h.text.copy = [](const a_om_rec& om) { ++live_texts; return new a_om_rec(om); };
-        h.text.dispose = [](a_om_rec*& om) { --live_texts; delete om; om = nullptr; };
+        h.text.copy = [](const a_om_rec& om) {
+            ++live_texts;
+            return new a_om_rec(om);
+        };
+        h.text.dispose = [](a_om_rec*& om) {
+            --live_texts;
+            delete om;
+            om = nullptr;
+        };
         h.text.move_class = [](const a_om_rec& om) { return om.mc; };
         Oj_Init(h);
         Oj_Set_Phase(KINDSET_OBJECTS, SYMBOL_BLOCK);
@@ -62,13 +69,16 @@ class Oj_Test : public ::testing::Test {
         return OJ_Append(m, TEXT_BLOCK, nullptr, new a_om_rec{box, mc});
     }
     void Select(std::initializer_list<int32_t> ixs) {
-        for (int32_t i = 1; i <= m.nlist; ++i) m.list[i].flags &= ~SELECTED_FLAG;
-        for (int32_t i : ixs) m.list[i].flags |= SELECTED_FLAG;
+        for (int32_t i = 1; i <= m.nlist; ++i)
+            m.list[i].flags &= ~SELECTED_FLAG;
+        for (int32_t i : ixs)
+            m.list[i].flags |= SELECTED_FLAG;
     }
     // The ids of the table bottom up, as a way to compare orders.
     std::vector<uint32_t> Ids() const {
         std::vector<uint32_t> v;
-        for (int32_t i = 1; i <= m.nlist; ++i) v.push_back(m.list[i].objid);
+        for (int32_t i = 1; i <= m.nlist; ++i)
+            v.push_back(m.list[i].objid);
         return v;
     }
     Rect Box(int32_t omx) const { return Obj_BBox(m, omx); }

@@ -27,11 +27,13 @@ TEST_F(Oj_Test, enum_walks_kinds_and_selection_both_ways) {
     // catches: Enum skipping the ends, ignoring the kind set or the selected filter
     const int32_t a = Add(PHOTO_BLOCK, MakeRect(0, 0, 10, 10));
     const int32_t t = Add_Text(MakeRect(0, 0, 10, 10));
-    const int32_t b = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));  // goes below the text
+    const int32_t b = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10)); // goes below the text
     Select({a, b + 1});
     std::vector<int32_t> up, down;
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, KINDSET_ALL, false, true);) up.push_back(omx);
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, KINDSET_OBJECTS, true, false);) down.push_back(omx);
+    for (int32_t omx = ENUM_INIT; Enum(m, omx, KINDSET_ALL, false, true);)
+        up.push_back(omx);
+    for (int32_t omx = ENUM_INIT; Enum(m, omx, KINDSET_OBJECTS, true, false);)
+        down.push_back(omx);
     EXPECT_EQ(up, (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(m.list[3].kind, SYMBOL_BLOCK);
     EXPECT_EQ(m.list[4].kind, TEXT_BLOCK);
@@ -63,11 +65,11 @@ TEST_F(Oj_Test, arrange_moves_within_the_selectable_range) {
     const uint32_t pid = m.list[p].objid;
     struct {
         int32_t delta;
-        int32_t expect_index;  // the photo's place afterwards
+        int32_t expect_index; // the photo's place afterwards
     } const cases[] = {
-        {+999, 4},  // bring to front: above both texts
+        {+999, 4}, // bring to front: above both texts
         {-1, 3},
-        {-999, 2},  // send to back: never below the paint layer at 1
+        {-999, 2}, // send to back: never below the paint layer at 1
         {+1, 3},
     };
     for (const auto& c : cases) {
@@ -95,13 +97,11 @@ TEST_F(Oj_Test, align_moves_to_the_topmost_reference) {
     // catches: a wrong reference object or edge arithmetic in the six alignments
     struct {
         a_align_edge edge;
-        Rect expect;  // the second object's box afterwards
+        Rect expect; // the second object's box afterwards
     } const cases[] = {
-        {ALIGN_H_L, MakeRect(100, 200, 140, 220)},
-        {ALIGN_H_C, MakeRect(130, 200, 170, 220)},  // centres 150
-        {ALIGN_H_R, MakeRect(160, 200, 200, 220)},
-        {ALIGN_V_T, MakeRect(300, 50, 340, 70)},
-        {ALIGN_V_C, MakeRect(300, 65, 340, 85)},     // centres 75
+        {ALIGN_H_L, MakeRect(100, 200, 140, 220)}, {ALIGN_H_C, MakeRect(130, 200, 170, 220)}, // centres 150
+        {ALIGN_H_R, MakeRect(160, 200, 200, 220)}, {ALIGN_V_T, MakeRect(300, 50, 340, 70)},
+        {ALIGN_V_C, MakeRect(300, 65, 340, 85)}, // centres 75
         {ALIGN_V_B, MakeRect(300, 80, 340, 100)},
     };
     for (const auto& c : cases) {
@@ -169,17 +169,17 @@ TEST_F(Oj_Test, tab_cycles_down_and_wraps) {
     const int32_t b = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     const int32_t c = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     int32_t one = 0;
-    Selection_Cycle(m, true);  // nothing selected: the topmost
+    Selection_Cycle(m, true); // nothing selected: the topmost
     ASSERT_TRUE(Is_One_Selected(m, one));
     EXPECT_EQ(one, c);
     Selection_Cycle(m, true);
     Is_One_Selected(m, one);
     EXPECT_EQ(one, b);
     Select({a});
-    Selection_Cycle(m, true);  // at the bottom: wrap to the top
+    Selection_Cycle(m, true); // at the bottom: wrap to the top
     Is_One_Selected(m, one);
     EXPECT_EQ(one, c);
-    Selection_Cycle(m, false);  // at the top going up: wrap to the bottom
+    Selection_Cycle(m, false); // at the top going up: wrap to the bottom
     Is_One_Selected(m, one);
     EXPECT_EQ(one, a);
 }
@@ -195,12 +195,14 @@ TEST_F(Oj_Test, selection_mix_follows_the_phase_kind) {
         std::vector<int32_t> sel;
         a_selection_mix mix;
     } const cases[] = {
-        {{}, ZERO_PURE}, {{s1}, ONE_PURE}, {{s1, s2}, TWO_PURE},
-        {{s1, s2, s3, s4}, THREE_PURE}, {{s1, p}, MOTLEY},
+        {{}, ZERO_PURE},   {{s1}, ONE_PURE}, {{s1, s2}, TWO_PURE}, {{s1, s2, s3, s4}, THREE_PURE},
+        {{s1, p}, MOTLEY},
     };
     for (const auto& c : cases) {
-        for (int32_t i = 1; i <= m.nlist; ++i) m.list[i].flags &= ~SELECTED_FLAG;
-        for (int32_t i : c.sel) m.list[i].flags |= SELECTED_FLAG;
+        for (int32_t i = 1; i <= m.nlist; ++i)
+            m.list[i].flags &= ~SELECTED_FLAG;
+        for (int32_t i : c.sel)
+            m.list[i].flags |= SELECTED_FLAG;
         EXPECT_EQ(Calc_Selection_Mix(m), c.mix) << c.sel.size();
     }
     EXPECT_TRUE(Calc_Hilite_Del(m));
@@ -227,7 +229,7 @@ TEST_F(Oj_Test, delete_all_leaves_the_paint_layer) {
 TEST_F(Oj_Test, duplicate_offsets_and_selects_the_copies) {
     // catches: duplicates not offset, left unselected, or the originals still selected
     const int32_t a = Add(SYMBOL_BLOCK, MakeRect(100, 100, 140, 140));
-    const int32_t b = Add(SYMBOL_BLOCK, MakeRect(960, 960, 1000, 1000));  // near the lower right
+    const int32_t b = Add(SYMBOL_BLOCK, MakeRect(960, 960, 1000, 1000)); // near the lower right
     Select({a, b});
     Enum_Obj_Dup(m, unit);
     ASSERT_EQ(m.nlist, 5);
@@ -236,18 +238,19 @@ TEST_F(Oj_Test, duplicate_offsets_and_selects_the_copies) {
     EXPECT_TRUE(Is_Obj_Selected(m, 5));
     EXPECT_EQ(m.list[4].flags & PENDING_FLAG, 0);
     EXPECT_TRUE(EqualRect(Box(4), MakeRect(140, 140, 180, 180)));
-    EXPECT_EQ(m.list[5].ph->dst_center.h, 10);  // moved to (10, 10) instead of off the unit
+    EXPECT_EQ(m.list[5].ph->dst_center.h, 10); // moved to (10, 10) instead of off the unit
     EXPECT_EQ(m.list[5].ph->dst_center.v, 10);
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_DUP}));
 }
 
 TEST_F(Oj_Test, duplicate_stops_at_a_full_table) {
     // catches: checking room once and writing past list[400]; losing what was duplicated
-    while (m.nlist < MAX_OJ - 2) Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
+    while (m.nlist < MAX_OJ - 2)
+        Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     Select({2, 3, 4});
     Enum_Obj_Dup(m, unit);
     EXPECT_EQ(m.nlist, MAX_OJ);
-    EXPECT_EQ(Selection_Count(m), 2);  // the two duplicates made
+    EXPECT_EQ(Selection_Count(m), 2); // the two duplicates made
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_DUP}));
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), OJ_SND_LIMIT), 1);
     EXPECT_EQ(alerts.size(), 1u);
@@ -267,7 +270,7 @@ TEST_F(Oj_Test, copy_over_an_entry_disposes_its_text) {
         OffsetRect(m.list[t].om->box, 1, 0);
     }
     EXPECT_EQ(live_texts, 2);
-    EXPECT_EQ(m.list[t].om->box.left, 1);  // re-applied from the saved copy, not accumulated
+    EXPECT_EQ(m.list[t].om->box.left, 1); // re-applied from the saved copy, not accumulated
     a_oj_master copy{};
     OMast_Copy(copy, m);
     EXPECT_EQ(copy.nlist, m.nlist);
@@ -288,7 +291,7 @@ TEST_F(Oj_Test, nudge_and_move_to_fractions) {
     Obj_Nudge(m, 10, 1, -1, unit);
     EXPECT_TRUE(EqualRect(Box(s), MakeRect(10, -10, 50, 10)));
     const Rect wide = MakeRect(0, 0, 1200, 600);
-    Align_Fraction(m, 1, 4, 0, 0, wide);  // Move Horizontally 1/4: vertical kept
+    Align_Fraction(m, 1, 4, 0, 0, wide); // Move Horizontally 1/4: vertical kept
     EXPECT_EQ((Box(s).left + Box(s).right) / 2, 300);
     EXPECT_EQ(Box(s).top, -10);
     Align_Fraction(m, 1, 2, 1, 2, wide);
@@ -305,11 +308,11 @@ TEST_F(Oj_Test, drag_reapplies_from_saved_copies_without_leaks) {
     static a_drag_state d;
     Obj_Track_Move(m, d, TRACK_INIT, s, MakePoint(110, 110), false, unit);
     EXPECT_FALSE(Is_Obj_Selected(m, ring));
-    EXPECT_EQ(live_texts, 3);  // the ring text, the dragged text and its saved copy
+    EXPECT_EQ(live_texts, 3); // the ring text, the dragged text and its saved copy
     for (int step = 1; step <= 20; ++step)
         Obj_Track_Move(m, d, TRACK_MOVE, s, MakePoint(110 + step, 110 + step * 2), false, unit);
     EXPECT_EQ(live_texts, 3);
-    Obj_Track_Move(m, d, TRACK_STOP, s, MakePoint(150, 115), true, unit);  // constrained: x only
+    Obj_Track_Move(m, d, TRACK_STOP, s, MakePoint(150, 115), true, unit); // constrained: x only
     EXPECT_TRUE(EqualRect(Box(s), MakeRect(140, 100, 160, 120)));
     EXPECT_TRUE(EqualRect(Box(txt), MakeRect(240, 200, 300, 220)));
     EXPECT_TRUE(EqualRect(Box(ring), MakeRect(0, 0, 300, 300)));
@@ -324,7 +327,7 @@ TEST_F(Oj_Test, layer_bar_lists_pictures_and_labels_them) {
     Add(PHOTO_BLOCK, MakeRect(0, 0, 10, 10));
     a_layer_bar_desc desc;
     LayerBar_Calc(m, false, 5 + 91 * 3 + 90, desc);
-    EXPECT_EQ(desc.lmapping, (std::vector<int32_t>{1, 2, 3}));  // paint layer, symbol, photo
+    EXPECT_EQ(desc.lmapping, (std::vector<int32_t>{1, 2, 3})); // paint layer, symbol, photo
     EXPECT_EQ(desc.last_id, 1002);
     EXPECT_EQ(desc.ncells_h, 3);
     struct {
@@ -332,8 +335,9 @@ TEST_F(Oj_Test, layer_bar_lists_pictures_and_labels_them) {
         bool collage;
         const char* label;
     } const cases[] = {{0, false, "1"}, {11, false, "12"}, {0, true, "A"},
-                       {25, true, "Z"}, {26, true, "BA"}, {27, true, "BB"}};
-    for (const auto& c : cases) EXPECT_EQ(Layer_Label(c.i, c.collage), c.label);
+                       {25, true, "Z"}, {26, true, "BA"},  {27, true, "BB"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Layer_Label(c.i, c.collage), c.label);
 }
 
 TEST_F(Oj_Test, presses_select_drag_resize_and_double_click) {
@@ -350,9 +354,9 @@ TEST_F(Oj_Test, presses_select_drag_resize_and_double_click) {
     } const cases[] = {
         {{MakePoint(150, 150), false, false, false, false, 10}, PRESS_SELECTED, {a}},
         {{MakePoint(150, 150), false, false, false, false, 20}, PRESS_DOUBLE, {a}},
-        {{MakePoint(150, 150), false, false, false, false, 90}, PRESS_SELECTED, {a}},  // too late
+        {{MakePoint(150, 150), false, false, false, false, 90}, PRESS_SELECTED, {a}}, // too late
         {{MakePoint(350, 350), true, false, false, false, 200}, PRESS_SELECTED, {a, b}},
-        {{MakePoint(199, 199), false, false, true, false, 300}, PRESS_DRAG, {a, b}},  // 2 selected
+        {{MakePoint(199, 199), false, false, true, false, 300}, PRESS_DRAG, {a, b}}, // 2 selected
         {{MakePoint(500, 500), false, false, false, false, 400}, PRESS_CLEARED, {}},
         {{MakePoint(199, 199), false, false, true, false, 500}, PRESS_RESIZE, {a}},
         {{MakePoint(10, 10), false, true, false, true, 600}, PRESS_NEW_TEXT, {a}},
@@ -360,11 +364,12 @@ TEST_F(Oj_Test, presses_select_drag_resize_and_double_click) {
     for (const auto& c : cases) {
         EXPECT_EQ(Obj_MouseDown(m, c.press, omx, part), c.result) << c.press.now;
         std::vector<int32_t> sel;
-        for (int32_t i = ENUM_INIT; Selection_Enum(m, i);) sel.push_back(i);
+        for (int32_t i = ENUM_INIT; Selection_Enum(m, i);)
+            sel.push_back(i);
         EXPECT_EQ(sel, c.selected) << c.press.now;
     }
     EXPECT_EQ(part, NO_PART);
-    m.list[a].ph->spec.angle = 450;  // a turned object has no handles
+    m.list[a].ph->spec.angle = 450; // a turned object has no handles
     EXPECT_EQ(Calc_Photo_Part(m, a, MakePoint(199, 199)), DRAG_PART);
 }
 

@@ -8,21 +8,21 @@
 namespace {
 
 class Doc_Units : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Doc_Init(world_.Hooks()); }
     void TearDown() override {
         Doc_Shutdown();
-        EXPECT_EQ(world_.live_contents, 0);  // every content made was disposed of
+        EXPECT_EQ(world_.live_contents, 0); // every content made was disposed of
     }
     a_fake_world world_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Doc_Units, new_project_makes_one_original_per_kind_run) {
     // catches: every unit made independent, groupx miscounted, or a run not broken by a kind change
-    ASSERT_TRUE(Doc_New(Template_Of({UNIT_VISITING, UNIT_VISITING, UNIT_VISITING, UNIT_CD,
-                                     UNIT_JEWEL_LID1, UNIT_VISITING})));
+    ASSERT_TRUE(Doc_New(
+        Template_Of({UNIT_VISITING, UNIT_VISITING, UNIT_VISITING, UNIT_CD, UNIT_JEWEL_LID1, UNIT_VISITING})));
     const bool clones[] = {false, true, true, false, false, false};
     const uint32_t groups[] = {1, 2, 3, 1, 1, 1};
     for (uint32_t ux = 1; ux <= 6; ++ux) {
@@ -65,7 +65,8 @@ TEST_F(Doc_Units, unusable_templates_are_not_opened) {
     flat.units[0].bbox.right = flat.units[0].bbox.left;
     a_template many = Template_Of({UNIT_RECT});
     many.nunits = MAXNUNITS + 1;
-    for (const a_template* t : {&none, &flat, &many}) EXPECT_FALSE(Doc_New(*t));
+    for (const a_template* t : {&none, &flat, &many})
+        EXPECT_FALSE(Doc_New(*t));
     EXPECT_FALSE(g_doc.doc_open);
 }
 
@@ -75,12 +76,12 @@ TEST_F(Doc_Units, damaged_clone_flags_are_repaired) {
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD, UNIT_JEWEL_LID1, UNIT_JEWEL_LID1})));
     Set_Content(1, 7);
     Dispose_Unit_Content(g_doc.unit(1));
-    g_doc.unit(1).clonef = true;  // as a damaged file might say
+    g_doc.unit(1).clonef = true; // as a damaged file might say
     Dispose_Unit_Content(g_doc.unit(3));
     g_doc.unit(3).clonef = true;
     g_doc.unit(4).groupx = 99;
     g_doc.unit(4).paintbounds = Rect{0, 0, 5, 5};
-    EXPECT_EQ(Find_Clone_Master(2), 1u);  // never unit 0
+    EXPECT_EQ(Find_Clone_Master(2), 1u); // never unit 0
     EXPECT_EQ(Repair_Doc_Units(), 2u);
     EXPECT_FALSE(g_doc.unit(1).clonef);
     EXPECT_TRUE(g_doc.unit(2).clonef);
@@ -100,23 +101,23 @@ TEST_F(Doc_Units, clone_switch) {
     EXPECT_EQ(world_.sounds, std::vector<int>{136});
 
     Set_Content(1, 5);
-    Toggle_Clone(2);  // a clone becomes independent with its master's content
+    Toggle_Clone(2); // a clone becomes independent with its master's content
     EXPECT_FALSE(g_doc.unit(2).clonef);
     EXPECT_EQ(Content(2), 5);
 
-    Toggle_Clone(2);  // equal to its master: a clone at once
+    Toggle_Clone(2); // equal to its master: a clone at once
     EXPECT_TRUE(g_doc.unit(2).clonef);
     EXPECT_EQ(world_.confirms, 0);
 
     Toggle_Clone(2);
     Set_Content(2, 6);
-    Toggle_Clone(2);  // changed: asked, and Cancel keeps it
+    Toggle_Clone(2); // changed: asked, and Cancel keeps it
     EXPECT_EQ(world_.confirms, 1);
     EXPECT_FALSE(g_doc.unit(2).clonef);
     EXPECT_EQ(Content(2), 6);
 
     Set_Content(2, 5);
-    g_doc.unit(2).paintinuse = true;  // same objects, but painted
+    g_doc.unit(2).paintinuse = true; // same objects, but painted
     Toggle_Clone(2);
     EXPECT_EQ(world_.confirms, 2);
     EXPECT_FALSE(g_doc.unit(2).clonef);
@@ -140,7 +141,7 @@ TEST_F(Doc_Units, print_flags_and_cycling) {
     Jump_To_Unit(2);
     EXPECT_EQ(g_doc.upx, 2u);
     EXPECT_EQ(world_.sounds, std::vector<int>{130});
-    Jump_To_Unit(4);  // out of range: nothing
+    Jump_To_Unit(4); // out of range: nothing
     EXPECT_EQ(g_doc.upx, 2u);
     EXPECT_TRUE(UnitList_KeyFilter(VKEY_TAB, true));
     EXPECT_EQ(g_doc.upx, 3u);
@@ -148,5 +149,5 @@ TEST_F(Doc_Units, print_flags_and_cycling) {
     EXPECT_EQ(g_doc.upx, 2u);
     EXPECT_FALSE(UnitList_KeyFilter('A', false));
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD})));
-    EXPECT_FALSE(UnitList_KeyFilter(VKEY_TAB, true));  // one unit: Tab is not taken
+    EXPECT_FALSE(UnitList_KeyFilter(VKEY_TAB, true)); // one unit: Tab is not taken
 }

@@ -15,7 +15,7 @@ struct a_fake_world {
     int history_starts = 0;
     int confirms = 0;
     bool confirm_answer = false;
-    int live_contents = 0;  // made and not yet disposed of
+    int live_contents = 0; // made and not yet disposed of
 
     a_doc_hooks Hooks() {
         a_doc_hooks h;
@@ -60,7 +60,9 @@ inline a_template Template_Of(std::initializer_list<int> kinds) {
     return t;
 }
 
-inline void Set_Content(uint32_t ux, int value) { g_doc.unit(ux).content->value = value; }
+inline void Set_Content(uint32_t ux, int value) {
+    g_doc.unit(ux).content->value = value;
+}
 inline int Content(uint32_t ux) {
     const a_doc_unit& u = g_doc.unit(ux);
     return u.content ? u.content->value : -1;

@@ -7,7 +7,7 @@
 namespace {
 
 class Layout_Switch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Doc_Init(world_.Hooks()); }
     void TearDown() override {
         Doc_Shutdown();
@@ -35,11 +35,12 @@ protected:
 
 std::vector<int> Kinds(const a_template_mapping& map) {
     std::vector<int> out;
-    for (const a_unit_mapping& m : map) out.push_back(m.mapkind * 100 + static_cast<int>(m.src_ux));
+    for (const a_unit_mapping& m : map)
+        out.push_back(m.mapkind * 100 + static_cast<int>(m.src_ux));
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Layout_Switch, same_kinds_map_exactly_without_a_dialog) {
     // catches: a dialog for an exact switch, or content landing on the wrong unit
@@ -53,7 +54,7 @@ TEST_F(Layout_Switch, same_kinds_map_exactly_without_a_dialog) {
     EXPECT_EQ(Content(1), 22);
     EXPECT_EQ(Content(2), 11);
     EXPECT_EQ(g_doc.doc_template.unit(1).kind, UNIT_JEWEL_LID1);
-    EXPECT_TRUE(g_doc.doc_changed);  // the project no longer matches its file
+    EXPECT_TRUE(g_doc.doc_changed); // the project no longer matches its file
     EXPECT_EQ(g_doc.doc_ncopies, 5);
     EXPECT_EQ(g_doc.upx, 1u);
 }
@@ -67,7 +68,7 @@ TEST_F(Layout_Switch, a_source_left_over_asks) {
     bool asked = false;
     EXPECT_EQ(Switch_To(Template_Of({UNIT_CD}), {}, asked), SWITCH_CANCELLED);
     EXPECT_TRUE(asked);
-    EXPECT_EQ(g_doc.doc_template.nunits, 2u);  // Cancel leaves the project as it was
+    EXPECT_EQ(g_doc.doc_template.nunits, 2u); // Cancel leaves the project as it was
     EXPECT_EQ(Content(2), 2);
     EXPECT_EQ(Switch_To(Template_Of({UNIT_CD}), {2}, asked), SWITCH_DONE);
     EXPECT_EQ(Content(1), 2);
@@ -97,9 +98,9 @@ TEST_F(Layout_Switch, mapping_makes_clones_behind_copies) {
     bool exact = false;
     const a_template t = Template_Of({UNIT_CD, UNIT_CD, UNIT_JEWEL_LID1, UNIT_CD, UNIT_RECT});
     Calc_Template_Mapping(t, map, sig, exact);
-    EXPECT_EQ(Kinds(map), (std::vector<int>{UMP_COPY * 100 + 1, UMP_CLONE * 100 + 1,
-                                            UMP_COPY * 100 + 2, UMP_EMPTY * 100, UMP_EMPTY * 100}));
-    EXPECT_FALSE(exact);  // units 4 and 5 get nothing
+    EXPECT_EQ(Kinds(map), (std::vector<int>{UMP_COPY * 100 + 1, UMP_CLONE * 100 + 1, UMP_COPY * 100 + 2,
+                                            UMP_EMPTY * 100, UMP_EMPTY * 100}));
+    EXPECT_FALSE(exact); // units 4 and 5 get nothing
     a_template notindexed = Template_Of({UNIT_CD, UNIT_JEWEL_LID1, UNIT_RECT});
     notindexed.units[2].uflags = Flag_Bit(UNIT_NOTINDEXED);
     Calc_Template_Mapping(notindexed, map, sig, exact);
@@ -110,6 +111,6 @@ TEST_F(Layout_Switch, dialog_choices_become_copies_and_clones) {
     // catches: a unit just made a clone still counted as a copy for the next unit
     const a_template t = Template_Of({UNIT_CD, UNIT_CD, UNIT_CD, UNIT_RECT, UNIT_RECT});
     const a_template_mapping map = Remap_From_Choices(t, {3, 3, 3, 3, 0});
-    EXPECT_EQ(Kinds(map), (std::vector<int>{UMP_COPY * 100 + 3, UMP_CLONE * 100 + 3,
-                                            UMP_COPY * 100 + 3, UMP_COPY * 100 + 3, UMP_EMPTY * 100}));
+    EXPECT_EQ(Kinds(map), (std::vector<int>{UMP_COPY * 100 + 3, UMP_CLONE * 100 + 3, UMP_COPY * 100 + 3,
+                                            UMP_COPY * 100 + 3, UMP_EMPTY * 100}));
 }

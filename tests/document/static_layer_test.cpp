@@ -11,7 +11,7 @@
 namespace {
 
 class Static_Layer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Pixels_Init(nullptr);
         Doc_Init(world_.Hooks());
@@ -44,13 +44,13 @@ void Paint_Dot(uint32_t ux, int row, int col) {
     u.layers[PAINT1_LAYER].curr_seq = u.layers[PAINT1_LAYER].targ_seq = 7;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Static_Layer, created_white_over_the_canvas_and_removed) {
     // catches: a layer of the wrong size, not erased to white, or left behind after removal
-    ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT})));  // 50 x 50 mm: 640 x 640 pixels
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT}))); // 50 x 50 mm: 640 x 640 pixels
     a_doc_unit& u = g_doc.unit(1);
-    EXPECT_EQ(u.layers[TOTAL_LAYER].targ_seq, 1u);  // an original starts stale
+    EXPECT_EQ(u.layers[TOTAL_LAYER].targ_seq, 1u); // an original starts stale
     ASSERT_TRUE(Sync_Existence(true, u, MINUS_LAYER));
     const a_cached_gworld& l = u.layers[MINUS_LAYER];
     EXPECT_TRUE(EqualRect(l.bounds, u.paintbounds));
@@ -60,7 +60,7 @@ TEST_F(Static_Layer, created_white_over_the_canvas_and_removed) {
     EXPECT_EQ(*Pixel8(l.mask, 0, 0), 0);
     a_gworld_rec* same = l.world;
     ASSERT_TRUE(Sync_Existence(true, u, MINUS_LAYER));
-    EXPECT_EQ(l.world, same);  // an existing layer is kept
+    EXPECT_EQ(l.world, same); // an existing layer is kept
     Sync_Existence(false, u, MINUS_LAYER);
     EXPECT_EQ(l.world, nullptr);
     EXPECT_EQ(l.mask, nullptr);
@@ -85,10 +85,10 @@ TEST_F(Static_Layer, unclone_copies_the_painting_deeply) {
 TEST_F(Static_Layer, remap_fits_the_painting_to_the_new_canvas) {
     // catches: painting copied by reference into a unit whose old owner is then disposed of,
     // or kept at the old canvas size
-    ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT})));  // 640 x 640
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT}))); // 640 x 640
     Paint_Dot(1, 0, 0);
     a_template wide = Template_Of({UNIT_RECT});
-    wide.units[0].bbox.right = wide.units[0].bbox.left + 100;  // 100 x 50 mm: 1280 x 640
+    wide.units[0].bbox.right = wide.units[0].bbox.left + 100; // 100 x 50 mm: 1280 x 640
     a_template_mapping map;
     a_sig_list sig;
     bool exact = false;
@@ -99,7 +99,7 @@ TEST_F(Static_Layer, remap_fits_the_painting_to_the_new_canvas) {
     ASSERT_NE(l.world, nullptr);
     EXPECT_TRUE(EqualRect(l.bounds, g_doc.unit(1).paintbounds));
     EXPECT_EQ(g_doc.unit(1).paintbounds.right, 1280);
-    EXPECT_EQ(Pixel32(l.world, 0, 0)[2], 255);  // the dot, stretched over the first columns
+    EXPECT_EQ(Pixel32(l.world, 0, 0)[2], 255); // the dot, stretched over the first columns
     EXPECT_EQ(Pixel32(l.world, 0, 1)[2], 255);
     EXPECT_EQ(*Pixel8(l.mask, 0, 1), 255);
     EXPECT_EQ(*Pixel8(l.mask, 5, 5), 0);

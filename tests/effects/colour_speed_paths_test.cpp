@@ -37,12 +37,14 @@ std::vector<uint32_t> Palette_Pixels(int count) {
     std::vector<uint32_t> palette = {0, 1, 0xFFFFFFFFu, 0x00808080u, 0xFF000000u};
     uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-    while (palette.size() < 300) palette.push_back(next() ^ (next() >> 16));
+    while (palette.size() < 300)
+        palette.push_back(next() ^ (next() >> 16));
     std::vector<uint32_t> px;
     while (static_cast<int>(px.size()) < count) {
         const uint32_t c = palette[(next() >> 8) % palette.size()];
         const int run = (next() >> 12) % 4 == 0 ? 1 + static_cast<int>((next() >> 8) % 11) : 1;
-        for (int k = 0; k < run && static_cast<int>(px.size()) < count; ++k) px.push_back(c);
+        for (int k = 0; k < run && static_cast<int>(px.size()) < count; ++k)
+            px.push_back(c);
     }
     return px;
 }
@@ -66,10 +68,12 @@ uint32_t Pixel_At(const PixMap& pix, int x, int y) {
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Colour_Paths, every_pixel_matches_its_colour_converted_alone) {
-    // catches: a memo hit answering another colour's result (slot collisions, repeats within a group of eight, the empty-slot marker), a vector path that regroups the gathered slots wrongly, or rows that lose their tails or offsets
+    // catches: a memo hit answering another colour's result (slot collisions, repeats within a group of
+    // eight, the empty-slot marker), a vector path that regroups the gathered slots wrongly, or rows that
+    // lose their tails or offsets
     const a_shape shapes[] = {
         {0, 0, 1, 1}, {0, 0, 7, 3}, {0, 0, 8, 2}, {3, -2, 9, 5}, {0, 0, 17, 4}, {-5, 7, 61, 37},
     };
@@ -78,8 +82,8 @@ TEST_F(Colour_Paths, every_pixel_matches_its_colour_converted_alone) {
     if (!vector) std::printf("this processor has no AVX2: only the portable path is checked\n");
     for (const auto& sh : shapes)
         for (const a_hsv_args& a : settings) {
-            SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " hue " << a.hue << " dist "
-                                            << a.dist << " dark " << a.dark << " sat " << a.sat);
+            SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " hue " << a.hue << " dist " << a.dist
+                                            << " dark " << a.dark << " sat " << a.sat);
             const std::vector<uint32_t> in = Palette_Pixels(sh.w * sh.h);
             std::map<uint32_t, uint32_t> alone;
             for (uint32_t c : in)
@@ -105,10 +109,9 @@ TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
     const bool vector = HSV_Vector_Path_Available();
     for (a_hsv_path path : {HSV_PATH_PORTABLE, HSV_PATH_VECTOR}) {
         if (path == HSV_PATH_VECTOR && !vector) continue;
-        a_gworld_rec* g = Make_World32(19, 2, [](int x, int) {
-            return x == 9 ? Make_Pixel32(0, 0, 255) : a_win_pixel32{};
-        });
-        PixMap32_HSV_On(path, g->pix, 0, 0, 75, 50);  // darkness 75: black becomes grey 128
+        a_gworld_rec* g = Make_World32(
+            19, 2, [](int x, int) { return x == 9 ? Make_Pixel32(0, 0, 255) : a_win_pixel32{}; });
+        PixMap32_HSV_On(path, g->pix, 0, 0, 75, 50); // darkness 75: black becomes grey 128
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 19; ++x)
                 if (x != 9) {
@@ -119,11 +122,12 @@ TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
 }
 
 TEST_F(Colour_Paths, darkness_vector_rows_match_the_table) {
-    // catches: the four-pixel darkness path rounding differently from the darkness table, touching the fourth byte, or mishandling row tails and offset bounds
+    // catches: the four-pixel darkness path rounding differently from the darkness table, touching the fourth
+    // byte, or mishandling row tails and offset bounds
     const a_shape shapes[] = {{0, 0, 1, 1}, {2, -3, 7, 3}, {0, 0, 13, 2}};
     const std::vector<uint32_t> in = Palette_Pixels(13 * 3);
     for (const auto& sh : shapes)
-        for (int32_t val = 1; val <= 130; ++val) {  // above 100 the table has no straight line
+        for (int32_t val = 1; val <= 130; ++val) { // above 100 the table has no straight line
             SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " darkness " << val);
             PixMap fast = Map_Of(sh, in), table = Map_Of(sh, in);
             Effect_Darkness(fast, val);

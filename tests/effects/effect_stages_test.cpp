@@ -27,12 +27,12 @@ struct a_clamp_case {
 TEST(Effect_Sizing, size_clamp_never_mirrors) {
     // catches: shrinking a wide picture turning its vertical size negative, and the size limits
     const a_clamp_case cases[] = {
-        {2000, 100, 3000, 50, 2000, 50, 4000, 5},      // only sh can shrink; sv stays at 50
+        {2000, 100, 3000, 50, 2000, 50, 4000, 5}, // only sh can shrink; sv stays at 50
         {3000, 3000, 2000, 2000, 1300, 1300, 3900, 3900},
-        {1, 1, 1000, 1000, 1100, 1100, 2, 2},          // 1.1 pixels cover 2
+        {1, 1, 1000, 1000, 1100, 1100, 2, 2}, // 1.1 pixels cover 2
         {10, 10, 50, 3000, 150, 3000, 2, 30},
-        {4000, 50, 300, 1000, 300, 1000, 1200, 50},    // at 300 nothing shrinks
-        {1, 1, 3000, 1000, 3000, 1100, 3, 2},          // only the short side is raised
+        {4000, 50, 300, 1000, 300, 1000, 1200, 50}, // at 300 nothing shrinks
+        {1, 1, 3000, 1000, 3000, 1100, 3, 2},       // only the short side is raised
     };
     for (const a_clamp_case& c : cases) {
         a_spec s;
@@ -50,7 +50,8 @@ using Effect_Basic = Effects_Test;
 
 TEST_F(Effect_Basic, mirror_and_quarter_turn_are_exact) {
     // catches: mirrored or turned pictures resampled (blurred) or turned the wrong way
-    a_gworld_rec* src = Make_World32(4, 3, [](int x, int y) { return Make_Pixel32(uint8_t(x + 10 * y), 0, 0); });
+    a_gworld_rec* src =
+        Make_World32(4, 3, [](int x, int y) { return Make_Pixel32(uint8_t(x + 10 * y), 0, 0); });
     const a_masked_gworld in = MW_Of(src);
     a_spec s;
     Null_Spec(s);
@@ -59,31 +60,34 @@ TEST_F(Effect_Basic, mirror_and_quarter_turn_are_exact) {
     Apply_Basic(FOR_SCREEN, s, true, in, out);
     ASSERT_TRUE(Same_Rect(out.bounds, 0, 0, 4, 3));
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(Px32(out.fore, x, y).r, (3 - x) + 10 * y);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(Px32(out.fore, x, y).r, (3 - x) + 10 * y);
     EXPECT_EQ(out.mask, nullptr);
     Dispose_MW(out);
 
     s.flipx = 0;
-    s.angle = 900;  // counter-clockwise: the top-right pixel comes to the top left
+    s.angle = 900; // counter-clockwise: the top-right pixel comes to the top left
     Apply_Basic(FOR_SCREEN, s, true, in, out);
     ASSERT_TRUE(Same_Rect(out.bounds, 0, 0, 3, 4));
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(Px32(out.fore, x, y).r, (3 - y) + 10 * x);
-    ASSERT_NE(out.mask, nullptr);  // an opaque picture turned for the screen gets a soft rim
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(Px32(out.fore, x, y).r, (3 - y) + 10 * x);
+    ASSERT_NE(out.mask, nullptr); // an opaque picture turned for the screen gets a soft rim
     EXPECT_EQ(Rows8(out.mask), (std::vector<std::vector<int>>{
                                    {127, 127, 127}, {127, 255, 127}, {127, 255, 127}, {127, 127, 127}}));
     Dispose_MW(out);
 
     Apply_Basic(FOR_COLLAGE, s, true, in, out);
-    EXPECT_EQ(out.mask, nullptr);  // collages work without masks
+    EXPECT_EQ(out.mask, nullptr); // collages work without masks
     Dispose_MW(out);
     Dispose_GWorld(src);
 }
 
 TEST_F(Effect_Basic, doubling_interpolates_between_pixel_centres) {
     // catches: a resampling that shifts the picture by half a pixel or blends the wrong pair
-    a_masked_gworld in = MW_Of(Make_World32(2, 1, [](int x, int) { return Make_Pixel32(uint8_t(200 * x), 0, 0); }),
-                               Make_World8({{0, 200}}));
+    a_masked_gworld in =
+        MW_Of(Make_World32(2, 1, [](int x, int) { return Make_Pixel32(uint8_t(200 * x), 0, 0); }),
+              Make_World8({{0, 200}}));
     a_spec s;
     Null_Spec(s);
     s.scalingh = 2000;
@@ -93,7 +97,8 @@ TEST_F(Effect_Basic, doubling_interpolates_between_pixel_centres) {
     ASSERT_TRUE(Same_Rect(out.bounds, 0, 0, 4, 3));
     for (int y = 0; y < 3; ++y) {
         EXPECT_EQ(Rows8(out.mask)[size_t(y)], (std::vector<int>{0, 50, 150, 200})) << y;
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(Px32(out.fore, x, y).r, (std::vector<int>{0, 50, 150, 200})[size_t(x)]);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(Px32(out.fore, x, y).r, (std::vector<int>{0, 50, 150, 200})[size_t(x)]);
     }
     Dispose_MW(out);
     Dispose_MW(in);
@@ -117,13 +122,15 @@ using Effect_Knockout = Effects_Test;
 TEST_F(Effect_Knockout, white_goes_and_its_neighbours_soften) {
     // catches: wrong tolerance, or edges softened on the wrong side or diagonally
     const a_win_pixel32 dark = Make_Pixel32(20, 20, 20), white = Make_Pixel32(255, 255, 255);
-    a_gworld_rec* src = Make_World32(6, 3, [&](int x, int y) { return (y == 1 && (x == 2 || x == 3)) ? white : dark; });
-    reinterpret_cast<a_win_pixel32*>(PixMap_Row(src->pix, 1))[3] = Make_Pixel32(252, 251, 255);  // 25: inside
+    a_gworld_rec* src =
+        Make_World32(6, 3, [&](int x, int y) { return (y == 1 && (x == 2 || x == 3)) ? white : dark; });
+    reinterpret_cast<a_win_pixel32*>(PixMap_Row(src->pix, 1))[3] = Make_Pixel32(252, 251, 255); // 25: inside
     a_gworld_rec* mask = Solid8(6, 3, 255);
     Apply_Knockout_W(KNOCKOUT_TOLERANCE, src, mask);
-    EXPECT_EQ(Rows8(mask), (std::vector<std::vector<int>>{
-                               {255, 255, 80, 80, 255, 255}, {255, 80, 0, 0, 80, 255}, {255, 255, 80, 80, 255, 255}}));
-    reinterpret_cast<a_win_pixel32*>(PixMap_Row(src->pix, 1))[3] = Make_Pixel32(250, 252, 255);  // 34: outside
+    EXPECT_EQ(Rows8(mask),
+              (std::vector<std::vector<int>>{
+                  {255, 255, 80, 80, 255, 255}, {255, 80, 0, 0, 80, 255}, {255, 255, 80, 80, 255, 255}}));
+    reinterpret_cast<a_win_pixel32*>(PixMap_Row(src->pix, 1))[3] = Make_Pixel32(250, 252, 255); // 34: outside
     PixMap8_Fill(mask->pix, 255);
     Apply_Knockout_W(KNOCKOUT_TOLERANCE, src, mask);
     EXPECT_EQ(Rows8(mask)[1], (std::vector<int>{255, 80, 0, 80, 255, 255}));
@@ -139,9 +146,12 @@ using Effect_Colour = Effects_Test;
 
 TEST_F(Effect_Colour, darkness_table) {
     // catches: a wrong darkness formula, or black keeping its fourth byte
-    struct { int val, in, out; } cases[] = {{25, 200, 100}, {75, 200, 227}, {100, 0, 255}, {0, 200, 0}, {50, 77, 77}};
+    struct {
+        int val, in, out;
+    } cases[] = {{25, 200, 100}, {75, 200, 227}, {100, 0, 255}, {0, 200, 0}, {50, 77, 77}};
     for (const auto& c : cases) {
-        a_gworld_rec* g = Make_World32(2, 1, [&](int, int) { return Make_Pixel32(uint8_t(c.in), uint8_t(c.in), 3, 99); });
+        a_gworld_rec* g =
+            Make_World32(2, 1, [&](int, int) { return Make_Pixel32(uint8_t(c.in), uint8_t(c.in), 3, 99); });
         Effect_Darkness(g->pix, c.val);
         const a_win_pixel32 p = Px32(g, 1, 0);
         EXPECT_EQ(p.r, c.out) << c.val;
@@ -155,12 +165,16 @@ TEST_F(Effect_Colour, darkness_table) {
 
 TEST_F(Effect_Colour, hue_moves_towards_the_target_along_the_short_arc) {
     // catches: hue shifted the long way round, greys coloured, or saturation ignored
-    struct { a_win_pixel32 in; int hue, dist, sat; a_win_pixel32 want; } cases[] = {
-        {Make_Pixel32(255, 0, 0), 120, 72, 50, Make_Pixel32(0, 255, 0)},      // all the way to green
-        {Make_Pixel32(255, 0, 0), 120, 36, 50, Make_Pixel32(255, 255, 0)},    // halfway: yellow
-        {Make_Pixel32(255, 0, 0), 300, 72, 50, Make_Pixel32(255, 0, 255)},    // 0 → 300 backwards
+    struct {
+        a_win_pixel32 in;
+        int hue, dist, sat;
+        a_win_pixel32 want;
+    } cases[] = {
+        {Make_Pixel32(255, 0, 0), 120, 72, 50, Make_Pixel32(0, 255, 0)},   // all the way to green
+        {Make_Pixel32(255, 0, 0), 120, 36, 50, Make_Pixel32(255, 255, 0)}, // halfway: yellow
+        {Make_Pixel32(255, 0, 0), 300, 72, 50, Make_Pixel32(255, 0, 255)}, // 0 → 300 backwards
         {Make_Pixel32(128, 128, 128), 120, 72, 50, Make_Pixel32(128, 128, 128)},
-        {Make_Pixel32(200, 100, 100), 0, 0, 0, Make_Pixel32(200, 200, 200)},  // saturation 0: grey
+        {Make_Pixel32(200, 100, 100), 0, 0, 0, Make_Pixel32(200, 200, 200)}, // saturation 0: grey
     };
     for (const auto& c : cases) {
         a_gworld_rec* g = Make_World32(3, 1, [&](int, int) { return c.in; });
@@ -202,7 +216,7 @@ TEST_F(Effect_Edges, solid_border_and_outline_bands) {
     Apply_Edge_Some(s, in, out);
     ASSERT_TRUE(Same_Rect(out.bounds, -3, -3, 5, 5));
     EXPECT_EQ(out.mask, nullptr);
-    const int want_b[8] = {255, 255, 0, 0, 0, 0, 255, 255};  // blue border, green outline, red
+    const int want_b[8] = {255, 255, 0, 0, 0, 0, 255, 255}; // blue border, green outline, red
     const int want_g[8] = {0, 0, 255, 0, 0, 255, 0, 0};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(Px32(out.fore, -3 + i, 1).b, want_b[i]) << i;
@@ -212,13 +226,14 @@ TEST_F(Effect_Edges, solid_border_and_outline_bands) {
     Dispose_MW(out);
 
     // With a mask of its own the bands are opaque around the picture's own coverage.
-    in = MW_Of(Make_World32(2, 2, [](int, int) { return Make_Pixel32(255, 0, 0); }), Make_World8({{10, 20}, {30, 40}}));
+    in = MW_Of(Make_World32(2, 2, [](int, int) { return Make_Pixel32(255, 0, 0); }),
+               Make_World8({{10, 20}, {30, 40}}));
     Apply_Edge_Some(s, in, out);
     ASSERT_NE(out.mask, nullptr);
     EXPECT_EQ(Rows8(out.mask)[3], (std::vector<int>{255, 255, 255, 10, 20, 255, 255, 255}));
     Dispose_MW(out);
 
-    s.edge_border = s.edge_outline = 0;  // nothing to add: the picture as it was
+    s.edge_border = s.edge_outline = 0; // nothing to add: the picture as it was
     a_gworld_rec* pic = Make_World32(2, 2, [](int, int) { return Make_Pixel32(1, 2, 3); });
     in = MW_Of(pic);
     Apply_Edge_Some(s, in, out);
@@ -231,12 +246,16 @@ TEST_F(Effect_Edges, feather_profile_of_a_100_by_60_picture) {
     // catches: a wrong soft band width or corner profile (L 50, S 30, F 15)
     a_gworld_rec* mask = Solid8(100, 60, 255);
     Calc_Feather_Mask(0, 40, mask->pix);
-    struct { int x, y, want; } probes[] = {
-        {50, 0, 17}, {50, 13, 238}, {50, 14, 255}, {50, 30, 255}, {50, 59, 17}, {0, 30, 17},
-        {99, 30, 17}, {13, 30, 238}, {0, 0, 0}, {99, 59, 0}, {99, 0, 0}, {0, 59, 0},
+    struct {
+        int x, y, want;
+    } probes[] = {
+        {50, 0, 17},  {50, 13, 238}, {50, 14, 255}, {50, 30, 255}, {50, 59, 17}, {0, 30, 17},
+        {99, 30, 17}, {13, 30, 238}, {0, 0, 0},     {99, 59, 0},   {99, 0, 0},   {0, 59, 0},
     };
-    for (const auto& p : probes) EXPECT_EQ(Px8(mask, p.x, p.y), p.want) << p.x << "," << p.y;
-    for (int y = 0; y < 14; ++y) EXPECT_LE(Px8(mask, 50, y), Px8(mask, 50, y + 1)) << y;
+    for (const auto& p : probes)
+        EXPECT_EQ(Px8(mask, p.x, p.y), p.want) << p.x << "," << p.y;
+    for (int y = 0; y < 14; ++y)
+        EXPECT_LE(Px8(mask, 50, y), Px8(mask, 50, y + 1)) << y;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x) {
             ASSERT_EQ(Px8(mask, x, y), Px8(mask, 99 - x, y)) << x << "," << y;
@@ -248,18 +267,21 @@ TEST_F(Effect_Edges, feather_profile_of_a_100_by_60_picture) {
 TEST_F(Effect_Edges, scallop_cells_along_the_band) {
     // catches: a wrong cell shape, the odd depth not rounded up, or a zero depth cutting the band
     a_gworld_rec* mask = Solid8(30, 30, 255);
-    Calc_Scallop_Mask(5, 60, mask->pix, mask->pix.bounds);  // depth 3 → 4, cells 11 wide
-    struct { int x, y, want; } probes[] = {
-        {5, 0, 234}, {5, 1, 255}, {5, 3, 255}, {5, 4, 255},  // middle column opaque from row 0
-        {11, 0, 0}, {11, 3, 0}, {11, 4, 255},                // a cell's first column is open
-        {12, 0, 0}, {12, 2, 0}, {12, 3, 81},                 // the cosine boundary
-        {29, 5, 234}, {5, 29, 234}, {0, 5, 234},             // the same cell on the other edges
+    Calc_Scallop_Mask(5, 60, mask->pix, mask->pix.bounds); // depth 3 → 4, cells 11 wide
+    struct {
+        int x, y, want;
+    } probes[] = {
+        {5, 0, 234},  {5, 1, 255},  {5, 3, 255},  {5, 4, 255}, // middle column opaque from row 0
+        {11, 0, 0},   {11, 3, 0},   {11, 4, 255},              // a cell's first column is open
+        {12, 0, 0},   {12, 2, 0},   {12, 3, 81},               // the cosine boundary
+        {29, 5, 234}, {5, 29, 234}, {0, 5, 234},               // the same cell on the other edges
     };
-    for (const auto& p : probes) EXPECT_EQ(Px8(mask, p.x, p.y), p.want) << p.x << "," << p.y;
+    for (const auto& p : probes)
+        EXPECT_EQ(Px8(mask, p.x, p.y), p.want) << p.x << "," << p.y;
     Dispose_GWorld(mask);
 
     mask = Solid8(30, 30, 255);
-    Calc_Scallop_Mask(5, 10, mask->pix, mask->pix.bounds);  // depth 0
+    Calc_Scallop_Mask(5, 10, mask->pix, mask->pix.bounds); // depth 0
     EXPECT_EQ(Rows8(mask), std::vector<std::vector<int>>(30, std::vector<int>(30, 255)));
     Dispose_GWorld(mask);
 }
@@ -300,10 +322,10 @@ TEST_F(Effect_Shadow, sharp_inline_shadow_of_an_opaque_picture) {
     EXPECT_EQ(shad.fore, nullptr);
     ASSERT_TRUE(Same_Rect(body.bounds, 0, 0, 6, 5));
     EXPECT_EQ(Rows8(body.mask), (std::vector<std::vector<int>>{{255, 255, 255, 255, 0, 0},
-                                                                {255, 255, 255, 255, 127, 127},
-                                                                {255, 255, 255, 255, 127, 127},
-                                                                {255, 255, 255, 255, 127, 127},
-                                                                {0, 0, 127, 127, 127, 127}}));
+                                                               {255, 255, 255, 255, 127, 127},
+                                                               {255, 255, 255, 255, 127, 127},
+                                                               {255, 255, 255, 255, 127, 127},
+                                                               {0, 0, 127, 127, 127, 127}}));
     EXPECT_EQ(Px32(body.fore, 3, 3).r, 200);
     EXPECT_EQ(Px32(body.fore, 5, 2).r, 0);
     Dispose_MW(body);
@@ -331,11 +353,10 @@ TEST_F(Effect_Blur, one_pass_of_the_kernel) {
     PixMap_Row(m->pix, 2)[2] = 255;
     PixMap_Row(m->pix, 2)[4] = 255;
     Blur_PixMap8(m->pix, m->pix.bounds, 1);
-    EXPECT_EQ(Rows8(m), (std::vector<std::vector<int>>{{0, 0, 0, 0, 0},
-                                                        {0, 16, 32, 32, 0},
-                                                        {0, 32, 64, 64, 255},
-                                                        {0, 16, 32, 32, 0},
-                                                        {0, 0, 0, 0, 0}}));
+    EXPECT_EQ(
+        Rows8(m),
+        (std::vector<std::vector<int>>{
+            {0, 0, 0, 0, 0}, {0, 16, 32, 32, 0}, {0, 32, 64, 64, 255}, {0, 16, 32, 32, 0}, {0, 0, 0, 0, 0}}));
     Dispose_GWorld(m);
 }
 
@@ -349,7 +370,7 @@ TEST_F(Effect_Blur, maps_wider_than_8000_pixels) {
     // Pass 1: rows 64, 128, 0 (kept); pass 2: (0 + 2·4·64 + 4·128 + 8) div 16 = 64.
     EXPECT_EQ(Px8(m, 8500, 0), 64);
     EXPECT_EQ(Px8(m, 8500, 1), (4 * 64 + 2 * 4 * 128 + 8) / 16);
-    EXPECT_EQ(Px8(m, 8999, 1), 255);  // last column kept
+    EXPECT_EQ(Px8(m, 8999, 1), 255); // last column kept
     Dispose_GWorld(m);
 }
 
@@ -357,13 +378,14 @@ using Effect_Rotation = Effects_Test;
 
 TEST_F(Effect_Rotation, last_rotation_turns_about_the_centre) {
     // catches: a finished object turned the wrong way, shifted, or its mask left upright
-    a_masked_gworld in = MW_Of(Make_World32(4, 2, [](int x, int y) { return Make_Pixel32(uint8_t(x + 10 * y), 0, 0); }),
-                               Make_World8({{1, 2, 3, 4}, {5, 6, 7, 8}}));
-    OffsetRect(in.bounds, -3, -1);  // an edged object: bounds need not start at 0
+    a_masked_gworld in =
+        MW_Of(Make_World32(4, 2, [](int x, int y) { return Make_Pixel32(uint8_t(x + 10 * y), 0, 0); }),
+              Make_World8({{1, 2, 3, 4}, {5, 6, 7, 8}}));
+    OffsetRect(in.bounds, -3, -1); // an edged object: bounds need not start at 0
     OffsetRect(in.fore->pix.bounds, -3, -1);
     OffsetRect(in.mask->pix.bounds, -3, -1);
     a_masked_gworld out;
-    Apply_Rotation(FOR_SCREEN, -900, in, out);  // clockwise: the bottom-left pixel comes to the top left
+    Apply_Rotation(FOR_SCREEN, -900, in, out); // clockwise: the bottom-left pixel comes to the top left
     ASSERT_TRUE(Same_Rect(out.bounds, 0, 0, 2, 4));
     EXPECT_EQ(Rows8(out.mask), (std::vector<std::vector<int>>{{5, 1}, {6, 2}, {7, 3}, {8, 4}}));
     for (int y = 0; y < 4; ++y) {
@@ -373,8 +395,9 @@ TEST_F(Effect_Rotation, last_rotation_turns_about_the_centre) {
     Dispose_MW(out);
 
     in = MW_Of(Make_World32(3, 3, [](int, int) { return Make_Pixel32(9, 9, 9); }));
-    Apply_Rotation(FOR_PRINTING, 1800, in, out);  // an opaque picture gets its soft rim here too
+    Apply_Rotation(FOR_PRINTING, 1800, in, out); // an opaque picture gets its soft rim here too
     ASSERT_NE(out.mask, nullptr);
-    EXPECT_EQ(Rows8(out.mask), (std::vector<std::vector<int>>{{127, 127, 127}, {127, 255, 127}, {127, 127, 127}}));
+    EXPECT_EQ(Rows8(out.mask),
+              (std::vector<std::vector<int>>{{127, 127, 127}, {127, 255, 127}, {127, 127, 127}}));
     Dispose_MW(out);
 }

@@ -38,8 +38,7 @@ class Effects_Test : public ::testing::Test {
 };
 
 // A 32-bit world over (0, 0, h, w) whose pixels come from f(x, y).
-template <typename F>
-a_gworld_rec* Make_World32(int w, int h, F f) {
+template <typename F> a_gworld_rec* Make_World32(int w, int h, F f) {
     a_gworld_rec* g = nullptr;
     EXPECT_EQ(New_GWorld(MakeRect(0, 0, w, h), 32, nullptr, g), noErr);
     for (int y = 0; y < h; ++y)
@@ -54,7 +53,8 @@ inline a_gworld_rec* Make_World8(const std::vector<std::vector<uint8_t>>& rows) 
     const int h = int(rows.size()), w = int(rows[0].size());
     EXPECT_EQ(New_GWorld(MakeRect(0, 0, w, h), 8, gray_ctable, g), noErr);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) PixMap_Row(g->pix, y)[x] = rows[size_t(y)][size_t(x)];
+        for (int x = 0; x < w; ++x)
+            PixMap_Row(g->pix, y)[x] = rows[size_t(y)][size_t(x)];
     return g;
 }
 
@@ -71,7 +71,8 @@ inline std::vector<std::vector<int>> Rows8(const a_gworld_rec* g) {
     const Rect b = g->pix.bounds;
     for (int y = b.top; y < b.bottom; ++y) {
         out.emplace_back();
-        for (int x = b.left; x < b.right; ++x) out.back().push_back(Px8(g, x, y));
+        for (int x = b.left; x < b.right; ++x)
+            out.back().push_back(Px8(g, x, y));
     }
     return out;
 }

@@ -9,9 +9,11 @@ namespace {
 a_masked_gworld Picture(int w, int h, bool with_mask) {
     a_masked_gworld mw;
     Null_MW(mw);
-    mw.fore = Make_World32(w, h, [](int x, int y) { return Make_Pixel32(uint8_t(10 * x), uint8_t(10 * y), 60); });
+    mw.fore =
+        Make_World32(w, h, [](int x, int y) { return Make_Pixel32(uint8_t(10 * x), uint8_t(10 * y), 60); });
     if (with_mask)
-        mw.mask = Make_World8(std::vector<std::vector<uint8_t>>(size_t(h), std::vector<uint8_t>(size_t(w), 200)));
+        mw.mask =
+            Make_World8(std::vector<std::vector<uint8_t>>(size_t(h), std::vector<uint8_t>(size_t(w), 200)));
     mw.bounds = mw.fore->pix.bounds;
     return mw;
 }
@@ -43,7 +45,7 @@ TEST_F(Effects_Pipeline, quarter_turns_rotate_first_other_angles_last) {
     Apply_Effects(FOR_SCREEN, Scallop_Spec(450), in, body, shad);
     Rect want;
     a_gworld_rec* none = nullptr;
-    Rotate_GWorld(450, MakeRect(-4, -4, 10, 8), nullptr, want, none);  // the edged 14 × 12 object
+    Rotate_GWorld(450, MakeRect(-4, -4, 10, 8), nullptr, want, none); // the edged 14 × 12 object
     EXPECT_TRUE(EqualRect(body.bounds, want));
     EXPECT_EQ(Rect_Width(body.bounds), Rect_Width(body.fore->pix.bounds));
     a_masked_gworld sized, sized_shad;
@@ -71,7 +73,7 @@ TEST_F(Effects_Pipeline, input_is_never_changed) {
     EXPECT_NE(body.fore, in.fore);
     EXPECT_EQ(std::memcmp(fore_before.data(), in.fore->pix.baseAddr, fore_before.size()), 0);
     EXPECT_EQ(std::memcmp(mask_before.data(), in.mask->pix.baseAddr, mask_before.size()), 0);
-    EXPECT_NE(shad.fore, nullptr);  // a masked object's shadow is separate
+    EXPECT_NE(shad.fore, nullptr); // a masked object's shadow is separate
     Dispose_MW(body);
     Dispose_MW(shad);
     Dispose_MW(in);
@@ -88,7 +90,7 @@ TEST_F(Effects_Pipeline, separate_shadow_turns_with_the_object) {
     a_masked_gworld body, shad;
     Apply_Effects(FOR_SCREEN, s, in, body, shad);
     ASSERT_NE(shad.fore, nullptr);
-    EXPECT_TRUE(EqualRect(shad.bounds, body.bounds));  // same size, each about its own centre
+    EXPECT_TRUE(EqualRect(shad.bounds, body.bounds)); // same size, each about its own centre
     EXPECT_GT(Rect_Height(body.bounds), 4);
     Dispose_MW(body);
     Dispose_MW(shad);
@@ -139,9 +141,12 @@ TEST_F(Effects_Pipeline, collage_items_ignore_the_source_mask) {
 
 TEST_F(Effects_Pipeline, finished_object_fits_a_world) {
     // catches: a 4000-pixel picture with a border or a turn asking for a world too wide to exist
-    struct { int angle, border, h; bool shadow; } cases[] = {
-        {0, 60, 20, false},    // 4000 + 2 × 60 = 4120 wide
-        {100, 0, 1000, true},  // 4006 × 1006 turned by 10 degrees: 4120 wide
+    struct {
+        int angle, border, h;
+        bool shadow;
+    } cases[] = {
+        {0, 60, 20, false},   // 4000 + 2 × 60 = 4120 wide
+        {100, 0, 1000, true}, // 4006 × 1006 turned by 10 degrees: 4120 wide
     };
     for (const auto& c : cases) {
         a_masked_gworld in = Picture(2000, c.h, false);
@@ -168,18 +173,21 @@ TEST_F(Effects_Pipeline, finished_object_fits_a_world) {
 
 TEST_F(Effects_Pipeline, crops_are_held_to_the_picture) {
     // catches: a stored crop asking for pixels (and a world) far beyond the source picture
-    struct { Rect subset; int want_w, want_h; } cases[] = {
-        {MakeRect(-500, -500, 30000, 30000), 6, 4},  // reaches past every side: the whole picture
-        {MakeRect(2, 1, 5, 3), 3, 2},                 // inside: kept
-        {MakeRect(4, 2, 900, 3), 2, 1},               // cut at the right edge
-        {MakeRect(100, 100, 200, 200), 6, 4},         // outside entirely: the whole picture
+    struct {
+        Rect subset;
+        int want_w, want_h;
+    } cases[] = {
+        {MakeRect(-500, -500, 30000, 30000), 6, 4}, // reaches past every side: the whole picture
+        {MakeRect(2, 1, 5, 3), 3, 2},               // inside: kept
+        {MakeRect(4, 2, 900, 3), 2, 1},             // cut at the right edge
+        {MakeRect(100, 100, 200, 200), 6, 4},       // outside entirely: the whole picture
     };
     a_masked_gworld in = Picture(6, 4, false);
     for (const auto& c : cases) {
         a_spec s;
         Null_Spec(s);
         s.subset = c.subset;
-        s.scalingh = s.scalingv = 2000;  // doubled, so every result is at least 2 pixels
+        s.scalingh = s.scalingv = 2000; // doubled, so every result is at least 2 pixels
         a_masked_gworld body, shad;
         Apply_Effects(FOR_SCREEN, s, in, body, shad);
         EXPECT_TRUE(Same_Rect(body.bounds, 0, 0, 2 * c.want_w, 2 * c.want_h)) << c.subset.left;

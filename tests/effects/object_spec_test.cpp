@@ -29,14 +29,24 @@ TEST(Spec_Equal, fields_that_matter_and_fields_that_do_not) {
         {"constrainf", [](a_spec& s) { s.constrainf = !s.constrainf; }, true},
         {"hintx", [](a_spec& s) { s.hintx = 77; }, true},
         {"symbol flag", [](a_spec& s) { s.is_symbol = 1; }, false},
-        {"shadow fields with the shadow off", [](a_spec& s) { s.shad_dx = 30; s.shad_radius = 7; }, true},
+        {"shadow fields with the shadow off",
+         [](a_spec& s) {
+             s.shad_dx = 30;
+             s.shad_radius = 7;
+         },
+         true},
         {"symbol colour of a non-symbol", [](a_spec& s) { s.symbol_color.r = 200; }, true},
         {"edge border with no edge", [](a_spec& s) { s.edge_border = 33; }, true},
         {"angle", [](a_spec& s) { s.angle = 1; }, false},
         {"scalingv", [](a_spec& s) { s.scalingv = 999; }, false},
         {"opacity", [](a_spec& s) { s.opacity = 99; }, false},
         {"color_dist", [](a_spec& s) { s.color_dist = 3; }, false},
-        {"shadow offset with the shadow on", [](a_spec& s) { s.shadf = 1; s.shad_dx = 9; }, false},
+        {"shadow offset with the shadow on",
+         [](a_spec& s) {
+             s.shadf = 1;
+             s.shad_dx = 9;
+         },
+         false},
         {"invert", [](a_spec& s) { s.invert = 1; }, false},
         {"subset", [](a_spec& s) { s.subset.right = 41; }, false},
         {"key", [](a_spec& s) { s.source.key.d = 4; }, false},
@@ -62,12 +72,12 @@ TEST(Spec_Equal, edge_kinds_compare_only_their_own_fields) {
 
     a = Base_Spec(), b = Base_Spec();
     a.edge_kind = b.edge_kind = PHOTOEDGE_SOLID;
-    b.edge_scallop = 20;  // not a solid edge's field
+    b.edge_scallop = 20; // not a solid edge's field
     EXPECT_TRUE(Equal_Spec(true, a, b));
     b.edge_outl_color.b = 7;
     EXPECT_FALSE(Equal_Spec(true, a, b));
     b = a;
-    b.edge_outl_color.a = 7;  // the fourth byte never counts
+    b.edge_outl_color.a = 7; // the fourth byte never counts
     EXPECT_TRUE(Equal_Spec(true, a, b));
 
     a.edge_kind = b.edge_kind = PHOTOEDGE_SCALLOP;
@@ -102,7 +112,7 @@ TEST(Spec_Source, clean_and_compare_by_kind) {
     a.source.kind = SOURCE_CLIPBOARD;
     a.source.sid = 1300;
     a_spec b = a;
-    b.source.key.b = 99;  // unused by a pasted picture
+    b.source.key.b = 99; // unused by a pasted picture
     b.source.path.name[0] = 3;
     Clean_Spec(b);
     EXPECT_EQ(b.source.key.b, 0);
@@ -114,7 +124,7 @@ TEST(Spec_Source, clean_and_compare_by_kind) {
     CToPStr("/photos/b.jpg", b.source.path.name, 255);
     EXPECT_FALSE(Equal_Source(a.source, b.source));
     CToPStr("/photos/a.jpg", b.source.path.name, 255);
-    b.source.path.name[40] = 'x';  // beyond the name's length
+    b.source.path.name[40] = 'x'; // beyond the name's length
     EXPECT_TRUE(Equal_Source(a.source, b.source));
     b.source.path.dirid = 4;
     EXPECT_FALSE(Equal_Source(a.source, b.source));
@@ -158,7 +168,7 @@ TEST(Spec_Clamp, stored_values_are_held_to_their_ranges) {
     EXPECT_EQ(e.opacity, 100);
     EXPECT_EQ(e.edge_kind, PHOTOEDGE_NONE);
     a_spec ok = Base_Spec();
-    ok.edge_border = 160;  // 40 cells at four printer dots each
+    ok.edge_border = 160; // 40 cells at four printer dots each
     EXPECT_FALSE(Clamp_Effect_Spec(ok));
 }
 
@@ -166,8 +176,8 @@ TEST(Spec_Scaling, scaling_point_rounds_half_up) {
     // catches: truncating instead of rounding, or 16-bit overflow of the product
     Point out;
     Apply_Scaling_Pt(1500, 333, MakePoint(3, 5), out);
-    EXPECT_EQ(out.h, 5);  // 4.5 → 5
-    EXPECT_EQ(out.v, 2);  // 1.665 → 2
+    EXPECT_EQ(out.h, 5); // 4.5 → 5
+    EXPECT_EQ(out.v, 2); // 1.665 → 2
     Apply_Scaling_Pt(6000, 6000, MakePoint(4000, 30000), out);
     EXPECT_EQ(out.h, 24000);
     EXPECT_EQ(out.v, 32767);

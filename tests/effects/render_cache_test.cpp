@@ -52,14 +52,14 @@ TEST_F(Cache_Lookup, hint_and_purposes) {
     ASSERT_TRUE(Cache_Get(FOR_PRINTING, s, c));
     EXPECT_EQ(s.hintx, 0);
     EXPECT_EQ(g_cache.highx, 2);
-    ASSERT_TRUE(Cache_Get(FOR_SCREEN, s, c));  // found: the printer's entry serves the screen
+    ASSERT_TRUE(Cache_Get(FOR_SCREEN, s, c)); // found: the printer's entry serves the screen
     EXPECT_EQ(s.hintx, 2);
     EXPECT_EQ(g_cache.highx, 2);
     ASSERT_TRUE(Cache_Get(FOR_COLLAGE, s, c));
-    EXPECT_EQ(s.hintx, 3);  // a collage never takes a screen entry
+    EXPECT_EQ(s.hintx, 3); // a collage never takes a screen entry
     s.hintx = 3;
     ASSERT_TRUE(Cache_Get(FOR_SCREEN, s, c));
-    EXPECT_EQ(s.hintx, 2);  // nor the reverse, even when hinted
+    EXPECT_EQ(s.hintx, 2); // nor the reverse, even when hinted
     EXPECT_EQ(g_cache.highx, 3);
     EXPECT_EQ(fails.internal_errors, 0);
 }
@@ -86,7 +86,7 @@ TEST_F(Cache_Lookup, saving_answers_the_source_or_the_art_bounds) {
     a_cache_result c;
     ASSERT_TRUE(Cache_Get(FOR_SAVING, s, c));
     ASSERT_NE(c.body.fore, nullptr);
-    EXPECT_EQ(Px32(c.body.fore, 0, 0).r, 7);  // untouched by the object's darkness setting
+    EXPECT_EQ(Px32(c.body.fore, 0, 0).r, 7); // untouched by the object's darkness setting
 
     const std::vector<uint8_t> pixels(8 * 3, 9);
     ASSERT_EQ(OP_OpenMemory(Build_Art({{a_keyset{10, 1, 1, 1}, Build_Pixt(8, 5, 3, 0, 8, pixels)}}), "t"),
@@ -114,7 +114,7 @@ TEST_F(Cache_Lookup, absent_art_key_draws_the_missing_pattern_over_the_subset) {
     s.source.kind = SOURCE_DATABASE;
     s.source.key = a_keyset{10, 5, 5, 5};
     s.subset = MakeRect(0, 0, 30, 20);
-    s.invert = 1;  // the pattern goes through the effects like any picture
+    s.invert = 1; // the pattern goes through the effects like any picture
     a_cache_result c;
     ASSERT_TRUE(Cache_Get(FOR_SCREEN, s, c));
     ASSERT_NE(c.body.fore, nullptr);
@@ -123,7 +123,7 @@ TEST_F(Cache_Lookup, absent_art_key_draws_the_missing_pattern_over_the_subset) {
     EXPECT_EQ(frame.r, 255 - 242);
     EXPECT_EQ(frame.g, 255 - 87);
     EXPECT_EQ(frame.b, 255 - 185);
-    EXPECT_EQ(inside.r, 0);  // white, inverted
+    EXPECT_EQ(inside.r, 0); // white, inverted
     EXPECT_EQ(fails.internal_errors, 0);
     EXPECT_EQ(fails.missing_keys, 0);
 }
@@ -131,8 +131,9 @@ TEST_F(Cache_Lookup, absent_art_key_draws_the_missing_pattern_over_the_subset) {
 TEST_F(Cache_Lookup, canvas_pictures_are_coloured_through_their_palette) {
     // catches: an 8-bit canvas drawn through the wrong table or without the swapped ends
     std::vector<uint8_t> palette(768, 0);
-    for (int i = 0; i < 256; ++i) palette[size_t(3 * i)] = uint8_t(i);  // red = triple number
-    palette[3 * 0 + 1] = 11;                                             // triple 0: green 11
+    for (int i = 0; i < 256; ++i)
+        palette[size_t(3 * i)] = uint8_t(i); // red = triple number
+    palette[3 * 0 + 1] = 11;                 // triple 0: green 11
     ASSERT_EQ(OP_OpenMemory(Build_Art({{a_keyset{1, 2, 0, 0}, Build_Pixt(4, 3, 1, 0, 8, {0, 5, 255, 0})},
                                        {a_keyset{4, 2, 0, 0}, palette}}),
                             "t"),
@@ -144,9 +145,9 @@ TEST_F(Cache_Lookup, canvas_pictures_are_coloured_through_their_palette) {
     a_cache_result c;
     ASSERT_TRUE(Cache_Get(FOR_SCREEN, s, c));
     ASSERT_NE(c.body.fore, nullptr);
-    EXPECT_EQ(Px32(c.body.fore, 0, 0).r, 255);  // value 0 shows triple 255
+    EXPECT_EQ(Px32(c.body.fore, 0, 0).r, 255); // value 0 shows triple 255
     EXPECT_EQ(Px32(c.body.fore, 1, 0).r, 5);
-    EXPECT_EQ(Px32(c.body.fore, 2, 0).r, 0);    // value 255 shows triple 0
+    EXPECT_EQ(Px32(c.body.fore, 2, 0).r, 0); // value 255 shows triple 0
     EXPECT_EQ(Px32(c.body.fore, 2, 0).g, 11);
 }
 
@@ -158,11 +159,11 @@ TEST_F(Cache_Evict, least_recently_used_within_the_budget) {
         Cache_Reset();
         g_cache.lru = start;
         const a_source_desc src = Insert_Picture();
-        Cache_Set_Limit(g_cache.used + 3 * 64);  // room for three 4 × 4 results
+        Cache_Set_Limit(g_cache.used + 3 * 64); // room for three 4 × 4 results
         Render(src, 10);
         Render(src, 20);
         Render(src, 30);
-        Render(src, 10);  // used again: now the newest
+        Render(src, 10); // used again: now the newest
         EXPECT_LE(g_cache.used, g_cache.limit);
         Render(src, 40);
         EXPECT_TRUE(Cached(src, 10)) << start;
@@ -186,7 +187,7 @@ TEST_F(Cache_Evict, full_table_reuses_the_oldest_number) {
         ASSERT_TRUE(Cache_Get(FOR_SCREEN, s, c));
     }
     EXPECT_EQ(g_cache.highx, MAXNCACHE);
-    EXPECT_EQ(Render(src, 77), 2);  // entry 2 held the oldest result
+    EXPECT_EQ(Render(src, 77), 2); // entry 2 held the oldest result
     EXPECT_EQ(g_cache.highx, MAXNCACHE);
     int32_t ix;
     EXPECT_TRUE(Find_Basis(src.sid, ix));
@@ -196,7 +197,8 @@ TEST_F(Cache_Evict, full_table_reuses_the_oldest_number) {
 TEST_F(Cache_Evict, table_full_of_source_pictures_grows) {
     // catches: writing entry 0 (outside the table) when nothing can be evicted
     std::vector<a_source_desc> sources;
-    for (int i = 0; i < MAXNCACHE + 2; ++i) sources.push_back(Insert_Picture(uint8_t(i)));
+    for (int i = 0; i < MAXNCACHE + 2; ++i)
+        sources.push_back(Insert_Picture(uint8_t(i)));
     EXPECT_EQ(g_cache.highx, MAXNCACHE + 2);
     for (int i = 0; i < MAXNCACHE + 2; ++i) {
         a_spec s = Spec_For(sources[size_t(i)], 50);
@@ -251,10 +253,10 @@ TEST_F(Cache_Entries, source_ids_skip_zero_and_ids_in_use) {
     const a_source_desc b = Insert_Picture();
     EXPECT_EQ(a.sid, 65535);
     EXPECT_EQ(b.sid, 1);
-    g_cache.nextid = 65535;  // wrapped all the way round
+    g_cache.nextid = 65535; // wrapped all the way round
     const a_source_desc c = Insert_Picture();
     EXPECT_EQ(c.sid, 2);
-    Cache_Clear1(c.sid);  // only c's entries go
+    Cache_Clear1(c.sid); // only c's entries go
     int32_t ix;
     EXPECT_TRUE(Find_Basis(a.sid, ix));
     EXPECT_TRUE(Find_Basis(b.sid, ix));
@@ -267,10 +269,10 @@ TEST_F(Cache_Entries, borrowed_results_are_refused_after_an_insertion) {
     a_spec s1 = Spec_For(src, 10), s2 = Spec_For(src, 20);
     a_cache_result r1, r2;
     ASSERT_TRUE(Cache_Get(FOR_SCREEN, s1, r1));
-    ASSERT_TRUE(Cache_Get(FOR_SCREEN, s1, r2));  // found, nothing inserted
+    ASSERT_TRUE(Cache_Get(FOR_SCREEN, s1, r2)); // found, nothing inserted
     EXPECT_NE(Cache_Body(r1).fore, nullptr);
     EXPECT_EQ(fails.internal_errors, 0);
-    ASSERT_TRUE(Cache_Get(FOR_SCREEN, s2, r2));  // inserts
+    ASSERT_TRUE(Cache_Get(FOR_SCREEN, s2, r2)); // inserts
     EXPECT_FALSE(Cache_Result_Valid(r1));
     EXPECT_EQ(Cache_Body(r1).fore, nullptr);
     EXPECT_EQ(fails.internal_errors, 1);
@@ -287,10 +289,14 @@ TEST(Cache_Budget, half_the_memory_in_whole_millions) {
 
 namespace {
 
-std::vector<std::pair<int, int>> g_drawn;  // where the fake font layer drew "MISSING"
+std::vector<std::pair<int, int>> g_drawn; // where the fake font layer drew "MISSING"
 
-int32_t Fake_Measure(const char* text) { return std::string(text) == "MISSING" ? 40 : 50; }
-void Fake_Draw(const char*, int32_t h, int32_t v) { g_drawn.emplace_back(h, v); }
+int32_t Fake_Measure(const char* text) {
+    return std::string(text) == "MISSING" ? 40 : 50;
+}
+void Fake_Draw(const char*, int32_t h, int32_t v) {
+    g_drawn.emplace_back(h, v);
+}
 
 } // namespace
 
@@ -305,7 +311,8 @@ TEST_F(Cache_Lookup, missing_pattern_rows_alternate) {
     Pop_GWorld();
     // step = 50 + 12; rows every 20 while the top is ≤ 45; the first row and every second
     // one after it start half a word in.
-    EXPECT_EQ(g_drawn, (std::vector<std::pair<int, int>>{{25, 12}, {87, 12}, {5, 32}, {67, 32}, {25, 52}, {87, 52}}));
+    EXPECT_EQ(g_drawn,
+              (std::vector<std::pair<int, int>>{{25, 12}, {87, 12}, {5, 32}, {67, 32}, {25, 52}, {87, 52}}));
     EXPECT_EQ(Px32(g, 50, 20).raw, Make_Pixel32(255, 255, 255).raw);
     EXPECT_EQ(Px32(g, 99, 44).r, 242);
     EXPECT_EQ(Px32(g, 99, 44).b, 185);

@@ -33,7 +33,9 @@ void Fill_Noise(PixMap& pix, uint32_t seed) {
     }
 }
 
-std::vector<uint8_t> Bytes(const PixMap& pix) { return {pix.baseAddr, pix.baseAddr + PixMap_Len(pix)}; }
+std::vector<uint8_t> Bytes(const PixMap& pix) {
+    return {pix.baseAddr, pix.baseAddr + PixMap_Len(pix)};
+}
 
 // Source to destination: scale, then turn by degrees about the origin, then move.
 a_matrix Turn(double degrees, double sx, double sy, double dx, double dy) {
@@ -49,8 +51,8 @@ struct a_turn_case {
     const char* what;
     Rect src_bounds, src_rect;
     a_matrix m;
-    int16_t grow;  // the destination: the turned source rectangle's bounds grown by this on each side
-    bool attached_mask;  // the mask's pixels end exactly after its last row (no tail slack)
+    int16_t grow;       // the destination: the turned source rectangle's bounds grown by this on each side
+    bool attached_mask; // the mask's pixels end exactly after its last row (no tail slack)
     // The mask 255 on the left, 7 on the right and noise in one patch, so whole tiles read one
     // value; otherwise noise throughout.
     bool two_value_mask = false;
@@ -59,7 +61,7 @@ struct a_turn_case {
 // The destinations drawn by one kernel: colour bytes, then mask bytes.
 struct a_drawn {
     std::vector<uint8_t> colour, mask;
-    int changed = 0;  // destination pixels whose colour differs from the fill
+    int changed = 0; // destination pixels whose colour differs from the fill
 };
 
 a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
@@ -88,11 +90,14 @@ a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
     resample::a_turn_job j{&sc, &dc, &sm, &dm, c.src_rect, {}, {}};
     Rect box;
     EXPECT_TRUE(Matrix_Invert(c.m, j.inv));
-    if (SectRect(c.src_rect, sc.bounds, j.readable) && SectRect(Matrix_Map_Rect(c.m, c.src_rect), dc.bounds, box))
+    if (SectRect(c.src_rect, sc.bounds, j.readable) &&
+        SectRect(Matrix_Map_Rect(c.m, c.src_rect), dc.bounds, box))
         resample::Bilinear_Turn(j, box, kernel);
     a_drawn out{Bytes(dc), Bytes(dm)};
-    for (size_t i = 0; i + 4 <= out.colour.size(); i += 4) out.changed += resample::Load32(&out.colour[i]) != 0xFFFFFFFFu;
-    for (PixMap* p : {&sc, &sm, &dc, &dm}) Dispose_PixMap(*p);
+    for (size_t i = 0; i + 4 <= out.colour.size(); i += 4)
+        out.changed += resample::Load32(&out.colour[i]) != 0xFFFFFFFFu;
+    for (PixMap* p : {&sc, &sm, &dc, &dm})
+        Dispose_PixMap(*p);
     return out;
 }
 
@@ -103,22 +108,23 @@ TEST_F(Turn_Resample, runs_match_the_general_path) {
     // pixel whose centre maps outside the source rectangle, skips one inside it, or mixes up
     // lanes; a tile taken as reading one mask value where it reads others
     const a_turn_case cases[] = {
-        {"30° turn of an odd-sized picture away from the origin", MakeRect(-7, 3, 30, 31), MakeRect(-7, 3, 30, 31),
-         Turn(30, 1, 1, 25, 5), 2, false},
+        {"30° turn of an odd-sized picture away from the origin", MakeRect(-7, 3, 30, 31),
+         MakeRect(-7, 3, 30, 31), Turn(30, 1, 1, 25, 5), 2, false},
         // rows cross several 64-wide tiles, so groups of eight straddle tile edges
-        {"slight turn of a wide picture", MakeRect(0, 0, 301, 11), MakeRect(0, 0, 301, 11), Turn(3, 1, 1, 4, 2), 1,
+        {"slight turn of a wide picture", MakeRect(0, 0, 301, 11), MakeRect(0, 0, 301, 11),
+         Turn(3, 1, 1, 4, 2), 1, false},
+        {"source rectangle larger than the map (edge repeats)", MakeRect(2, 2, 20, 26),
+         MakeRect(-3, 0, 24, 30), Turn(-41, 1, 1, 3, 1), 3, false},
+        {"source rectangle inside the map (never reads around it)", MakeRect(0, 0, 40, 40),
+         MakeRect(5, 7, 31, 29), Turn(17, 1, 1, 12, -3), 2, false},
+        {"turned and mirrored", MakeRect(0, 0, 33, 27), MakeRect(0, 0, 33, 27), Turn(125, -1, 1, 0, 0), 1,
          false},
-        {"source rectangle larger than the map (edge repeats)", MakeRect(2, 2, 20, 26), MakeRect(-3, 0, 24, 30),
-         Turn(-41, 1, 1, 3, 1), 3, false},
-        {"source rectangle inside the map (never reads around it)", MakeRect(0, 0, 40, 40), MakeRect(5, 7, 31, 29),
-         Turn(17, 1, 1, 12, -3), 2, false},
-        {"turned and mirrored", MakeRect(0, 0, 33, 27), MakeRect(0, 0, 33, 27), Turn(125, -1, 1, 0, 0), 1, false},
-        {"shrunk to a third while turning (steps above one pixel)", MakeRect(0, 0, 90, 91), MakeRect(0, 0, 90, 91),
-         Turn(60, 1.0 / 3, 1.0 / 3, 20, 0), 1, false},
-        {"enlarged five times while turning", MakeRect(0, 0, 9, 7), MakeRect(0, 0, 9, 7), Turn(-10, 5, 5, 0, 0), 0,
-         false},
-        {"quarter turn with uneven scale (no step across a row)", MakeRect(0, 0, 19, 23), MakeRect(0, 0, 19, 23),
-         Turn(90, 1.5, 0.75, 0, 0), 1, false},
+        {"shrunk to a third while turning (steps above one pixel)", MakeRect(0, 0, 90, 91),
+         MakeRect(0, 0, 90, 91), Turn(60, 1.0 / 3, 1.0 / 3, 20, 0), 1, false},
+        {"enlarged five times while turning", MakeRect(0, 0, 9, 7), MakeRect(0, 0, 9, 7),
+         Turn(-10, 5, 5, 0, 0), 0, false},
+        {"quarter turn with uneven scale (no step across a row)", MakeRect(0, 0, 19, 23),
+         MakeRect(0, 0, 19, 23), Turn(90, 1.5, 0.75, 0, 0), 1, false},
         {"destination cuts the turned picture on every side", MakeRect(0, 0, 64, 64), MakeRect(0, 0, 64, 64),
          Turn(30, 1, 1, 32, 0), -9, false},
         {"two-pixel map", MakeRect(0, 0, 2, 2), MakeRect(0, 0, 2, 2), Turn(45, 3, 3, 0, 0), 1, false},
@@ -155,7 +161,8 @@ TEST_F(Turn_Resample, paired_draw_matches_one_draw_per_world) {
     };
     const a_pair_case cases[] = {
         {"turned, shared bounds", MakeRect(0, 0, 21, 17), MakeRect(0, 0, 21, 17), Turn(30, 1, 1, 10, 0)},
-        {"turned, mask over other bounds", MakeRect(0, 0, 21, 17), MakeRect(2, 1, 19, 17), Turn(30, 1, 1, 10, 0)},
+        {"turned, mask over other bounds", MakeRect(0, 0, 21, 17), MakeRect(2, 1, 19, 17),
+         Turn(30, 1, 1, 10, 0)},
         {"scaled only", MakeRect(0, 0, 21, 17), MakeRect(0, 0, 21, 17), Turn(0, 1.5, 0.5, 0, 0)},
         {"quarter turn at unit scale", MakeRect(0, 0, 21, 17), MakeRect(0, 0, 21, 17), Turn(90, 1, 1, 20, 0)},
     };
@@ -168,14 +175,16 @@ TEST_F(Turn_Resample, paired_draw_matches_one_draw_per_world) {
         Fill_Noise(sc->pix, 3);
         Fill_Noise(sm->pix, 5);
         a_gworld_rec* out[4] = {};
-        for (int k = 0; k < 4; ++k) ASSERT_EQ(New_GWorld(dst, k % 2 ? 8 : 32, nullptr, out[k], 0x33), noErr);
+        for (int k = 0; k < 4; ++k)
+            ASSERT_EQ(New_GWorld(dst, k % 2 ? 8 : 32, nullptr, out[k], 0x33), noErr);
         Draw_Through_Matrix(sc, out[0], src_rect, c.m);
         Draw_Through_Matrix(sm, out[1], src_rect, c.m);
         Draw_Masked_Through_Matrix(sc, sm, out[2], out[3], src_rect, c.m);
         EXPECT_NE(Bytes(out[0]->pix), std::vector<uint8_t>(Bytes(out[0]->pix).size(), 0x33));
         EXPECT_EQ(Bytes(out[2]->pix), Bytes(out[0]->pix));
         EXPECT_EQ(Bytes(out[3]->pix), Bytes(out[1]->pix));
-        for (a_gworld_rec*& w : out) Dispose_GWorld(w);
+        for (a_gworld_rec*& w : out)
+            Dispose_GWorld(w);
         Dispose_GWorld(sc);
         Dispose_GWorld(sm);
     }
@@ -190,7 +199,7 @@ TEST_F(Turn_Resample, fetch_footprint_holds_every_pixel_a_tile_reads) {
         double degrees, scale;
         bool mirrored;
         int cols, rows;
-        double x, y;  // the first sample, in source pixels
+        double x, y; // the first sample, in source pixels
     };
     const a_tile_case cases[] = {
         {"30° turn", 30, 1, false, 128, 128, 150.3, 20.7},
@@ -210,7 +219,8 @@ TEST_F(Turn_Resample, fetch_footprint_holds_every_pixel_a_tile_reads) {
         // Source steps per destination column and per destination row, 16.16.
         const int64_t sx = std::llround(mirror * std::cos(turn) / c.scale * 65536);
         const int64_t sy = std::llround(mirror * std::sin(turn) / c.scale * 65536);
-        const int64_t rx = std::llround(-std::sin(turn) / c.scale * 65536), ry = std::llround(std::cos(turn) / c.scale * 65536);
+        const int64_t rx = std::llround(-std::sin(turn) / c.scale * 65536),
+                      ry = std::llround(std::cos(turn) / c.scale * 65536);
         const int64_t x0 = std::llround(c.x * 65536), y0 = std::llround(c.y * 65536);
         const int64_t u[3] = {x0, x0 + (c.cols - 1) * sx, x0 + (c.rows - 1) * rx};
         const int64_t v[3] = {y0, y0 + (c.cols - 1) * sy, y0 + (c.rows - 1) * ry};
@@ -219,7 +229,8 @@ TEST_F(Turn_Resample, fetch_footprint_holds_every_pixel_a_tile_reads) {
         std::vector<std::vector<bool>> fetched(height, std::vector<bool>(width, false));
         for (const resample::a_fetch_row& f : plan) {
             ASSERT_TRUE(f.row >= 0 && f.row < height && f.first >= 0 && f.last < width && f.first <= f.last);
-            for (int32_t x = f.first; x <= f.last; ++x) fetched[f.row][x] = true;
+            for (int32_t x = f.first; x <= f.last; ++x)
+                fetched[f.row][x] = true;
         }
         int missed = 0, read = 0;
         for (int i = 0; i < c.rows; ++i)
@@ -249,16 +260,17 @@ TEST_F(Turn_Resample, uniform_mask_sees_one_differing_value_anywhere_in_the_foot
     std::vector<uint8_t> mask(static_cast<size_t>(rb) * 3, 200);
     const resample::a_turn_maps maps{nullptr, mask.data(), 0, rb, 0, 0, true};
     struct Case {
-        int32_t first, last;  // columns of each of the three footprint rows
-        int32_t odd_row, odd_col;  // −1: no differing value
+        int32_t first, last;      // columns of each of the three footprint rows
+        int32_t odd_row, odd_col; // −1: no differing value
     } cases[] = {
-        {0, 0, -1, -1},  {3, 17, -1, -1}, {0, 47, -1, -1}, {1, 33, 0, 33},  {1, 33, 2, 17},
-        {0, 15, 1, 15},  {0, 16, 2, 16},  {5, 60, 1, 5},   {5, 60, 2, 60},  {2, 40, 1, 30},
+        {0, 0, -1, -1}, {3, 17, -1, -1}, {0, 47, -1, -1}, {1, 33, 0, 33}, {1, 33, 2, 17},
+        {0, 15, 1, 15}, {0, 16, 2, 16},  {5, 60, 1, 5},   {5, 60, 2, 60}, {2, 40, 1, 30},
     };
     for (const Case& c : cases) {
         std::fill(mask.begin(), mask.end(), uint8_t{200});
         if (c.odd_row >= 0) mask[static_cast<size_t>(c.odd_row * rb + c.odd_col)] = 201;
-        const std::vector<resample::a_fetch_row> rows = {{0, c.first, c.last}, {1, c.first, c.last}, {2, c.first, c.last}};
+        const std::vector<resample::a_fetch_row> rows = {
+            {0, c.first, c.last}, {1, c.first, c.last}, {2, c.first, c.last}};
         EXPECT_EQ(resample::Uniform_Mask(maps, rows), c.odd_row >= 0 ? -1 : 200)
             << c.first << ".." << c.last << " odd at " << c.odd_row << "," << c.odd_col;
     }

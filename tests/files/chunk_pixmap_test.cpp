@@ -14,7 +14,7 @@
 namespace {
 
 class Chunk_Pix : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Platform_Reset();
         Chunk_Reset();
@@ -31,7 +31,8 @@ protected:
 PixMap Patterned(const Rect& bounds, int16_t depth) {
     PixMap pix;
     EXPECT_EQ(New_PixMap(pix, bounds, depth, nullptr), noErr);
-    for (int32_t i = 0; i < PixMap_Len(pix); ++i) pix.baseAddr[i] = uint8_t(i * 7 + 3);
+    for (int32_t i = 0; i < PixMap_Len(pix); ++i)
+        pix.baseAddr[i] = uint8_t(i * 7 + 3);
     return pix;
 }
 
@@ -50,21 +51,23 @@ std::vector<uint8_t> Body(int16_t version, const Rect& bounds, const Rect& subse
     a_byte_writer w;
     w.Write_S16BE(version);
     w.Write_S16BE(0);
-    for (int16_t v : {bounds.top, bounds.left, bounds.bottom, bounds.right}) w.Write_S16BE(v);
+    for (int16_t v : {bounds.top, bounds.left, bounds.bottom, bounds.right})
+        w.Write_S16BE(v);
     if (version == 2)
-        for (int16_t v : {subset.top, subset.left, subset.bottom, subset.right}) w.Write_S16BE(v);
+        for (int16_t v : {subset.top, subset.left, subset.bottom, subset.right})
+            w.Write_S16BE(v);
     w.Write_S16BE(depth);
     w.Write_Zeros(row_bytes);
     return w.Take();
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Chunk_Pix, every_depth_round_trips_its_subset) {
     // catches: a pixel order or bit order that differs between writer and reader, rows of the
     // wrong length, pixels outside the subset not reading back as zero, negative bounds mishandled
-    const Rect bounds{-10, -20, 7, 13};  // 17 rows × 33 columns, starting at (−10, −20)
-    const Rect subset{-8, -19, 5, -10};  // 9 columns: a 1-bit row record of 2 bytes
+    const Rect bounds{-10, -20, 7, 13}; // 17 rows × 33 columns, starting at (−10, −20)
+    const Rect subset{-8, -19, 5, -10}; // 9 columns: a 1-bit row record of 2 bytes
     for (int16_t depth : {1, 8, 16, 32}) {
         SCOPED_TRACE(depth);
         mem_.clear();
@@ -78,8 +81,8 @@ TEST_F(Chunk_Pix, every_depth_round_trips_its_subset) {
         EXPECT_EQ(back.pixelSize, depth);
         for (int32_t row = bounds.top; row < bounds.bottom; ++row)
             for (int32_t col = bounds.left; col < bounds.right; ++col) {
-                bool inside = row >= subset.top && row < subset.bottom && col >= subset.left &&
-                              col < subset.right;
+                bool inside =
+                    row >= subset.top && row < subset.bottom && col >= subset.left && col < subset.right;
                 std::vector<uint8_t> want = Pixel_Bytes(src, row, col);
                 if (!inside) want.assign(want.size(), 0);
                 ASSERT_EQ(Pixel_Bytes(back, row, col), want) << row << "," << col;
@@ -108,8 +111,7 @@ TEST_F(Chunk_Pix, stored_rows_have_the_file_layout) {
     for (const std::vector<uint8_t>& row : rows_at_22) {
         int32_t len = int32_t(Get_U32BE(mem_.data() + at + 8));
         EXPECT_EQ(len, 22 + int32_t(row.size()));
-        EXPECT_EQ(std::vector<uint8_t>(mem_.begin() + long(at) + 12 + 22,
-                                       mem_.begin() + long(at) + 12 + len),
+        EXPECT_EQ(std::vector<uint8_t>(mem_.begin() + long(at) + 12 + 22, mem_.begin() + long(at) + 12 + len),
                   row);
         at += 12 + size_t(len);
     }
@@ -177,9 +179,10 @@ TEST_F(Chunk_Pix, version_1_rows_are_whole_words_with_0_and_255_exchanged) {
     a_byte_writer w;
     w.Write_Bytes(reinterpret_cast<const uint8_t*>("OLD "), 4);
     w.Write_S32BE(1);
-    const uint8_t rows[2][4] = {{0, 255, 7, 0xEE}, {1, 254, 0, 0xEE}};  // 3 pixels, 4-byte rows
+    const uint8_t rows[2][4] = {{0, 255, 7, 0xEE}, {1, 254, 0, 0xEE}}; // 3 pixels, 4-byte rows
     std::vector<uint8_t> body = Body(1, Rect{0, 0, 2, 3}, Rect{}, 8, 0);
-    for (const auto& r : rows) body.insert(body.end(), r, r + 4);
+    for (const auto& r : rows)
+        body.insert(body.end(), r, r + 4);
     w.Write_S32BE(int32_t(body.size()));
     w.Write_Bytes(body.data(), body.size());
     mem_ = w.Take();
@@ -189,7 +192,8 @@ TEST_F(Chunk_Pix, version_1_rows_are_whole_words_with_0_and_255_exchanged) {
     EXPECT_EQ(back.pmTable, gray_ctable);
     const uint8_t want[2][3] = {{255, 0, 7}, {1, 254, 255}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(PixMap_Row(back, r)[c], want[r][c]) << r << c;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(PixMap_Row(back, r)[c], want[r][c]) << r << c;
     EXPECT_EQ(g_chunk.err, CHUNK_NO_ERR);
     Dispose_PixMap(back);
 }
@@ -207,7 +211,8 @@ TEST_F(Chunk_Pix, null_maps_and_empty_subsets) {
     Chunk_ReadPix(Chunk_Label("EMPT"), 1, back);
     ASSERT_FALSE(Is_Null_PixMap(back));
     EXPECT_TRUE(EqualRect(back.bounds, src.bounds));
-    for (int32_t i = 0; i < PixMap_Len(back); ++i) ASSERT_EQ(back.baseAddr[i], 0);
+    for (int32_t i = 0; i < PixMap_Len(back); ++i)
+        ASSERT_EQ(back.baseAddr[i], 0);
     PixMap missing;
     Chunk_ReadPix(Chunk_Label("NONE"), 1, missing);
     EXPECT_TRUE(Is_Null_PixMap(missing));
@@ -221,8 +226,10 @@ TEST_F(Chunk_Pix, masked_worlds_round_trip_and_are_checked) {
     a_masked_gworld mw;
     const Rect bounds{0, 0, 3, 5};
     ASSERT_EQ(New_MW("test", bounds, mw), noErr);
-    for (int32_t i = 0; i < PixMap_Len(mw.fore->pix); ++i) mw.fore->pix.baseAddr[i] = uint8_t(i);
-    for (int32_t i = 0; i < PixMap_Len(mw.mask->pix); ++i) mw.mask->pix.baseAddr[i] = uint8_t(200 - i);
+    for (int32_t i = 0; i < PixMap_Len(mw.fore->pix); ++i)
+        mw.fore->pix.baseAddr[i] = uint8_t(i);
+    for (int32_t i = 0; i < PixMap_Len(mw.mask->pix); ++i)
+        mw.mask->pix.baseAddr[i] = uint8_t(200 - i);
     Chunk_WriteMW(Chunk_Label("CLIP"), Chunk_Label("CLIM"), 4, mw);
     a_masked_gworld back;
     Chunk_ReadMW(Chunk_Label("CLIP"), Chunk_Label("CLIM"), 4, back);

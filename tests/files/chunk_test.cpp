@@ -32,12 +32,12 @@ std::vector<uint8_t> With_Preamble(const a_byte_writer& w) {
 }
 
 class Chunk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Chunk_Reset(); }
     void TearDown() override { Chunk_Reset(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Chunk, values_have_their_big_endian_bytes) {
     // catches: a typed writer using the machine's byte order, a wrong field order, or a chunk
@@ -56,9 +56,9 @@ TEST_F(Chunk, values_have_their_big_endian_bytes) {
     Chunk_WriteStop();
     Chunk_Stop();
     const std::vector<uint8_t> expected = {
-        'K', 'O', 'R', 'A', 'T', 'E', 'S', 'T', 1, 2, 3, 4, 0, 0, 0, 27,  //
-        1, 0xFF, 0xFE, 0xA1, 0xB2, 0xC3, 0xD4, 0x3F, 0x80, 0, 0,           //
-        0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0x30, 0x20, 0x10, 0x40};
+        'K', 'O',  'R',  'A',  'T',  'E',  'S',  'T',  1,    2, 3, 4, 0,    0,    0,    27, //
+        1,   0xFF, 0xFE, 0xA1, 0xB2, 0xC3, 0xD4, 0x3F, 0x80, 0, 0,                          //
+        0,   1,    0,    2,    0,    3,    0,    4,    0,    5, 0, 6, 0x30, 0x20, 0x10, 0x40};
     EXPECT_EQ(mem, expected);
     EXPECT_EQ(g_chunk.err, CHUNK_NO_ERR);
 }
@@ -153,8 +153,8 @@ TEST_F(Chunk, find_follows_the_chain_and_stops_at_damage) {
     // a zero-length chunk being found, a later duplicate hiding the first, a case-blind type
     struct a_case {
         const char* what;
-        int32_t bad_len;     // length field of the second chunk
-        bool find_third;     // is the chunk after it still found?
+        int32_t bad_len; // length field of the second chunk
+        bool find_third; // is the chunk after it still found?
         bool defect;
     };
     const a_case cases[] = {

@@ -24,8 +24,8 @@ void Start() {
     if (started) return;
     started = true;
     a_fail_hooks hooks;
-    hooks.missing_key = [](int16_t, int16_t, int16_t, int16_t) {};  // damaged pictures are expected
-    hooks.internal_error = [](const char*) { std::abort(); };    // never for any input
+    hooks.missing_key = [](int16_t, int16_t, int16_t, int16_t) {}; // damaged pictures are expected
+    hooks.internal_error = [](const char*) { std::abort(); };      // never for any input
     Fail_Init(hooks);
     Pixels_Init(nullptr);
     Codec_Init(a_codec_limits{4096, 4096, 4096 * 4096});
@@ -37,7 +37,8 @@ void Whole_File(const uint8_t* data, size_t size, bool fix_size) {
     OP_Init();
     std::vector<uint8_t> file(data, data + size);
     if (fix_size && size >= 12)
-        for (int i = 0; i < 4; ++i) file[size_t(8 + i)] = uint8_t(size >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            file[size_t(8 + i)] = uint8_t(size >> (24 - 8 * i));
     if (OP_OpenMemory(std::move(file), "fuzz") != OPEN_OKAY) return;
     a_subset all;
     Subset_Init(all, {WILDCARD, 0, 0, 0});
@@ -77,17 +78,27 @@ void Bare_Stream(const uint8_t* data, size_t size, bool lzw) {
         Expand_RLE(data + 2, size - 2, out.data(), out_len);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Start();
     if (size < 1) return 0;
     switch (data[0]) {
-    case 'I': One_Item(data + 1, size - 1); break;
-    case 'R': Bare_Stream(data + 1, size - 1, false); break;
-    case 'L': Bare_Stream(data + 1, size - 1, true); break;
-    case 'S': Whole_File(data + 1, size - 1, false); break;
-    default: Whole_File(data, size, true); break;
+    case 'I':
+        One_Item(data + 1, size - 1);
+        break;
+    case 'R':
+        Bare_Stream(data + 1, size - 1, false);
+        break;
+    case 'L':
+        Bare_Stream(data + 1, size - 1, true);
+        break;
+    case 'S':
+        Whole_File(data + 1, size - 1, false);
+        break;
+    default:
+        Whole_File(data, size, true);
+        break;
     }
     return 0;
 }

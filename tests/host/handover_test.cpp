@@ -28,9 +28,9 @@ TEST(Instance_Handover, round_trip_and_refusals) {
     longer.push_back(0);
     refused(longer, "a byte beyond the stated length");
     std::vector<uint8_t> arg_past_end = req;
-    Put_U32BE(arg_past_end.data() + 6, 0x7FFFFFFF);  // the first argument's length
+    Put_U32BE(arg_past_end.data() + 6, 0x7FFFFFFF); // the first argument's length
     refused(arg_past_end, "an argument longer than the request");
-    std::vector<uint8_t> many = {0, 0, 0, 2, 0x01, 0x01};  // 257 arguments, none present
+    std::vector<uint8_t> many = {0, 0, 0, 2, 0x01, 0x01}; // 257 arguments, none present
     refused(many, "more arguments than allowed");
     std::vector<uint8_t> huge = {0x7F, 0xFF, 0xFF, 0xFF, 0, 0};
     refused(huge, "a stated length over the limit");
@@ -59,7 +59,8 @@ TEST(Instance_Handover, second_start_hands_its_request_to_the_first) {
     ::pclose(second);
 
     std::string out;
-    while (std::fgets(line.data(), line.size(), first)) out += line.data();
+    while (std::fgets(line.data(), line.size(), first))
+        out += line.data();
     EXPECT_EQ(::pclose(first), 0);
     EXPECT_EQ(out, "HANDOVER 2\n/P\n/tmp/My Labels/x.CD4\n");
 }

@@ -39,7 +39,7 @@ a_host_menu Zoom_Menu(bool enabled) {
     return m;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Headless_Host, script_becomes_events_in_order) {
     // catches: script lines delivered out of order, clicks without their release, idle steps
@@ -105,7 +105,7 @@ TEST(Headless_Host, drag_unfolds_under_a_tracking_loop) {
     EXPECT_EQ(m.local.h, 90);
     EXPECT_EQ(m.local.v, 50);
     EXPECT_EQ(m.window, MAIN_WINDOW);
-    EXPECT_FALSE(host.Event_Poll(ev));  // the moves and the release were taken by the loop
+    EXPECT_FALSE(host.Event_Poll(ev)); // the moves and the release were taken by the loop
 }
 
 TEST(Headless_Host, menu_shortcuts_follow_the_enable_state) {
@@ -154,10 +154,10 @@ TEST(Headless_Host, alerts_answer_from_the_queue_or_the_default) {
     host.Push_Answer("2");
     host.Push_Answer("Maybe");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(host.Alert(save), 2);  // by text, any case
-    EXPECT_EQ(host.Alert(save), 1);  // by number, from 1
-    EXPECT_EQ(host.Alert(save), 0);  // no such button: the default
-    EXPECT_EQ(host.Alert(save), 0);  // no answer left: the default
+    EXPECT_EQ(host.Alert(save), 2); // by text, any case
+    EXPECT_EQ(host.Alert(save), 1); // by number, from 1
+    EXPECT_EQ(host.Alert(save), 0); // no such button: the default
+    EXPECT_EQ(host.Alert(save), 0); // no answer left: the default
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("ALERT: Save changes to \"x\" before closing?\n"), std::string::npos);
     ASSERT_EQ(host.Alerts().size(), 4u);
@@ -166,7 +166,7 @@ TEST(Headless_Host, alerts_answer_from_the_queue_or_the_default) {
 
     std::string path;
     a_host_file_request req;
-    EXPECT_FALSE(host.Choose_Save(req, path));  // no answer: cancelled
+    EXPECT_FALSE(host.Choose_Save(req, path)); // no answer: cancelled
     host.Push_Answer("/tmp/a b.CD4");
     EXPECT_TRUE(host.Choose_Save(req, path));
     EXPECT_EQ(path, "/tmp/a b.CD4");
@@ -183,8 +183,8 @@ TEST(Headless_Host, windows_and_clipboard_in_memory) {
     EXPECT_EQ(b.height, 700);
     EXPECT_EQ(b.rowbytes, 3600);
     ASSERT_NE(b.base, nullptr);
-    EXPECT_EQ(b.base[0], 0xFF);  // white
-    b.base[b.rowbytes * 699 + 899 * 4] = 7;  // the last pixel is writable
+    EXPECT_EQ(b.base[0], 0xFF);             // white
+    b.base[b.rowbytes * 699 + 899 * 4] = 7; // the last pixel is writable
 
     a_host_window_spec f;
     f.kind = HOST_WINDOW_FLOAT;

@@ -9,7 +9,9 @@
 
 // Fontconfig keeps caches that it never frees (Qt loads it for the menu bar's fonts); the
 // leak checker of sanitizer builds is told to ignore that library only.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 
@@ -33,25 +35,27 @@ struct Qt_Fixture : testing::Test {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* c = dynamic_cast<a_buffer_widget*>(w); c && c->ref == MAIN_WINDOW) canvas = c;
         ASSERT_NE(canvas, nullptr);
-        Events();  // drop what opening the window queued
+        Events(); // drop what opening the window queued
     }
     void TearDown() override { host.reset(); }
 
     std::vector<a_host_event> Events() {
         std::vector<a_host_event> out;
         a_host_event ev;
-        while (host->Event_Poll(ev)) out.push_back(ev);
+        while (host->Event_Poll(ev))
+            out.push_back(ev);
         return out;
     }
     std::vector<a_host_event> Keys() {
         std::vector<a_host_event> out;
         for (const a_host_event& ev : Events())
-            if (ev.kind == HOST_EV_KEY || ev.kind == HOST_EV_CHAR || ev.kind == HOST_EV_MENU) out.push_back(ev);
+            if (ev.kind == HOST_EV_KEY || ev.kind == HOST_EV_CHAR || ev.kind == HOST_EV_MENU)
+                out.push_back(ev);
         return out;
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Qt_Key_Table, maps_both_ways) {
     // catches: a key of the program missing from the table, or two keys sharing a code so the
@@ -60,11 +64,22 @@ TEST(Qt_Key_Table, maps_both_ways) {
         int qt;
         uint8_t vkey;
     } rows[] = {
-        {Qt::Key_A, 'A'}, {Qt::Key_Z, 'Z'}, {Qt::Key_0, '0'}, {Qt::Key_9, '9'},
-        {Qt::Key_F1, VKEY_F1}, {Qt::Key_F15, VKEY_F15}, {Qt::Key_Left, VKEY_LEFT},
-        {Qt::Key_Down, VKEY_DOWN}, {Qt::Key_PageUp, VKEY_PAGEUP}, {Qt::Key_Delete, VKEY_DELETE},
-        {Qt::Key_Home, VKEY_HOME}, {Qt::Key_End, VKEY_END}, {Qt::Key_Return, VKEY_RETURN},
-        {Qt::Key_Enter, VKEY_PAD_RETURN}, {Qt::Key_Escape, VKEY_ESCAPE}, {Qt::Key_Equal, VKEY_EQUALS},
+        {Qt::Key_A, 'A'},
+        {Qt::Key_Z, 'Z'},
+        {Qt::Key_0, '0'},
+        {Qt::Key_9, '9'},
+        {Qt::Key_F1, VKEY_F1},
+        {Qt::Key_F15, VKEY_F15},
+        {Qt::Key_Left, VKEY_LEFT},
+        {Qt::Key_Down, VKEY_DOWN},
+        {Qt::Key_PageUp, VKEY_PAGEUP},
+        {Qt::Key_Delete, VKEY_DELETE},
+        {Qt::Key_Home, VKEY_HOME},
+        {Qt::Key_End, VKEY_END},
+        {Qt::Key_Return, VKEY_RETURN},
+        {Qt::Key_Enter, VKEY_PAD_RETURN},
+        {Qt::Key_Escape, VKEY_ESCAPE},
+        {Qt::Key_Equal, VKEY_EQUALS},
         {Qt::Key_Backspace, VKEY_BACK},
     };
     for (const auto& r : rows) {
@@ -72,7 +87,7 @@ TEST(Qt_Key_Table, maps_both_ways) {
         EXPECT_EQ(Virtcode_To_Qt_Key(r.vkey), r.qt) << int(r.vkey);
     }
     EXPECT_EQ(Qt_Key_To_Virtcode(Qt::Key_F16), 0);
-    EXPECT_EQ(Qt_Key_To_Virtcode(Qt::Key_Plus), VKEY_EQUALS);  // the same key shifted
+    EXPECT_EQ(Qt_Key_To_Virtcode(Qt::Key_Plus), VKEY_EQUALS); // the same key shifted
 }
 
 TEST_F(Qt_Fixture, keys_become_host_events) {
@@ -126,7 +141,8 @@ TEST_F(Qt_Fixture, disabled_menu_item_disables_its_shortcut) {
     host->Menu_Set_Bar({zoom});
 
     QTest::keyClick(canvas, Qt::Key_Equal, Qt::AltModifier);
-    for (const a_host_event& ev : Keys()) EXPECT_NE(ev.kind, HOST_EV_MENU);
+    for (const a_host_event& ev : Keys())
+        EXPECT_NE(ev.kind, HOST_EV_MENU);
 
     host->Menu_Enable(1001, true);
     QTest::keyClick(canvas, Qt::Key_Equal, Qt::AltModifier);
@@ -143,7 +159,8 @@ TEST_F(Qt_Fixture, close_request_is_asked_not_obeyed) {
     frame->close();
     std::vector<a_host_event> got = Events();
     bool asked = false;
-    for (const a_host_event& ev : got) asked |= ev.kind == HOST_EV_CLOSE;
+    for (const a_host_event& ev : got)
+        asked |= ev.kind == HOST_EV_CLOSE;
     EXPECT_TRUE(asked);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_NE(host->Window_Buffer(MAIN_WINDOW).base, nullptr);
@@ -157,7 +174,7 @@ TEST_F(Qt_Fixture, resize_keeps_pixels_and_tells_the_program) {
     a_host_buffer b = host->Window_Buffer(MAIN_WINDOW);
     ASSERT_EQ(b.width, 320);
     ASSERT_EQ(b.height, 200);
-    b.base[0] = 0x11;  // blue of the top-left pixel
+    b.base[0] = 0x11; // blue of the top-left pixel
     canvas->resize(400, 260);
     std::vector<a_host_event> got = Events();
     bool resized = false, repaint = false;

@@ -15,7 +15,7 @@ a_script_step One(const std::string& line) {
     return steps.empty() ? a_script_step{} : steps[0];
 }
 
-}  // namespace
+} // namespace
 
 TEST(Headless_Script, reads_every_command) {
     // catches: a command read into the wrong fields (points swapped, modifiers lost, menu id
@@ -65,16 +65,11 @@ TEST(Headless_Script, key_names) {
         uint16_t unicode;
         bool keypad;
     } cases[] = {
-        {"key Return", true, VKEY_RETURN, 13, false},
-        {"key Enter", true, VKEY_PAD_RETURN, 13, true},
-        {"key escape", true, VKEY_ESCAPE, 27, false},
-        {"key Left", false, VKEY_LEFT, 0, false},
-        {"key Delete", false, VKEY_DELETE, 0, false},
-        {"key F1", false, VKEY_F1, 0, false},
-        {"key F15", false, VKEY_F15, 0, false},
-        {"key a", true, 'A', 'a', false},
-        {"key =", true, VKEY_EQUALS, '=', false},
-        {"key é", true, 0, 0xE9, false},
+        {"key Return", true, VKEY_RETURN, 13, false}, {"key Enter", true, VKEY_PAD_RETURN, 13, true},
+        {"key escape", true, VKEY_ESCAPE, 27, false}, {"key Left", false, VKEY_LEFT, 0, false},
+        {"key Delete", false, VKEY_DELETE, 0, false}, {"key F1", false, VKEY_F1, 0, false},
+        {"key F15", false, VKEY_F15, 0, false},       {"key a", true, 'A', 'a', false},
+        {"key =", true, VKEY_EQUALS, '=', false},     {"key é", true, 0, 0xE9, false},
     };
     for (const a_case& c : cases) {
         a_script_step s = One(c.line);
@@ -90,20 +85,16 @@ TEST(Headless_Script, refuses_bad_lines_with_their_number) {
     // catches: a bad line silently skipped or read as something else, so a test script would
     // pass while doing less than it says
     const char* bad[] = {
-        "click 10",            // a coordinate missing
-        "click 10 x",          // not a number
-        "click 1 2 ctrl",      // unknown modifier word
-        "click 40000 2",       // beyond 16 bits
-        "hover 1 2 shift",     // hover takes no modifiers
-        "key F16",             // no such key
-        "key ab",              // two characters
-        "menu 1001 1",         // category not a multiple of 20
-        "menu 1000 20",        // item beyond 19
-        "idle -1",
-        "type",
-        "screenshot",
-        "quit now",
-        "jump 1 2",
+        "click 10",        // a coordinate missing
+        "click 10 x",      // not a number
+        "click 1 2 ctrl",  // unknown modifier word
+        "click 40000 2",   // beyond 16 bits
+        "hover 1 2 shift", // hover takes no modifiers
+        "key F16",         // no such key
+        "key ab",          // two characters
+        "menu 1001 1",     // category not a multiple of 20
+        "menu 1000 20",    // item beyond 19
+        "idle -1",         "type", "screenshot", "quit now", "jump 1 2",
     };
     for (const char* line : bad) {
         std::vector<a_script_step> steps;
@@ -119,7 +110,7 @@ TEST(Headless_Script, utf8_to_utf16) {
     // past the end of the text or accepted as overlong forms
     EXPECT_EQ(Script_Utf16("a\xC3\xA9"), u"a\u00E9");
     EXPECT_EQ(Script_Utf16("\xF0\x9F\x98\x80"), u"\U0001F600");
-    EXPECT_EQ(Script_Utf16("\xC3"), u"\uFFFD");            // cut short
-    EXPECT_EQ(Script_Utf16("\xC0\xAF"), u"\uFFFD\uFFFD");  // overlong '/'
-    EXPECT_EQ(Script_Utf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // a lone surrogate
+    EXPECT_EQ(Script_Utf16("\xC3"), u"\uFFFD");                     // cut short
+    EXPECT_EQ(Script_Utf16("\xC0\xAF"), u"\uFFFD\uFFFD");           // overlong '/'
+    EXPECT_EQ(Script_Utf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD"); // a lone surrogate
 }

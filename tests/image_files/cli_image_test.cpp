@@ -22,14 +22,15 @@ a_run Cli(const std::string& args) {
     std::string command = std::string(TAMRIN_CLI) + " image " + args + " 2>&1";
     if (std::FILE* p = popen(command.c_str(), "r")) {
         char buf[512];
-        while (std::fgets(buf, sizeof buf, p)) r.out += buf;
+        while (std::fgets(buf, sizeof buf, p))
+            r.out += buf;
         int status = pclose(p);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     return r;
 }
 
-}  // namespace
+} // namespace
 
 using Cli_Image = Image_Test;
 
@@ -45,11 +46,11 @@ TEST_F(Cli_Image, converts_and_reports_size_and_mask) {
 
     // A 2 × 1 PBM whose pixels are palette entries 1 (pure green) and 2.
     const std::vector<uint8_t> pbm = {
-        'F', 'O', 'R', 'M', 0, 0, 0, 56, 'P', 'B', 'M', ' ',               //
-        'B', 'M', 'H', 'D', 0, 0, 0, 20, 0, 2, 0, 1, 0, 0, 0, 0, 8, 0, 0, 0,  //
-        0, 0, 1, 1, 0, 0, 0, 0,                                            //
-        'C', 'M', 'A', 'P', 0, 0, 0, 9, 0, 0, 0, 0, 255, 0, 9, 8, 7, 0,    //
-        'B', 'O', 'D', 'Y', 0, 0, 0, 2, 1, 2};
+        'F', 'O', 'R', 'M', 0, 0, 0, 56, 'P', 'B', 'M', ' ',                           //
+        'B', 'M', 'H', 'D', 0, 0, 0, 20, 0,   2,   0,   1,   0,   0, 0, 0, 8, 0, 0, 0, //
+        0,   0,   1,   1,   0, 0, 0, 0,                                                //
+        'C', 'M', 'A', 'P', 0, 0, 0, 9,  0,   0,   0,   0,   255, 0, 9, 8, 7, 0,       //
+        'B', 'O', 'D', 'Y', 0, 0, 0, 2,  1,   2};
     Write_File_Bytes(Scratch("in.lbm"), pbm);
     a_run iff = Cli(Scratch("in.lbm") + " " + Scratch("out.png"));
     EXPECT_EQ(iff.code, 0);
@@ -58,7 +59,7 @@ TEST_F(Cli_Image, converts_and_reports_size_and_mask) {
     a_picture_scan_rec scan;
     ASSERT_EQ(Scan_Quicktime(format, scan, Scratch("out.png")), 0);
     const uint8_t* px = PixMap_Row(scan.body.fore->pix, 0);
-    EXPECT_EQ(px[1], 255);  // entry 1: green
+    EXPECT_EQ(px[1], 255); // entry 1: green
     EXPECT_EQ(px[4 + 0], 7);
     EXPECT_EQ(px[4 + 2], 9);
     EXPECT_EQ(0, std::memcmp(scan.codec, "PNGf", 4));

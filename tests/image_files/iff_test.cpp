@@ -62,8 +62,7 @@ std::vector<uint8_t> Cmap(int entries) {
 
 // Bit-plane body of a picture 3 pixels wide whose row y holds the values v0..v2, planes planes,
 // each plane row 2 bytes (3 pixels rounded to whole words); an optional mask plane of 0xFF.
-std::vector<uint8_t> Planar_Body(const std::vector<std::vector<uint8_t>>& rows, int planes,
-                                 bool mask_plane) {
+std::vector<uint8_t> Planar_Body(const std::vector<std::vector<uint8_t>>& rows, int planes, bool mask_plane) {
     std::vector<uint8_t> body;
     for (const std::vector<uint8_t>& row : rows) {
         for (int p = 0; p < planes; ++p) {
@@ -81,7 +80,7 @@ std::vector<uint8_t> Planar_Body(const std::vector<std::vector<uint8_t>>& rows, 
     return body;
 }
 
-}  // namespace
+} // namespace
 
 using Iff = Image_Test;
 
@@ -112,7 +111,7 @@ TEST_F(Iff, five_planes_give_values_to_31_and_a_32_entry_palette) {
 TEST_F(Iff, chunky_rows_plain_and_packed) {
     // catches: PBM rows not rounded to an even length, PackBits runs decoded with the wrong
     // count (128 is a no-op, 255 repeats twice)
-    const std::vector<uint8_t> plain = {1, 2, 3, 0, 4, 5, 6, 0};  // 3 pixels, rows of 4 bytes
+    const std::vector<uint8_t> plain = {1, 2, 3, 0, 4, 5, 6, 0}; // 3 pixels, rows of 4 bytes
     // Row 1: literal 1,2,3, then the pad byte as a literal of one. Row 2: no-op, a run of 2 × 4,
     // literal 6 and pad.
     const std::vector<uint8_t> packed = {2, 1, 2, 3, 0, 0, 128, 255, 4, 1, 6, 0};
@@ -169,8 +168,7 @@ TEST_F(Iff, damaged_files_give_their_codes) {
         {"zero height", pbm(Bmhd(3, 0, 8), {}), ILBM_BAD_BODY},
         {"chunky 4096 wide", pbm(Bmhd(4096, 1, 8), std::vector<uint8_t>(4096)), ILBM_TOO_LARGE},
         {"tall", pbm(Bmhd(2, 20000, 8), {}), ILBM_TOO_LARGE},
-        {"planar 3073 wide", Form("ILBM", {{"BMHD", Bmhd(3073, 1, 1)}, {"BODY", {}}}),
-         ILBM_TOO_LARGE},
+        {"planar 3073 wide", Form("ILBM", {{"BMHD", Bmhd(3073, 1, 1)}, {"BODY", {}}}), ILBM_TOO_LARGE},
     };
     for (const a_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,9 +180,8 @@ TEST_F(Iff, damaged_files_give_their_codes) {
 TEST_F(Iff, a_header_after_the_body_changes_nothing) {
     // catches: a second BMHD changing the picture's size after its pixels were decoded, so
     // that width × height no longer matches the pixels (reads past them)
-    std::vector<uint8_t> file = Form("PBM ", {{"BMHD", Bmhd(3, 2, 8)},
-                                              {"BODY", {1, 2, 3, 0, 4, 5, 6, 0}},
-                                              {"BMHD", Bmhd(300, 200, 8)}});
+    std::vector<uint8_t> file = Form(
+        "PBM ", {{"BMHD", Bmhd(3, 2, 8)}, {"BODY", {1, 2, 3, 0, 4, 5, 6, 0}}, {"BMHD", Bmhd(300, 200, 8)}});
     a_iff_picture pic;
     ASSERT_EQ(Iff_Decode(file.data(), file.size(), pic), ILBM_OK);
     EXPECT_EQ(pic.width, 3);
@@ -194,9 +191,8 @@ TEST_F(Iff, a_header_after_the_body_changes_nothing) {
 
 TEST_F(Iff, long_colour_maps_keep_256_entries) {
     // catches: a colour map of more than 256 entries written past the end of the palette
-    std::vector<uint8_t> file = Form("PBM ", {{"BMHD", Bmhd(1, 1, 8)},
-                                              {"CMAP", Cmap(300)},
-                                              {"BODY", {9, 0}}});
+    std::vector<uint8_t> file =
+        Form("PBM ", {{"BMHD", Bmhd(1, 1, 8)}, {"CMAP", Cmap(300)}, {"BODY", {9, 0}}});
     a_iff_picture pic;
     ASSERT_EQ(Iff_Decode(file.data(), file.size(), pic), ILBM_OK);
     EXPECT_EQ(pic.ncolors, 256);

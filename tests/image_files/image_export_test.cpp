@@ -37,7 +37,8 @@ std::string Run_Command(const std::string& command) {
     std::string out;
     if (std::FILE* p = popen(command.c_str(), "r")) {
         char buf[512];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        while (std::fgets(buf, sizeof buf, p))
+            out += buf;
         pclose(p);
     }
     return out;
@@ -49,7 +50,7 @@ bool Near(const std::string& rgb, int r, int g, int b, int tolerance) {
     return std::abs(R - r) <= tolerance && std::abs(G - g) <= tolerance && std::abs(B - b) <= tolerance;
 }
 
-}  // namespace
+} // namespace
 
 using Image_Export = Image_Test;
 
@@ -61,17 +62,17 @@ TEST_F(Image_Export, another_reader_opens_every_format_at_its_resolution) {
         const char* name;
         a_file_format format;
         const char* pil_format;
-        int dpi;        // what the reader reports
-        int tolerance;  // colour difference allowed (lossy JPEG)
-        bool lone_pixel;  // the single pixel survives (JPEG blurs its colour into the others)
+        int dpi;         // what the reader reports
+        int tolerance;   // colour difference allowed (lossy JPEG)
+        bool lone_pixel; // the single pixel survives (JPEG blurs its colour into the others)
     };
     const a_case cases[] = {
         {"out.bmp", FMT_BMP, "BMP", 300, 0, true},   {"out.jpg", FMT_JPEG, "JPEG", 300, 80, false},
         {"out.tif", FMT_TIFF, "TIFF", 300, 0, true}, {"out.psd", FMT_PSD, "PSD", 0, 0, true},
         {"out.png", FMT_PNG, "PNG", 300, 0, true},
     };
-    std::string command = "/usr/bin/python3 " + std::string(TAMRIN_SOURCE_DIR) +
-                          "/tests/image_files/check_exports.py";
+    std::string command =
+        "/usr/bin/python3 " + std::string(TAMRIN_SOURCE_DIR) + "/tests/image_files/check_exports.py";
     for (const a_case& c : cases) {
         ASSERT_EQ(Export_World(c.format, 300, Scratch(c.name), "RAZO", world), 0) << c.name;
         command += " " + Scratch(c.name);
@@ -119,18 +120,19 @@ TEST_F(Image_Export, pict_holds_packed_rgb_rows) {
     r.Skip(512);
     EXPECT_EQ(r.Read_U16BE(), uint16_t(f.size() - 512));
     const uint16_t frame_and_header[] = {0, 0, 3, 5, 0x0011, 0x02FF, 0x0C00, 0xFFFE, 0};
-    for (uint16_t v : frame_and_header) EXPECT_EQ(r.Read_U16BE(), v);
+    for (uint16_t v : frame_and_header)
+        EXPECT_EQ(r.Read_U16BE(), v);
     EXPECT_EQ(r.Read_U32BE(), 300u << 16);
     r.Seek(512 + 2 + 8 + 4 + 26);
-    EXPECT_EQ(r.Read_U16BE(), 0x0001);  // clip
+    EXPECT_EQ(r.Read_U16BE(), 0x0001); // clip
     r.Skip(10);
     EXPECT_EQ(r.Read_U16BE(), 0x009A);
     r.Skip(4);
-    EXPECT_EQ(r.Read_U16BE(), 0x8000 | 20);  // row bytes of 5 pixels
+    EXPECT_EQ(r.Read_U16BE(), 0x8000 | 20); // row bytes of 5 pixels
     r.Skip(8 + 2);
-    EXPECT_EQ(r.Read_U16BE(), 4);  // pack type
+    EXPECT_EQ(r.Read_U16BE(), 4); // pack type
     r.Skip(4 + 8 + 2);
-    EXPECT_EQ(r.Read_U16BE(), 32);  // pixel size
+    EXPECT_EQ(r.Read_U16BE(), 32); // pixel size
     r.Skip(2 + 2 + 12 + 16 + 2);
     std::vector<uint8_t> rows[3];
     for (std::vector<uint8_t>& row : rows) {
@@ -152,9 +154,10 @@ TEST_F(Image_Export, pict_holds_packed_rgb_rows) {
 TEST_F(Image_Export, pack_bits_round_trips) {
     // catches: runs or literals longer than 128, or a trailing byte, packed wrongly
     std::vector<uint8_t> mixed;
-    for (int i = 0; i < 300; ++i) mixed.push_back(uint8_t(i < 150 ? 7 : i));
-    const std::vector<uint8_t> inputs[] = {{}, {5}, {1, 2}, {3, 3}, std::vector<uint8_t>(129, 9),
-                                           std::vector<uint8_t>(131, 0), mixed};
+    for (int i = 0; i < 300; ++i)
+        mixed.push_back(uint8_t(i < 150 ? 7 : i));
+    const std::vector<uint8_t> inputs[] = {
+        {}, {5}, {1, 2}, {3, 3}, std::vector<uint8_t>(129, 9), std::vector<uint8_t>(131, 0), mixed};
     for (const std::vector<uint8_t>& in : inputs) {
         std::vector<uint8_t> packed, back(in.size());
         Pack_Bits(in.data(), in.size(), packed);
@@ -171,12 +174,12 @@ TEST_F(Image_Export, the_old_file_is_replaced_only_by_a_complete_one) {
     a_gworld_rec* world = Test_World();
     namespace fs = std::filesystem;
     Write_File_Bytes(Scratch("keep.bmp"), {'o', 'l', 'd'});
-    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
-                             fs::perms::group_read | fs::perms::others_read;
+    const fs::perms shared =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(Scratch("keep.bmp"), shared);
     ASSERT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), "RAZO", world), 0);
     std::vector<uint8_t> bytes = Read_File_Bytes(Scratch("keep.bmp"));
-    EXPECT_EQ(fs::status(Scratch("keep.bmp")).permissions(), shared);  // not the temporary's 0600
+    EXPECT_EQ(fs::status(Scratch("keep.bmp")).permissions(), shared); // not the temporary's 0600
     ASSERT_GT(bytes.size(), 2u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
@@ -198,7 +201,7 @@ TEST_F(Image_Export, the_old_file_is_replaced_only_by_a_complete_one) {
         (void)e;
         ++entries;
     }
-    EXPECT_EQ(entries, 2u);  // keep.bmp and the folder taken.psd
+    EXPECT_EQ(entries, 2u); // keep.bmp and the folder taken.psd
     Dispose_GWorld(grey);
     Dispose_GWorld(world);
 }

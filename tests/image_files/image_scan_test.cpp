@@ -11,18 +11,19 @@ const uint8_t* Px(const a_gworld_rec* w, int32_t row, int32_t col) {
     return PixMap_Row(w->pix, row) + col * 4;
 }
 
-uint8_t Mask_At(const a_gworld_rec* m, int32_t row, int32_t col) { return PixMap_Row(m->pix, row)[col]; }
+uint8_t Mask_At(const a_gworld_rec* m, int32_t row, int32_t col) {
+    return PixMap_Row(m->pix, row)[col];
+}
 
 // A w × h opaque grey picture written as PNG through the codec.
 void Write_Png(const std::string& path, int32_t w, int32_t h) {
     std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 128), bytes;
-    ASSERT_EQ(Codec_Encode(Codec_Code("PNGf"), a_codec_image{px.data(), w * 4, w, h, false}, 72, 0,
-                           bytes),
+    ASSERT_EQ(Codec_Encode(Codec_Code("PNGf"), a_codec_image{px.data(), w * 4, w, h, false}, 72, 0, bytes),
               CODEC_OK);
     Write_File_Bytes(path, bytes);
 }
 
-}  // namespace
+} // namespace
 
 using Image_Scan = Image_Test;
 
@@ -36,8 +37,8 @@ TEST_F(Image_Scan, real_files_import_with_their_size_mask_and_code) {
         const char* code;
     };
     const a_case cases[] = {
-        {"alpha.png", 4, 3, true, "PNGf"},  {"palette.gif", 5, 3, true, "GIFf"},
-        {"grey.tif", 6, 4, false, "TIFF"},  {"cmyk.jpg", 8, 8, false, "JPEG"},
+        {"alpha.png", 4, 3, true, "PNGf"},   {"palette.gif", 5, 3, true, "GIFf"},
+        {"grey.tif", 6, 4, false, "TIFF"},   {"cmyk.jpg", 8, 8, false, "JPEG"},
         {"opaque.png", 3, 2, false, "PNGf"},
     };
     for (const a_case& c : cases) {
@@ -110,9 +111,9 @@ TEST_F(Image_Scan, cmyk_and_grey_pictures_decode_to_rgb) {
     a_picture_scan_rec scan;
     ASSERT_EQ(Scan_Quicktime(format, scan, Fixture("cmyk.jpg")), 0);
     const uint8_t* cyan = Px(scan.body.fore, 4, 4);
-    EXPECT_LT(cyan[2], 40);   // red
-    EXPECT_GT(cyan[1], 200);  // green
-    EXPECT_GT(cyan[0], 200);  // blue
+    EXPECT_LT(cyan[2], 40);  // red
+    EXPECT_GT(cyan[1], 200); // green
+    EXPECT_GT(cyan[0], 200); // blue
     Dispose_Scan(scan);
     ASSERT_EQ(Scan_Quicktime(format, scan, Fixture("grey.tif")), 0);
     for (int32_t i : {0, 7, 23}) {
@@ -180,13 +181,11 @@ TEST_F(Image_Scan, mask_is_kept_only_for_mixed_pictures) {
         bool green;
         uint8_t alpha[3];
         bool mask;
-        uint8_t first_red;  // red byte of pixel 0 afterwards (it starts at 40)
+        uint8_t first_red; // red byte of pixel 0 afterwards (it starts at 40)
     };
     const a_case cases[] = {
-        {"opaque", false, {255, 255, 255}, false, 40},
-        {"transparent", false, {0, 0, 0}, false, 40},
-        {"mixed", false, {0, 9, 255}, true, 40},
-        {"palette mixed", true, {0, 9, 255}, true, 255},
+        {"opaque", false, {255, 255, 255}, false, 40},    {"transparent", false, {0, 0, 0}, false, 40},
+        {"mixed", false, {0, 9, 255}, true, 40},          {"palette mixed", true, {0, 9, 255}, true, 255},
         {"palette partial", true, {9, 0, 255}, true, 40},
     };
     for (const a_case& c : cases) {
@@ -212,16 +211,17 @@ TEST_F(Image_Scan, mask_is_kept_only_for_mixed_pictures) {
 TEST(File_Kind, type_codes_and_export_formats_by_name) {
     // catches: suffixes matched case-sensitively, a bare ".BMP" counted, a missing JPEG spelling
     const std::pair<const char*, const char*> types[] = {
-        {"a.jpeg", "JPEG"}, {"B.JFIF", "JPEG"}, {"c.Jpe", "JPEG"}, {"d.jpg", "JPEG"},
-        {"e.tif", "TIFF"},  {"f.TIFF", "TIFF"}, {"g.bmp", "BMP "}, {".BMP", "????"},
-        {"h.lbm", "ILBM"},  {"i.gif", "GIFf"},  {"j.cd4", "KORA"}, {"k.psd", "????"},
-        {"l.pct", "????"},  {"m", "????"},
+        {"a.jpeg", "JPEG"}, {"B.JFIF", "JPEG"}, {"c.Jpe", "JPEG"}, {"d.jpg", "JPEG"}, {"e.tif", "TIFF"},
+        {"f.TIFF", "TIFF"}, {"g.bmp", "BMP "},  {".BMP", "????"},  {"h.lbm", "ILBM"}, {"i.gif", "GIFf"},
+        {"j.cd4", "KORA"},  {"k.psd", "????"},  {"l.pct", "????"}, {"m", "????"},
     };
-    for (const auto& [name, type] : types) EXPECT_EQ(File_GetInfo(name), type) << name;
+    for (const auto& [name, type] : types)
+        EXPECT_EQ(File_GetInfo(name), type) << name;
     const std::pair<const char*, a_file_format> exports[] = {
-        {"x.BMP", FMT_BMP},   {"x.jpg", FMT_JPEG}, {"x.jpeg", FMT_JPEG}, {"x.tif", FMT_TIFF},
-        {"x.pict", FMT_PICT}, {"x.psd", FMT_PSD},  {"x.png", FMT_PNG},   {"x.gif", FMT_COUNT},
-        {".png", FMT_COUNT},
+        {"x.BMP", FMT_BMP},  {"x.jpg", FMT_JPEG},  {"x.jpeg", FMT_JPEG},
+        {"x.tif", FMT_TIFF}, {"x.pict", FMT_PICT}, {"x.psd", FMT_PSD},
+        {"x.png", FMT_PNG},  {"x.gif", FMT_COUNT}, {".png", FMT_COUNT},
     };
-    for (const auto& [name, format] : exports) EXPECT_EQ(Export_Format_For_Name(name), format) << name;
+    for (const auto& [name, format] : exports)
+        EXPECT_EQ(Export_Format_For_Name(name), format) << name;
 }

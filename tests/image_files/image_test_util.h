@@ -11,7 +11,7 @@
 #include <vector>
 
 class Image_Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Platform_Reset();
         Codec_Init(CODEC_DEFAULT_LIMITS);
@@ -26,9 +26,7 @@ protected:
         Platform_Reset();
         std::filesystem::remove_all(dir_);
     }
-    static std::string Fixture(const char* name) {
-        return std::string(TAMRIN_FIXTURES) + "/images/" + name;
-    }
+    static std::string Fixture(const char* name) { return std::string(TAMRIN_FIXTURES) + "/images/" + name; }
     std::string Scratch(const char* name) const { return (dir_ / name).string(); }
     std::filesystem::path dir_;
 };

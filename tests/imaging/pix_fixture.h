@@ -13,50 +13,53 @@
 
 // Owns one map for the length of a test.
 struct a_test_map {
-  PixMap pix{};
-  a_test_map(int depth, int w, int h, int left = 0, int top = 0, CTabHandle ctab = nullptr) {
-    EXPECT_EQ(New_PixMap(pix, MakeRect(left, top, left + w, top + h), depth, ctab), noErr);
-  }
-  a_test_map(const a_test_map&) = delete;
-  ~a_test_map() { Dispose_PixMap(pix); }
-  // Row-major values, map-relative.
-  void Set(const std::vector<uint32_t>& values) {
-    int w = Pix_Width(pix);
-    for (size_t i = 0; i < values.size(); ++i)
-      Row_Put(Pix_Row(pix, static_cast<int>(i) / w), static_cast<int>(i) % w, pix.pixelSize, values[i]);
-  }
-  void Fill(uint32_t v) {
-    for (int y = 0; y < Pix_Height(pix); ++y)
-      for (int x = 0; x < Pix_Width(pix); ++x) Row_Put(Pix_Row(pix, y), x, pix.pixelSize, v);
-  }
-  uint32_t At(int x, int y) const { return Row_Get(Pix_Row(pix, y), x, pix.pixelSize); }
-  std::vector<uint32_t> Row(int y) const {
-    std::vector<uint32_t> out;
-    for (int x = 0; x < Pix_Width(pix); ++x) out.push_back(At(x, y));
-    return out;
-  }
-  std::vector<uint32_t> All() const {
-    std::vector<uint32_t> out;
-    for (int y = 0; y < Pix_Height(pix); ++y)
-      for (uint32_t v : Row(y)) out.push_back(v);
-    return out;
-  }
+    PixMap pix{};
+    a_test_map(int depth, int w, int h, int left = 0, int top = 0, CTabHandle ctab = nullptr) {
+        EXPECT_EQ(New_PixMap(pix, MakeRect(left, top, left + w, top + h), depth, ctab), noErr);
+    }
+    a_test_map(const a_test_map&) = delete;
+    ~a_test_map() { Dispose_PixMap(pix); }
+    // Row-major values, map-relative.
+    void Set(const std::vector<uint32_t>& values) {
+        int w = Pix_Width(pix);
+        for (size_t i = 0; i < values.size(); ++i)
+            Row_Put(Pix_Row(pix, static_cast<int>(i) / w), static_cast<int>(i) % w, pix.pixelSize, values[i]);
+    }
+    void Fill(uint32_t v) {
+        for (int y = 0; y < Pix_Height(pix); ++y)
+            for (int x = 0; x < Pix_Width(pix); ++x)
+                Row_Put(Pix_Row(pix, y), x, pix.pixelSize, v);
+    }
+    uint32_t At(int x, int y) const { return Row_Get(Pix_Row(pix, y), x, pix.pixelSize); }
+    std::vector<uint32_t> Row(int y) const {
+        std::vector<uint32_t> out;
+        for (int x = 0; x < Pix_Width(pix); ++x)
+            out.push_back(At(x, y));
+        return out;
+    }
+    std::vector<uint32_t> All() const {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < Pix_Height(pix); ++y)
+            for (uint32_t v : Row(y))
+                out.push_back(v);
+        return out;
+    }
 };
 
 inline uint32_t Bgra(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 0) {
-  return b | (g << 8) | (r << 16) | (a << 24);
+    return b | (g << 8) | (r << 16) | (a << 24);
 }
 
 class ImagingTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Pixels_Init(nullptr);
-    Port_Reset();
-    fails.Install();
-  }
-  void TearDown() override {
-    Port_Reset();
-    Fail_Reset();
-  }
-  a_fail_record fails;
+  protected:
+    void SetUp() override {
+        Pixels_Init(nullptr);
+        Port_Reset();
+        fails.Install();
+    }
+    void TearDown() override {
+        Port_Reset();
+        Fail_Reset();
+    }
+    a_fail_record fails;
 };

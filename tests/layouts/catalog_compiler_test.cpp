@@ -9,19 +9,20 @@ namespace {
 
 // The head line and section lines of one row, CR LF line ends, as the layout designer writes
 // them but with a real sort key.
-const char* const DISC_ROW =
-    "(* LAYOUT Version 4.00 *)\r\n"
-    "{ \"TEST_0001___\", \"Disc labels\", BOTH, a_template_flag_set {  },  (* paper *) { 210.0000, 297.0000 }, 1, \r\n"
-    "{{ UNIT_CD, a_unit_flag_set {  }, 1, 2, (* BBOX *) 45.0000, 21.5000, 117.0000, 117.0000, (* PITCH *) 0.0000, 137.0000, (* BLEED *) 0.0000, 0.0000, 0.0000, 0.0000, (* MEAS *) 41.0000, 0.0000, 0.0000, 0.0000 }, \r\n"
-    "EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT }},\r\n";
+const char* const DISC_ROW = "(* LAYOUT Version 4.00 *)\r\n"
+                             "{ \"TEST_0001___\", \"Disc labels\", BOTH, a_template_flag_set {  },  (* paper "
+                             "*) { 210.0000, 297.0000 }, 1, \r\n"
+                             "{{ UNIT_CD, a_unit_flag_set {  }, 1, 2, (* BBOX *) 45.0000, 21.5000, 117.0000, "
+                             "117.0000, (* PITCH *) 0.0000, 137.0000, (* BLEED *) 0.0000, 0.0000, 0.0000, "
+                             "0.0000, (* MEAS *) 41.0000, 0.0000, 0.0000, 0.0000 }, \r\n"
+                             "EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT }},\r\n";
 
 // One row with the given head fields and first section, the rest empty.
 std::string Row(const std::string& sort, const std::string& label, const std::string& tflags,
                 const std::string& paper, const std::string& nunits, const std::string& section,
                 const std::string& rest = "EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT") {
     return "{ \"" + sort + "\", \"" + label + "\", BOTH, a_template_flag_set { " + tflags +
-           " },  (* paper *) { " + paper + " }, " + nunits + ", \n{" + section + ", \n" + rest +
-           " }},\n";
+           " },  (* paper *) { " + paper + " }, " + nunits + ", \n{" + section + ", \n" + rest + " }},\n";
 }
 
 std::string Section(const std::string& kind, const std::string& flags, const std::string& counts,
@@ -39,7 +40,7 @@ std::vector<a_catalog_error> Errors_Of(const std::string& text, size_t* nrows = 
     return errors;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Catalog_Compiler, reads_the_layout_text_notation) {
     // catches: fields read into the wrong members, comments or CR LF breaking the reader
@@ -92,25 +93,42 @@ TEST(Catalog_Compiler, a_bad_row_fails_with_its_line) {
     };
     const std::string ok = Section("UNIT_RECT", "", "2, 2");
     const a_case cases[] = {
-        {"unknown kind", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_SQUARE", "", "1, 1")), "unknown unit kind"},
+        {"unknown kind", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_SQUARE", "", "1, 1")),
+         "unknown unit kind"},
         {"unknown flag", Row("K", "a", "IS_ROUND", "210.0, 297.0", "1", ok), "unknown flag"},
-        {"label too long", Row("K", "123456789012345678901234567890123", "", "210.0, 297.0", "1", ok), "longer than 32"},
+        {"label too long", Row("K", "123456789012345678901234567890123", "", "210.0, 297.0", "1", ok),
+         "longer than 32"},
         {"sort key too long", Row("1234567890123", "a", "", "210.0, 297.0", "1", ok), "longer than 12"},
         {"empty label", Row("K", "", "", "210.0, 297.0", "1", ok), "label is empty"},
         {"not a number", Row("K", "a", "", "210.0, wide", "1", ok), "expected a number"},
         {"no groups", Row("K", "a", "", "210.0, 297.0", "0", ok), "nunits"},
         {"seven groups", Row("K", "a", "", "210.0, 297.0", "7", ok), "nunits"},
-        {"zero columns", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_RECT", "", "0, 2")), "at least 1"},
-        {"251 units", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_RECT", "", "1, 251")), "counts beyond 250"},
-        {"251 over two groups", Row("K", "a", "", "210.0, 297.0", "2", Section("UNIT_RECT", "", "10, 25"), Section("UNIT_RECT", "", "1, 1") + ", EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT"), "251 units"},
-        {"zero width", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_RECT", "", "1, 1", "0.0, 0.0, 0.0, 10.0")), "size must be positive"},
-        {"section beyond nunits", Row("K", "a", "", "210.0, 297.0", "1", ok, ok + ", EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT"), "beyond nunits"},
+        {"zero columns", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_RECT", "", "0, 2")),
+         "at least 1"},
+        {"251 units", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_RECT", "", "1, 251")),
+         "counts beyond 250"},
+        {"251 over two groups",
+         Row("K", "a", "", "210.0, 297.0", "2", Section("UNIT_RECT", "", "10, 25"),
+             Section("UNIT_RECT", "", "1, 1") + ", EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT"),
+         "251 units"},
+        {"zero width",
+         Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_RECT", "", "1, 1", "0.0, 0.0, 0.0, 10.0")),
+         "size must be positive"},
+        {"section beyond nunits",
+         Row("K", "a", "", "210.0, 297.0", "1", ok, ok + ", EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT"),
+         "beyond nunits"},
         {"empty section within nunits", Row("K", "a", "", "210.0, 297.0", "2", ok), "has no kind"},
         {"tray without a disc", Row("K", "a", "IS_CDPRINTER", "122.0, 122.0", "1", ok), "disc-printer"},
         {"tiny paper", Row("K", "a", "", "40.0, 297.0", "1", ok), "paper size"},
-        {"negative count", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_RECT", "", "-1, 2")), "whole number"},
-        {"five sections", "{ \"K\", \"a\", BOTH, a_template_flag_set {  }, { 210.0, 297.0 }, 1, {" + ok + ", EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT }},\n", "expected \",\""},
-        {"duplicate labels", Row("K", "same", "", "210.0, 297.0", "1", ok) + Row("L", "same", "", "210.0, 297.0", "1", ok), "used already"},
+        {"negative count", Row("K", "a", "", "210.0, 297.0", "1", Section("UNIT_RECT", "", "-1, 2")),
+         "whole number"},
+        {"five sections",
+         "{ \"K\", \"a\", BOTH, a_template_flag_set {  }, { 210.0, 297.0 }, 1, {" + ok +
+             ", EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT, EMPTY_UNIT }},\n",
+         "expected \",\""},
+        {"duplicate labels",
+         Row("K", "same", "", "210.0, 297.0", "1", ok) + Row("L", "same", "", "210.0, 297.0", "1", ok),
+         "used already"},
     };
     for (const a_case& c : cases) {
         SCOPED_TRACE(c.name);

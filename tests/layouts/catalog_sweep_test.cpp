@@ -13,16 +13,18 @@
 
 namespace {
 
-constexpr float SLACK = 0.011f;  // mm: the rows hold four decimals
+constexpr float SLACK = 0.011f; // mm: the rows hold four decimals
 
-std::string Label(const a_ctemplate& c) { return std::string(c.label, strnlen(c.label, LABEL_LEN)); }
+std::string Label(const a_ctemplate& c) {
+    return std::string(c.label, strnlen(c.label, LABEL_LEN));
+}
 
 bool Overlap(const a_frect& a, const a_frect& b) {
     return std::min(a.right, b.right) - std::max(a.left, b.left) > SLACK &&
            std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > SLACK;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Catalog_Sweep, every_shipped_layout_expands_onto_its_sheet) {
     // catches: a catalog row with units off the sheet, overlapping, over the limits, or a
@@ -80,10 +82,12 @@ TEST(Catalog_Sweep, holds_plain_paper_trays_and_branded_stock) {
         EXPECT_TRUE(labels.insert(Label(c)).second) << Label(c);
         if (brand == "@A") {
             EXPECT_EQ(std::string(c.sort, 5), "-AAA_") << Label(c);
-            for (uint32_t g = 0; g < c.nunits; ++g) generic_kinds.insert(c.units[g].kind);
+            for (uint32_t g = 0; g < c.nunits; ++g)
+                generic_kinds.insert(c.units[g].kind);
         } else if (Has_Flag(c.tflags, IS_CDPRINTER)) {
             tray_kinds.insert(c.units[0].kind);
-            special |= c.tflags & (Flag_Bit(IS_ORVO_VESTA) | Flag_Bit(IS_LIGHTSCRIBE) | Flag_Bit(IS_QUILLON_JOLT));
+            special |=
+                c.tflags & (Flag_Bit(IS_ORVO_VESTA) | Flag_Bit(IS_LIGHTSCRIBE) | Flag_Bit(IS_QUILLON_JOLT));
         } else {
             ++branded;
             brands.insert(brand);
@@ -97,11 +101,10 @@ TEST(Catalog_Sweep, holds_plain_paper_trays_and_branded_stock) {
     EXPECT_GE(brands.size(), 10u);
     EXPECT_EQ(tray_kinds, (std::set<int>{UNIT_CD, UNIT_MINICD_RING, UNIT_MINICD_HOCKEY, UNIT_MINICD_RECT}));
     EXPECT_EQ(special, Flag_Bit(IS_ORVO_VESTA) | Flag_Bit(IS_LIGHTSCRIBE) | Flag_Bit(IS_QUILLON_JOLT));
-    for (int kind : {UNIT_RECT, UNIT_CD, UNIT_JEWEL_LID1, UNIT_JEWEL_LID2, UNIT_JEWEL_LID3,
-                     UNIT_JEWEL_BASE, UNIT_JEWEL_SLIMLINE, UNIT_MINICD_RING, UNIT_DVDBOX_WRAP,
-                     UNIT_DVDBOX_INSERT, UNIT_MINICD_HOCKEY, UNIT_MINICD_RECT, UNIT_AUDIO_JCARD,
-                     UNIT_AUDIO_FACE, UNIT_VHS_FACE, UNIT_VHS_SPINE, UNIT_MD_FACE, UNIT_FLOPPY,
-                     UNIT_VISITING})
+    for (int kind : {UNIT_RECT, UNIT_CD, UNIT_JEWEL_LID1, UNIT_JEWEL_LID2, UNIT_JEWEL_LID3, UNIT_JEWEL_BASE,
+                     UNIT_JEWEL_SLIMLINE, UNIT_MINICD_RING, UNIT_DVDBOX_WRAP, UNIT_DVDBOX_INSERT,
+                     UNIT_MINICD_HOCKEY, UNIT_MINICD_RECT, UNIT_AUDIO_JCARD, UNIT_AUDIO_FACE, UNIT_VHS_FACE,
+                     UNIT_VHS_SPINE, UNIT_MD_FACE, UNIT_FLOPPY, UNIT_VISITING})
         EXPECT_TRUE(generic_kinds.count(kind)) << Unit_Kind_Id(kind);
     Template_List_Reset();
 }

@@ -19,7 +19,8 @@ a_run Cli(const std::string& args) {
     if (!p) return r;
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
     const int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
@@ -27,11 +28,12 @@ a_run Cli(const std::string& args) {
 
 size_t Count(const std::string& s, const std::string& what) {
     size_t n = 0;
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1))
+        ++n;
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Cli_Layouts, lists_the_working_list_as_json) {
     // catches: the listing missing the converted stock, the trays or a field the issue names
@@ -47,17 +49,23 @@ TEST(Cli_Layouts, lists_the_working_list_as_json) {
     EXPECT_GE(plain, 38u);
     EXPECT_GE(trays, 4u);
     EXPECT_GE(rows - plain - trays, 150u);
-    EXPECT_EQ(r.out.rfind("[{\"index\":1,\"sort\":\"-AAA_A020000\",\"label\":\"@A (A4)\",\"name\":\"Plain paper (A4)\"", 0), 0u);
+    EXPECT_EQ(
+        r.out.rfind(
+            "[{\"index\":1,\"sort\":\"-AAA_A020000\",\"label\":\"@A (A4)\",\"name\":\"Plain paper (A4)\"", 0),
+        0u);
 }
 
 TEST(Cli_Layouts, expands_one_layout) {
     // catches: the expanded units, canvases, mappings or clone flags missing from the output
     const a_run r = Cli("layout -AAA_CD00A4_ --json");
     ASSERT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\"label\":\"@A CD/DVD (A4)\",\"name\":\"Plain paper CD/DVD (A4)\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"label\":\"@A CD/DVD (A4)\",\"name\":\"Plain paper CD/DVD (A4)\""),
+              std::string::npos);
     EXPECT_NE(r.out.find("\"nunits\":2"), std::string::npos);
-    EXPECT_NE(r.out.find("\"bbox\":{\"left\":46.5,\"top\":158.5,\"right\":163.5,\"bottom\":275.5}"), std::string::npos);
-    EXPECT_NE(r.out.find("\"paintbounds\":{\"top\":0,\"left\":0,\"bottom\":1200,\"right\":1200}"), std::string::npos);
+    EXPECT_NE(r.out.find("\"bbox\":{\"left\":46.5,\"top\":158.5,\"right\":163.5,\"bottom\":275.5}"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\"paintbounds\":{\"top\":0,\"left\":0,\"bottom\":1200,\"right\":1200}"),
+              std::string::npos);
     EXPECT_NE(r.out.find("\"groupx\":2,\"clonef\":true,\"printf\":true"), std::string::npos);
     EXPECT_NE(r.out.find("\"meas\":[41,0,0,0]"), std::string::npos);
     // the label finds the same layout

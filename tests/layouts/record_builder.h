@@ -7,8 +7,8 @@
 
 #include "layouts/record/catalog_record.h"
 
-inline a_cunit Group(int kind, uint32_t nx, uint32_t ny, float left, float top, float width,
-                     float height, float pitchx, float pitchy, uint32_t uflags = 0) {
+inline a_cunit Group(int kind, uint32_t nx, uint32_t ny, float left, float top, float width, float height,
+                     float pitchx, float pitchy, uint32_t uflags = 0) {
     a_cunit u{};
     u.kind = static_cast<uint8_t>(kind);
     u.uflags = uflags;
@@ -39,6 +39,7 @@ inline a_ctemplate Record(const std::string& sort, const std::string& label, uin
     t.platforms = Flag_Bit(PLATFORM_MAC) | Flag_Bit(PLATFORM_WIN);
     t.tflags = tflags;
     t.papersize = paper;
-    for (const a_cunit& g : groups) t.units[t.nunits++] = g;
+    for (const a_cunit& g : groups)
+        t.units[t.nunits++] = g;
     return t;
 }

@@ -28,7 +28,7 @@ std::vector<a_ctemplate> Fixture() {
 }
 
 class Template_List : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rows_ = Fixture();
         Build_Paper_List2_From(rows_.data(), static_cast<uint32_t>(rows_.size()), All_Unit_Kinds());
@@ -47,27 +47,33 @@ protected:
 
 std::u16string Kind_Name(int kind) {
     switch (kind) {
-    case UNIT_CD: return u"CD / DVD";
-    case UNIT_RECT: return u"Rectangle";
-    case UNIT_VISITING: return u"Business Card";
-    case UNIT_JEWEL_SPINE: return u"Jewel Case Spine";
-    default: return u"?";
+    case UNIT_CD:
+        return u"CD / DVD";
+    case UNIT_RECT:
+        return u"Rectangle";
+    case UNIT_VISITING:
+        return u"Business Card";
+    case UNIT_JEWEL_SPINE:
+        return u"Jewel Case Spine";
+    default:
+        return u"?";
     }
 }
 
 std::vector<std::u16string> Texts(const a_chooser_list& list) {
     std::vector<std::u16string> out;
-    for (const a_listbox_item& i : list.items) out.push_back(i.uss);
+    for (const a_listbox_item& i : list.items)
+        out.push_back(i.uss);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Template_List, sorted_by_key_then_label_and_unindexed_rows_dropped) {
     // catches: catalog order kept, equal keys not ordered by label, or rows without an indexed
     // group offered
     EXPECT_EQ(Labels(), (std::vector<std::string>{"@A (A4)", "Avery 5931 A", "Avery 5931 B",
-                                                   "Cable_Label_Co Cards", "Herma 5000 Disc"}));
+                                                  "Cable_Label_Co Cards", "Herma 5000 Disc"}));
 }
 
 TEST_F(Template_List, kind_filter_and_platform) {
@@ -79,7 +85,7 @@ TEST_F(Template_List, kind_filter_and_platform) {
     a_kind_set cd;
     cd.set(UNIT_CD);
     EXPECT_TRUE(Is_Template_In_Cat(rows_[2], cd));
-    EXPECT_TRUE(Is_Template_In_Cat(rows_[5], a_kind_set{}));  // empty set: any record
+    EXPECT_TRUE(Is_Template_In_Cat(rows_[5], a_kind_set{})); // empty set: any record
     a_ctemplate mac_only = rows_[0];
     mac_only.platforms = Flag_Bit(PLATFORM_MAC);
     EXPECT_FALSE(Is_Template_In_Cat(mac_only, a_kind_set{}));
@@ -93,7 +99,7 @@ TEST_F(Template_List, find_by_label_ignores_padding) {
     EXPECT_EQ(Find_Template("Avery 5931 B"), 3u);
     char stored[LABEL_LEN];
     std::memset(stored, 'Q', sizeof stored);
-    std::memcpy(stored, "Avery 5931 B", 13);  // NUL, then garbage
+    std::memcpy(stored, "Avery 5931 B", 13); // NUL, then garbage
     EXPECT_EQ(Find_Template_Label(stored), 3u);
     EXPECT_EQ(Find_Template("Avery 5931"), 0u);
     EXPECT_EQ(Find_Template(""), 0u);
@@ -106,11 +112,21 @@ TEST_F(Template_List, jump_by_letter) {
         uint32_t tx;
     };
     const a_case cases[] = {
-        {'A', 2}, {'a', 2}, {'B', 4}, {'C', 4}, {'D', 5}, {'H', 5},
-        {'I', PAPERBAR_NONE}, {'Z', PAPERBAR_NONE}, {'[', PAPERBAR_NONE},
-        {'~', PAPERBAR_NONE}, {255, PAPERBAR_NONE}, {'-', 1},
+        {'A', 2},
+        {'a', 2},
+        {'B', 4},
+        {'C', 4},
+        {'D', 5},
+        {'H', 5},
+        {'I', PAPERBAR_NONE},
+        {'Z', PAPERBAR_NONE},
+        {'[', PAPERBAR_NONE},
+        {'~', PAPERBAR_NONE},
+        {255, PAPERBAR_NONE},
+        {'-', 1},
     };
-    for (const a_case& c : cases) EXPECT_EQ(PaperBar_Find(c.cc), c.tx) << c.cc;
+    for (const a_case& c : cases)
+        EXPECT_EQ(PaperBar_Find(c.cc), c.tx) << c.cc;
 }
 
 TEST_F(Template_List, kind_and_brand_lists) {
@@ -118,8 +134,8 @@ TEST_F(Template_List, kind_and_brand_lists) {
     a_chooser_list kinds;
     kinds.nvis = 10;
     Build_Kind_List(kinds, u"All kinds", Kind_Name);
-    EXPECT_EQ(Texts(kinds), (std::vector<std::u16string>{u"All kinds", u"Business Card",
-                                                         u"CD / DVD", u"Rectangle"}));
+    EXPECT_EQ(Texts(kinds),
+              (std::vector<std::u16string>{u"All kinds", u"Business Card", u"CD / DVD", u"Rectangle"}));
     EXPECT_EQ(kinds.hix, 1);
     a_chooser_list brands;
     brands.nvis = 2;
@@ -127,7 +143,7 @@ TEST_F(Template_List, kind_and_brand_lists) {
     EXPECT_EQ(Texts(brands), (std::vector<std::u16string>{u"All brands", u"Plain paper", u"Avery",
                                                           u"Cable Label Co", u"Herma"}));
     EXPECT_EQ(brands.items[2].key, 2);
-    EXPECT_EQ(brands.scroll.max, 4);  // 5 items, 2 visible
+    EXPECT_EQ(brands.scroll.max, 4); // 5 items, 2 visible
     EXPECT_EQ(brands.scroll.page, 2);
 }
 
@@ -138,13 +154,14 @@ TEST_F(Template_List, right_list_follows_the_left_selection) {
     Build_Kind_List(kinds, u"All kinds", Kind_Name);
     Build_Paper_List(kinds, false, right, English_Layout_Texts());
     EXPECT_EQ(right.nlist(), 5);
-    kinds.hix = 3;  // "CD / DVD"
+    kinds.hix = 3; // "CD / DVD"
     Build_Paper_List(kinds, false, right, English_Layout_Texts());
-    EXPECT_EQ(Texts(right), (std::vector<std::u16string>{u"Avery 5931 A", u"Avery 5931 B", u"Herma 5000 Disc"}));
+    EXPECT_EQ(Texts(right),
+              (std::vector<std::u16string>{u"Avery 5931 A", u"Avery 5931 B", u"Herma 5000 Disc"}));
     EXPECT_EQ(Get_Selected_TemplateX(right), 2u);
     a_chooser_list brands;
     Build_Brand_List(brands, u"All brands", English_Layout_Texts());
-    brands.hix = 3;  // Avery
+    brands.hix = 3; // Avery
     Build_Paper_List(brands, true, right, English_Layout_Texts());
     EXPECT_EQ(Texts(right), (std::vector<std::u16string>{u"Avery 5931 A", u"Avery 5931 B"}));
 }

@@ -12,12 +12,9 @@ TEST(Template_Name, placeholders_and_underscores) {
         std::u16string shown;
     };
     const a_case cases[] = {
-        {"@A @L (A4)", u"Plain paper landscape (A4)"},
-        {"@A @P @C", u"Plain paper portrait corner"},
-        {"Cable_Label_Co 5_1", u"Cable Label Co 5 1"},
-        {"3@2 inch", u"3\u00BD inch"},
-        {"@X stays, @a too", u"@X stays, @a too"},
-        {"ends with @", u"ends with @"},
+        {"@A @L (A4)", u"Plain paper landscape (A4)"}, {"@A @P @C", u"Plain paper portrait corner"},
+        {"Cable_Label_Co 5_1", u"Cable Label Co 5 1"}, {"3@2 inch", u"3\u00BD inch"},
+        {"@X stays, @a too", u"@X stays, @a too"},     {"ends with @", u"ends with @"},
         {std::string("Avery\0garbage", 13), u"Avery"},
     };
     for (const a_case& c : cases)
@@ -46,7 +43,8 @@ TEST(Template_Name, brand_is_the_first_word) {
         {"", ""},
         {std::string("Herma\0 junk", 11), "Herma"},
     };
-    for (const a_case& c : cases) EXPECT_EQ(Extract_Brand(c.label), c.brand) << c.label;
+    for (const a_case& c : cases)
+        EXPECT_EQ(Extract_Brand(c.label), c.brand) << c.label;
     EXPECT_EQ(Filter_Template_Name(Extract_Brand("@A (A4)"), English_Layout_Texts()), u"Plain paper");
 }
 
@@ -64,11 +62,18 @@ TEST(Paper_Size, names_and_exact_comparison) {
         std::string_view name;
     };
     const a_case cases[] = {
-        {{210, 297}, "A4"},          {{215.9f, 279.4f}, "US Letter"}, {{215.9f, 355.6f}, "US Legal"},
-        {{279.4f, 431.8f}, "11 x 17 inch"}, {{297, 420}, "A3"},  {{148.5f, 210}, "A5"},
-        {{105, 148.5f}, "A6"},       {{210, 254}, "Disc tray 210 x 254 mm"},
+        {{210, 297}, "A4"},
+        {{215.9f, 279.4f}, "US Letter"},
+        {{215.9f, 355.6f}, "US Legal"},
+        {{279.4f, 431.8f}, "11 x 17 inch"},
+        {{297, 420}, "A3"},
+        {{148.5f, 210}, "A5"},
+        {{105, 148.5f}, "A6"},
+        {{210, 254}, "Disc tray 210 x 254 mm"},
         {{150, 270}, "Disc tray 150 x 270 mm"},
-        {{210.01f, 297}, ""},        {{297, 210}, ""},               {{0, 0}, ""},
+        {{210.01f, 297}, ""},
+        {{297, 210}, ""},
+        {{0, 0}, ""},
     };
     for (const a_case& c : cases)
         EXPECT_EQ(Paper_Size_Name(c.size), c.name) << c.size.x << " x " << c.size.y;

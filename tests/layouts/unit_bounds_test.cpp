@@ -13,7 +13,7 @@ a_unit Unit(int kind, float width, float height, float bleed = 0) {
     return u;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Unit_Bounds, canvas_sizes_by_kind) {
     // catches: wrong fixed canvases, the nice size applied to the shorter side, or bad rounding
@@ -59,7 +59,8 @@ TEST(Unit_Bounds, nice_numbers_at_their_limits) {
     // catches: off-by-one limits (320 must stay 320, just above must grow)
     const float in[] = {0, 320, 320.5f, 640, 641, 1280, 1280.5f, 5000};
     const float out[] = {320, 320, 640, 640, 1280, 1280, 2000, 2000};
-    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(Make_Nice_Number(in[i]), out[i]) << in[i];
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FLOAT_EQ(Make_Nice_Number(in[i]), out[i]) << in[i];
 }
 
 TEST(Unit_Bounds, mapping_sends_the_box_onto_the_canvas) {

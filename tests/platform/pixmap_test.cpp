@@ -113,13 +113,16 @@ TEST_F(Pixel_Map, fill_byte_and_unfilled_maps_keep_padding_and_tail_zero) {
     PixMap_Set_Alloc_Limit(0);
     ASSERT_EQ(New_PixMap(pix, MakeRect(3, 2, 8, 5), 8, nullptr, 0xFF), noErr);
     const int32_t len = PixMap_Len(pix);
-    for (int32_t i = 0; i < len + PIXMAP_TAIL_SLACK; ++i) ASSERT_EQ(pix.baseAddr[i], 0xFF) << i;
+    for (int32_t i = 0; i < len + PIXMAP_TAIL_SLACK; ++i)
+        ASSERT_EQ(pix.baseAddr[i], 0xFF) << i;
     ASSERT_EQ(New_PixMap(other, MakeRect(0, 0, 5, 3), 8, nullptr, PIXMAP_UNFILLED), noErr);
     const int32_t rb = other.rowBytes & 0x3FFF;
     ASSERT_EQ(rb, 8);
     for (int32_t v = 0; v < 3; ++v)
-        for (int32_t x = 5; x < rb; ++x) EXPECT_EQ(other.baseAddr[v * rb + x], 0) << v << "," << x;
-    for (int32_t i = 0; i < PIXMAP_TAIL_SLACK; ++i) EXPECT_EQ(other.baseAddr[3 * rb + i], 0) << i;
+        for (int32_t x = 5; x < rb; ++x)
+            EXPECT_EQ(other.baseAddr[v * rb + x], 0) << v << "," << x;
+    for (int32_t i = 0; i < PIXMAP_TAIL_SLACK; ++i)
+        EXPECT_EQ(other.baseAddr[3 * rb + i], 0) << i;
 }
 
 TEST_F(Pixel_Map, creation_failures_are_results_not_crashes) {

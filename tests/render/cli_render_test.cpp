@@ -25,7 +25,7 @@ int Cli(const std::string& args) {
 
 struct a_picture {
     int32_t width = 0, height = 0;
-    std::vector<uint8_t> px;  // b, g, r, a
+    std::vector<uint8_t> px; // b, g, r, a
     const uint8_t* At(int32_t h, int32_t v) const { return &px[size_t(v * width + h) * 4]; }
 };
 
@@ -54,7 +54,7 @@ class Cli_Render : public ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Cli_Render, disc_with_a_symbol_on_screen_and_at_print) {
     // catches: the command writing no picture, the symbol missing, or the wrong mask per target
@@ -99,17 +99,17 @@ TEST_F(Cli_Render, refuses_bad_arguments_and_missing_art) {
         const char* args;
         int code;
     } const cases[] = {
-        {"--symbol 11,0,1@5,5", 2},            // a key of three numbers
-        {"--symbol 11,0,1,0@5", 2},            // no vertical position
-        {"--symbol 11,0,1,0@5,5,10", 2},       // size below the smallest
-        {"--canvas 2,0,3,1", 1},               // no such canvas
+        {"--symbol 11,0,1@5,5", 2},      // a key of three numbers
+        {"--symbol 11,0,1,0@5", 2},      // no vertical position
+        {"--symbol 11,0,1,0@5,5,10", 2}, // size below the smallest
+        {"--canvas 2,0,3,1", 1},         // no such canvas
         {"--unit 300", 2},
-        {"--unit 2", 1},                       // a clone
+        {"--unit 2", 1}, // a clone
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cli(std::string("--layout -AAA_CD00A4_ ") + c.args + " " + out), c.code) << c.args;
     EXPECT_EQ(Cli("--layout NO_SUCH_LAYOUT " + out), 1);
-    EXPECT_EQ(Cli("--layout -AAA_CD00A4_ " + (dir / "x.jpg").string()), 2);  // PNG only
+    EXPECT_EQ(Cli("--layout -AAA_CD00A4_ " + (dir / "x.jpg").string()), 2); // PNG only
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

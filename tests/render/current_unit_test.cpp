@@ -18,7 +18,7 @@ a_doc_hooks Content_Hooks() {
     return hooks;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Render_Test, current_unit_follows_the_zoom_and_hands_over_the_redraw) {
     // catches: a zoomed-out view composited at full size, or refresh areas handed over twice
@@ -33,10 +33,10 @@ TEST_F(Render_Test, current_unit_follows_the_zoom_and_hands_over_the_redraw) {
     Rect mb;
     ASSERT_NE(Current_Unit_Merge_Check(a_view_zoom{1, 4}, mb), nullptr);
     EXPECT_TRUE(EqualRect(mb, MakeRect(0, 0, Rect_Width(pb) / 4, Rect_Height(pb) / 4)));
-    Current_Unit_UpToDate(a_view_zoom{2, 1}, redraw);  // zoomed in: the full-size composite
+    Current_Unit_UpToDate(a_view_zoom{2, 1}, redraw); // zoomed in: the full-size composite
     EXPECT_TRUE(EqualRect(g_doc.up->layers[TOTAL_LAYER].bounds, pb));
     ASSERT_EQ(redrawn.size(), 1u);
-    Current_Unit_UpToDate(a_view_zoom{2, 1}, redraw);  // nothing changed: nothing to redraw
+    Current_Unit_UpToDate(a_view_zoom{2, 1}, redraw); // nothing changed: nothing to redraw
     EXPECT_EQ(redrawn.size(), 1u);
     All_Units_PostRender();
     EXPECT_TRUE(EqualRect(g_doc.up->render_dirty, pb));

@@ -25,7 +25,8 @@ inline const a_win_pixel32 BLUE = Make_Pixel32(0, 0, 200, 255);
 
 inline std::vector<uint8_t> Black_Pixt(int w, int h) {
     std::vector<uint8_t> data;
-    for (int i = 0; i < w * h; ++i) data.insert(data.end(), {255, 0, 0, 0});  // a, r, g, b
+    for (int i = 0; i < w * h; ++i)
+        data.insert(data.end(), {255, 0, 0, 0}); // a, r, g, b
     return Build_Pixt(w * 4, w, h, 0, 32, data);
 }
 
@@ -40,9 +41,9 @@ class Render_Test : public ::testing::Test {
         Draw_Init(a_draw_inputs{});
         fails.Install();
         OP_Init();
-        ASSERT_EQ(OP_OpenMemory(Build_Art({{SYM_A, Black_Pixt(20, 20)}, {SYM_B, Black_Pixt(20, 20)}}),
-                                "test"),
-                  OPEN_OKAY);
+        ASSERT_EQ(
+            OP_OpenMemory(Build_Art({{SYM_A, Black_Pixt(20, 20)}, {SYM_B, Black_Pixt(20, 20)}}), "test"),
+            OPEN_OKAY);
         Pixt_Cache_Init(PIXT_START_BUDGET);
         Cache_Init(4000000000LL, nullptr);
         Mapping_Stack_Init();
@@ -85,4 +86,6 @@ class Render_Test : public ::testing::Test {
 inline a_win_pixel32 Pixel(const a_gworld_rec* g, int x, int y) {
     return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
 }
-inline uint32_t Rgb(a_win_pixel32 p) { return p.raw & 0xFFFFFFu; }
+inline uint32_t Rgb(a_win_pixel32 p) {
+    return p.raw & 0xFFFFFFu;
+}

@@ -11,7 +11,7 @@ struct a_om_rec {
 
 namespace {
 
-float g_last_text_size = -1.0f;  // the text size mapping seen by the last text drawn
+float g_last_text_size = -1.0f; // the text size mapping seen by the last text drawn
 
 void Draw_Box_Text(a_om_rec& om, const a_text_draw& how) {
     g_last_text_size = Current_TextSize_Mapping();
@@ -23,14 +23,17 @@ void Draw_Box_Text(a_om_rec& om, const a_text_draw& how) {
             reinterpret_cast<a_win_pixel32*>(PixMap_Row(how.dest->pix, y))[x] = om.colour;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     // catches: the edited text kept at its layer place, MINUS_LAYER left behind after editing,
     // or a change of the edited text not redrawing the unit
     a_oj_hooks hooks;
     int updates = 0;
-    hooks.text.dispose = [](a_om_rec*& om) { delete om; om = nullptr; };
+    hooks.text.dispose = [](a_om_rec*& om) {
+        delete om;
+        om = nullptr;
+    };
     hooks.text.bring_up_to_date = [&updates](a_om_rec&) { ++updates; };
     Oj_Init(hooks);
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 40.0f, MakeRect(0, 0, 240, 240));
@@ -39,18 +42,18 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     Render_Init(settings);
     a_oj_master& m = up.content->oj;
     ASSERT_EQ(OJ_Append(m, TEXT_BLOCK, nullptr, new a_om_rec{MakeRect(20, 100, 100, 140), BLUE}), 2);
-    ASSERT_EQ(Symbol(SYM_A, 60, 120, RED), 2);  // new symbols go below the texts
-    Layer_Arrange(m, 2, 3);                      // the symbol on top of the text
+    ASSERT_EQ(Symbol(SYM_A, 60, 120, RED), 2); // new symbols go below the texts
+    Layer_Arrange(m, 2, 3);                    // the symbol on top of the text
     const uint32_t text_id = m.list[2].objid;
     a_gworld_rec* w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 60, 120)), Rgb(RED));
     EXPECT_EQ(Rgb(Pixel(w, 30, 120)), Rgb(BLUE));
-    EXPECT_EQ(updates, 1);  // the text's layout is brought up to date before each composite
+    EXPECT_EQ(updates, 1); // the text's layout is brought up to date before each composite
     // Editing the text: drawn above the symbol and above the outer mask (at the corner).
     g_render.edit_ux = 1;
     g_render.edit_objid = text_id;
     m.list[2].om->box = MakeRect(0, 0, 100, 140);
-    w = Unit_Merge_Check(t, 1, up, up.paintbounds);  // the change of edited text redraws all
+    w = Unit_Merge_Check(t, 1, up, up.paintbounds); // the change of edited text redraws all
     EXPECT_EQ(Rgb(Pixel(w, 60, 120)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(w, 1, 1)), Rgb(BLUE));
     ASSERT_NE(up.layers[MINUS_LAYER].world, nullptr);
@@ -61,7 +64,7 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     g_render.edit_objid = 0;
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 60, 120)), Rgb(RED));
-    EXPECT_NE(Rgb(Pixel(w, 1, 1)), Rgb(BLUE));  // the corner is masked again
+    EXPECT_NE(Rgb(Pixel(w, 1, 1)), Rgb(BLUE)); // the corner is masked again
     EXPECT_EQ(up.layers[MINUS_LAYER].world, nullptr);
     // Print draws every text at print scale in its layer place, editing or not.
     g_render.edit_objid = text_id;

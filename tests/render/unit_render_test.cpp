@@ -6,16 +6,15 @@
 #include "render/merge_coords.h"
 #include "render_fixture.h"
 
-
 TEST_F(Render_Test, print_masks_outside_the_disc_and_shows_the_symbol) {
     // catches: objects missing from the print, the corners left unmasked, a symbol off its place
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 40.0f, MakeRect(0, 0, 240, 240));
     Symbol(SYM_A, 60, 120, RED);
     a_gworld_rec* w = Render_Unit_Print(t, 1, up, up.paintbounds);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Rgb(Pixel(w, 60, 120)), Rgb(RED));     // the symbol's centre
-    EXPECT_EQ(Rgb(Pixel(w, 2, 2)), 0xFFFFFFu);       // outside the disc: white paper
-    EXPECT_EQ(Rgb(Pixel(w, 30, 120)), 0xFFFFFFu);    // canvas
+    EXPECT_EQ(Rgb(Pixel(w, 60, 120)), Rgb(RED));  // the symbol's centre
+    EXPECT_EQ(Rgb(Pixel(w, 2, 2)), 0xFFFFFFu);    // outside the disc: white paper
+    EXPECT_EQ(Rgb(Pixel(w, 30, 120)), 0xFFFFFFu); // canvas
     Dispose_GWorld(w);
     EXPECT_EQ(fails.internal_errors, 0);
 }
@@ -25,10 +24,10 @@ TEST_F(Render_Test, hub_hole_on_screen_sheet_and_disc_printer) {
     struct {
         bool print;
         uint32_t tflags;
-        int expect;  // red channel at the hub centre, under a red symbol
+        int expect; // red channel at the hub centre, under a red symbol
     } const cases[] = {
-        {true, 0, 200},                          // sheet print: the design through the hole
-        {true, 1u << IS_CDPRINTER, 255},         // disc printer: white hole
+        {true, 0, 200},                           // sheet print: the design through the hole
+        {true, 1u << IS_CDPRINTER, 255},          // disc printer: white hole
         {false, 0, (165 * 225 + 200 * 30) / 255}, // screen: the pasteboard at 225
     };
     for (const auto& c : cases) {
@@ -51,11 +50,11 @@ TEST_F(Render_Test, stacking_order_decides_overlaps_and_hidden_objects_vanish) {
     const int32_t blue = Symbol(SYM_B, 105, 105, BLUE);
     a_gworld_rec* w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 100, 100)), Rgb(BLUE));
-    Layer_Arrange(up.content->oj, blue, red);  // blue to the bottom
+    Layer_Arrange(up.content->oj, blue, red); // blue to the bottom
     Unit_PostRender(up);
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 100, 100)), Rgb(RED));
-    up.content->oj.list[red + 1].flags &= ~VISIBLE_FLAG;  // red is on top now
+    up.content->oj.list[red + 1].flags &= ~VISIBLE_FLAG; // red is on top now
     a_gworld_rec* p = Render_Unit_Print(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(p, 100, 100)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(p, 92, 92)), 0xFFFFFFu);
@@ -108,7 +107,7 @@ TEST_F(Render_Test, only_the_dirty_area_is_recomposited) {
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 180, 180)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(w, 70, 70)), Rgb(RED));
-    EXPECT_EQ(Rgb(Pixel(w, 45, 45)), 0xFFFFFFu);  // the old place is canvas again
+    EXPECT_EQ(Rgb(Pixel(w, 45, 45)), 0xFFFFFFu); // the old place is canvas again
     EXPECT_TRUE(EqualRect(up.refresh_dirty, MakeRect(23, 23, 97, 97)));
     // A merge box of a reduced composite is converted to cells; a new size redraws everything.
     a_gworld_rec* half = Unit_Merge_Check(t, 1, up, MakeRect(0, 0, 100, 100));
@@ -140,7 +139,7 @@ TEST_F(Render_Test, sheet_preview_of_an_empty_box_does_not_hang) {
 TEST_F(Render_Test, laser_ring_coverage_masks_outside_the_ring) {
     // catches: the ring diameters of the coverage table, or masking the ring itself
     Make_Unit(UNIT_CD, 117.4f, 117.4f, 15.0f, MakeRect(0, 0, 1174, 1174), 1u << IS_LIGHTSCRIBE);
-    up.content->canv.cv.canvas_fuzz_out = 5;  // feathering does not reach the ring's mask
+    up.content->canv.cv.canvas_fuzz_out = 5; // feathering does not reach the ring's mask
     a_render_settings settings;
     settings.ls_coverage = 1;
     Render_Init(settings);
@@ -150,13 +149,12 @@ TEST_F(Render_Test, laser_ring_coverage_masks_outside_the_ring) {
         int radius;
         bool design;
     } const cases[] = {
-        {1, 340, true}, {1, 300, false}, {1, 380, false},
-        {3, 250, true}, {3, 560, true}, {3, 220, false},
+        {1, 340, true}, {1, 300, false}, {1, 380, false}, {3, 250, true}, {3, 560, true}, {3, 220, false},
     };
     for (const auto& c : cases) {
         g_render.ls_coverage = c.coverage;
         up.content->canv.cv.canvas_key = a_keyset{2, 0, 1, 1};
-        up.content->canv.cv.canvas_darkness = 0;  // a black canvas shows where the design is
+        up.content->canv.cv.canvas_darkness = 0; // a black canvas shows where the design is
         a_gworld_rec* w = Render_Unit_Print(t, 1, up, up.paintbounds);
         ASSERT_NE(w, nullptr);
         const a_win_pixel32 p = Pixel(w, 587 + c.radius, 587);
@@ -185,15 +183,15 @@ TEST_F(Render_Test, feathered_disc_canvas_uses_the_soft_mask) {
     auto at = [&](int x, int y) { return int(PixMap_Row(mask->pix, y)[x]); };
     Calc_Outer_Mask(true, t, 1, up, up.paintbounds, world, mask);
     ASSERT_NE(mask, nullptr);
-    EXPECT_EQ(at(100 + 90, 100), 0);  // hard edge: inside the disc is kept
+    EXPECT_EQ(at(100 + 90, 100), 0); // hard edge: inside the disc is kept
     EXPECT_EQ(at(1, 1), 255);
-    up.content->canv.cv.canvas_fuzz_out = 10;  // 10 % of 200 px: the ramp runs from 80 to 100
+    up.content->canv.cv.canvas_fuzz_out = 10; // 10 % of 200 px: the ramp runs from 80 to 100
     Calc_Outer_Mask(false, t, 1, up, up.paintbounds, world, mask);
     // Column 190: dx = 90.5, dy = 0.5 → d ≈ 90.5014 → (d − 80) × 255 ÷ 20 ≈ 134.
     EXPECT_EQ(at(190, 100), 134);
-    EXPECT_EQ(at(9, 100), 134);        // mirrored
-    EXPECT_EQ(at(100 + 70, 100), 0);   // inside the ramp's start
-    EXPECT_EQ(at(1, 1), 225);          // outside, on screen
+    EXPECT_EQ(at(9, 100), 134);      // mirrored
+    EXPECT_EQ(at(100 + 70, 100), 0); // inside the ramp's start
+    EXPECT_EQ(at(1, 1), 225);        // outside, on screen
     Dispose_GWorld(world);
     Dispose_GWorld(mask);
 }
@@ -210,21 +208,21 @@ TEST_F(Render_Test, paint_layer_shows_through_its_mask_at_its_place) {
             PixMap_Row(paint.mask->pix, y)[x] = 255;
         }
     up.paintinuse = true;
-    const int32_t s = Symbol(SYM_A, 75, 75, RED);  // above the paint layer (entry 1)
+    const int32_t s = Symbol(SYM_A, 75, 75, RED); // above the paint layer (entry 1)
     a_gworld_rec* w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 50, 50)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(w, 75, 75)), Rgb(RED));
-    EXPECT_EQ(Rgb(Pixel(w, 100, 100)), 0xFFFFFFu);  // no coverage: the canvas
-    Layer_Arrange(up.content->oj, 1, s);            // paint layer to the top
+    EXPECT_EQ(Rgb(Pixel(w, 100, 100)), 0xFFFFFFu); // no coverage: the canvas
+    Layer_Arrange(up.content->oj, 1, s);           // paint layer to the top
     Unit_PostRender(up);
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 75, 75)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(w, 82, 82)), Rgb(RED));
     a_gworld_rec* p = Render_Unit_Print(t, 1, up, MakeRect(0, 0, 400, 400));
-    EXPECT_EQ(Rgb(Pixel(p, 158, 158)), Rgb(BLUE));  // the paint square is 80..160 at print
+    EXPECT_EQ(Rgb(Pixel(p, 158, 158)), Rgb(BLUE)); // the paint square is 80..160 at print
     EXPECT_EQ(Rgb(Pixel(p, 162, 162)), Rgb(RED));
     Dispose_GWorld(p);
-    up.paintinuse = false;  // an unused paint layer takes no part
+    up.paintinuse = false; // an unused paint layer takes no part
     Unit_PostRender(up);
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 50, 50)), 0xFFFFFFu);

@@ -20,7 +20,7 @@ void Expect_Box(const a_frect& got, const a_frect& want) {
     EXPECT_NEAR(got.bottom, want.bottom, 1e-3);
 }
 
-}  // namespace
+} // namespace
 
 using Adjusted_Unit = Shape_Test;
 
@@ -65,9 +65,9 @@ TEST_F(Adjusted_Unit, nudge_and_small_paper_shift) {
         a_frect want;
     } cases[] = {
         {MakePoint(15, -20), false, false, false, {11.5f, 18.0f, 21.5f, 28.0f}}, // 1.5 mm right, 2 mm up
-        {MakePoint(0, 0), true, true, false, {67.95f, 20.0f, 77.95f, 30.0f}},   // (215.9 − 100) ÷ 2
-        {MakePoint(0, 0), true, true, true, {10.0f, 77.95f, 20.0f, 87.95f}},    // landscape: down instead
-        {MakePoint(0, 0), true, false, false, {10.0f, 20.0f, 20.0f, 30.0f}},    // toggle off
+        {MakePoint(0, 0), true, true, false, {67.95f, 20.0f, 77.95f, 30.0f}},    // (215.9 − 100) ÷ 2
+        {MakePoint(0, 0), true, true, true, {10.0f, 77.95f, 20.0f, 87.95f}},     // landscape: down instead
+        {MakePoint(0, 0), true, false, false, {10.0f, 20.0f, 20.0f, 30.0f}},     // toggle off
     };
     for (const a_case& c : cases) {
         a_shape_context ctx;
@@ -77,8 +77,7 @@ TEST_F(Adjusted_Unit, nudge_and_small_paper_shift) {
         ctx.laserjet_toggle = c.toggle;
         ctx.landscape = c.landscape;
         a_unit out;
-        Calc_Adjusted_Unit(ctx, false, true, NO_ADJUSTF, NOT_DIRECT,
-                           Unit(UNIT_RECT, {10, 20, 20, 30}), out);
+        Calc_Adjusted_Unit(ctx, false, true, NO_ADJUSTF, NOT_DIRECT, Unit(UNIT_RECT, {10, 20, 20, 30}), out);
         Expect_Box(out.bbox, c.want);
     }
 }
@@ -101,8 +100,8 @@ TEST_F(Adjusted_Unit, disc_printer_sizes_replace_the_box_around_its_centre) {
         {YES_ADJUSTF, CD_DIRECT, 118.0f, 118.0f, 18.0f},
         {MAX_ADJUSTF, HOCKEY_DIRECT, 120.0f, 100.0f, 18.0f},
         {MAX_ADJUSTF, MINICD_DIRECT, 120.0f, 120.0f, 18.0f},
-        {MAX_ADJUSTF, RECT_DIRECT, 118.0f, 60.0f, 18.0f},  // keeps the media's sizes
-        {NO_ADJUSTF, CD_DIRECT, 122.0f, 122.0f, 39.0f},    // only bleed and nudge
+        {MAX_ADJUSTF, RECT_DIRECT, 118.0f, 60.0f, 18.0f}, // keeps the media's sizes
+        {NO_ADJUSTF, CD_DIRECT, 122.0f, 122.0f, 39.0f},   // only bleed and nudge
     };
     for (const a_case& c : cases) {
         a_unit out;

@@ -23,7 +23,8 @@ a_run Cli(const std::string& args) {
     const std::string command = std::string(TAMRIN_CLI) + " " + args + " 2>&1";
     if (std::FILE* p = popen(command.c_str(), "r")) {
         char buf[512];
-        while (std::fgets(buf, sizeof buf, p)) r.out += buf;
+        while (std::fgets(buf, sizeof buf, p))
+            r.out += buf;
         const int status = pclose(p);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -50,8 +51,7 @@ class Cli_Shape : public Shape_Test {
     void SetUp() override {
         Shape_Test::SetUp();
         Codec_Init(CODEC_DEFAULT_LIMITS);
-        dir = std::filesystem::temp_directory_path() /
-              ("tamrin_shapes_" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() / ("tamrin_shapes_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
@@ -62,7 +62,7 @@ class Cli_Shape : public Shape_Test {
     std::filesystem::path dir;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Cli_Shape, disc_unit_is_label_around_an_open_hub) {
     // catches: the hub or the outside painted as label, the picture not at the unit's own grid
@@ -73,7 +73,7 @@ TEST_F(Cli_Shape, disc_unit_is_label_around_an_open_hub) {
     ASSERT_TRUE(Read_Png(out, pic));
     EXPECT_EQ(pic.width, 1200);
     EXPECT_EQ(pic.height, 1200);
-    EXPECT_EQ(pic.Grey(600, 600), 0);        // the hub
+    EXPECT_EQ(pic.Grey(600, 600), 0);         // the hub
     EXPECT_EQ(pic.Grey(600 + 450, 600), 255); // three quarters of the radius
     EXPECT_EQ(pic.Grey(5, 5), 0);             // outside the disc
 }
@@ -119,7 +119,8 @@ TEST_F(Cli_Shape, bad_arguments_are_refused) {
         {"layout -AAA_CD00A4_ --preview " + out + " --width 0", 2},
         {"layout -AAA_CD00A4_ --preview " + out + " --width 99999", 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(Cli(c.args).code, c.code) << c.args;
+    for (const auto& c : cases)
+        EXPECT_EQ(Cli(c.args).code, c.code) << c.args;
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

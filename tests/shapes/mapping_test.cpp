@@ -31,10 +31,10 @@ TEST_F(Fit_Mapping, sources_without_area_give_an_empty_mapping) {
     // catches: a division by a zero or unusable paper size turning into inf/NaN coordinates
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const a_frect sources[] = {
-        {0, 0, 0, 0},      // designer fields left at 0
-        {0, 0, 210, 0},    // zero height
-        {50, 0, 10, 100},  // negative width
-        {0, 0, nan, 100},  // unparsable
+        {0, 0, 0, 0},     // designer fields left at 0
+        {0, 0, 210, 0},   // zero height
+        {50, 0, 10, 100}, // negative width
+        {0, 0, nan, 100}, // unparsable
         {0, 0, std::numeric_limits<float>::infinity(), 100},
     };
     for (const a_frect& s : sources) {
@@ -65,11 +65,13 @@ TEST_F(Mapping_Stack, maps_through_the_top_and_rounds_halves_away_from_zero) {
 
 TEST_F(Mapping_Stack, misuse_is_reported_and_changes_nothing) {
     // catches: a fifth push writing past the stack, a pop below empty, mapping with no mapping
-    for (int i = 0; i < MAX_CSTACK; ++i) ASSERT_TRUE(Push_Mapping(Scale_Mapping(float(i + 1))));
+    for (int i = 0; i < MAX_CSTACK; ++i)
+        ASSERT_TRUE(Push_Mapping(Scale_Mapping(float(i + 1))));
     EXPECT_FALSE(Push_Mapping(Scale_Mapping(99.0f)));
     EXPECT_EQ(fails.internal_errors, 1);
     EXPECT_FLOAT_EQ(Current_Mapping()->multx, 4.0f);
-    for (int i = 0; i < MAX_CSTACK; ++i) ASSERT_TRUE(Pop_Mapping());
+    for (int i = 0; i < MAX_CSTACK; ++i)
+        ASSERT_TRUE(Pop_Mapping());
     EXPECT_FALSE(Pop_Mapping());
     EXPECT_EQ(Mapping_Stack_Depth(), 0);
     Point p = {5, 5};

@@ -7,8 +7,7 @@
 
 namespace {
 
-a_iunit IUnit(a_shape shape, Rect box, int16_t m1 = 0, int16_t m2 = 0, int16_t m3 = 0,
-              int16_t m4 = 0) {
+a_iunit IUnit(a_shape shape, Rect box, int16_t m1 = 0, int16_t m2 = 0, int16_t m3 = 0, int16_t m4 = 0) {
     a_iunit u{};
     u.shape = shape;
     u.bbox = box;
@@ -19,7 +18,7 @@ a_iunit IUnit(a_shape shape, Rect box, int16_t m1 = 0, int16_t m2 = 0, int16_t m
     return u;
 }
 
-}  // namespace
+} // namespace
 
 using Dash_Primitives = Shape_Test;
 using Outline_Figures = Shape_Test;
@@ -34,7 +33,8 @@ TEST_F(Dash_Primitives, dashed_rectangle_edge_stops_at_the_last_step_below_the_f
     Frame_Rect_Dashed(false, MakeRect(0, 0, 10, 10), 4);
     const uint8_t B = PALETTE_BLACK, U = UNTOUCHED;
     const uint8_t row0[12] = {B, B, B, B, B, U, U, U, U, B, U, U}; // x = 9 is the right edge
-    for (int x = 0; x < 12; ++x) EXPECT_EQ(Pixel(x, 0), row0[x]) << x;
+    for (int x = 0; x < 12; ++x)
+        EXPECT_EQ(Pixel(x, 0), row0[x]) << x;
     EXPECT_EQ(Pixel(1, 1), U);
 }
 
@@ -82,10 +82,10 @@ TEST_F(Outline_Math, arc_cosine_and_square_root) {
     // does not settle
     struct {
         int32_t v, want;
-    } acos_cases[] = {
-        {16384, 4}, // the first entry reaching 16384 is 896 (sin 89.6° rounds up to 1)
-        {0, 900}, {-16384, 1796}, {8192, 600}, {-8192, 1200}, {99999, 4}, {-99999, 1796}};
-    for (auto c : acos_cases) EXPECT_EQ(Int_ACos(c.v), c.want) << c.v;
+    } acos_cases[] = {{16384, 4}, // the first entry reaching 16384 is 896 (sin 89.6° rounds up to 1)
+                      {0, 900},   {-16384, 1796}, {8192, 600}, {-8192, 1200}, {99999, 4}, {-99999, 1796}};
+    for (auto c : acos_cases)
+        EXPECT_EQ(Int_ACos(c.v), c.want) << c.v;
     for (int32_t n : {1, 2, 3, 4, 9, 99, 100, 12345, 32767}) {
         const int32_t r = Int_Sqrt(n * n);
         EXPECT_EQ(r, n) << n;
@@ -159,11 +159,11 @@ TEST_F(Outline_Figures, hockey_has_straight_edges_and_round_ends) {
     // catches: the arcs drawn about the wrong angles, or the lines at the wrong height
     Open_World(MakeRect(0, 0, 130, 100));
     Outline_Shape_Hockey(SOLID_LINE, 1, 5, MakePoint(60, 50), 50, 30); // h = 40
-    EXPECT_TRUE(Drawn(60, 20));  // top line
-    EXPECT_TRUE(Drawn(60, 80));  // bottom line
+    EXPECT_TRUE(Drawn(60, 20));                                        // top line
+    EXPECT_TRUE(Drawn(60, 80));                                        // bottom line
     EXPECT_TRUE(Drawn(109, 50) || Drawn(110, 50)); // right end of the circle (chords of it)
     EXPECT_TRUE(Drawn(10, 50) || Drawn(11, 50));   // left end
-    EXPECT_FALSE(Drawn(105, 22)); // the corner of the box is cut off
+    EXPECT_FALSE(Drawn(105, 22));                  // the corner of the box is cut off
     EXPECT_FALSE(Drawn(60, 50));
 }
 
@@ -223,7 +223,7 @@ TEST_F(Outline_Figures, disc_units_carry_a_centre_crosshair) {
         Outline_Shape(ctx, ux, false, SOLID_LINE, 1, 5, true, INSIDE_BLEED, used);
         EXPECT_TRUE(EqualRect(used, MakeRect(0, 0, 120, 120)));
         const bool disc = ux == 1;
-        EXPECT_EQ(Drawn(60 + 8, 60), disc);  // arm of 8 pixels, pen 2 × 2
+        EXPECT_EQ(Drawn(60 + 8, 60), disc); // arm of 8 pixels, pen 2 × 2
         EXPECT_EQ(Drawn(60, 60 - 8), disc);
         EXPECT_FALSE(Drawn(60 + 11, 60));
         EXPECT_EQ(Drawn(60 - 20, 60), disc); // the 41-pixel hub
@@ -249,7 +249,8 @@ TEST_F(Dash_Primitives, dashed_circles_and_ovals_leave_gaps_on_the_curve) {
         const int32_t h = 50 + Mul_Cos(40, a), v = 50 - Mul_Sin(40, a);
         bool near = false;
         for (int32_t dv = -1; dv <= 1; ++dv)
-            for (int32_t dh = -1; dh <= 1; ++dh) near = near || Drawn(h + dh, v + dv);
+            for (int32_t dh = -1; dh <= 1; ++dh)
+                near = near || Drawn(h + dh, v + dv);
         (near ? on : off) += 1;
     }
     EXPECT_GT(on, 100);
@@ -261,8 +262,10 @@ TEST_F(Dash_Primitives, dashed_circles_and_ovals_leave_gaps_on_the_curve) {
     Open_World(MakeRect(0, 0, 100, 100));
     Outline_Shape_Oval(DASHED_LINE, 1, 5, MakeRect(0, 0, 100, 60));
     int gaps = 0;
-    for (int32_t x = 30; x < 70; ++x) gaps += Pixel(x, 0) == PALETTE_WHITE;
+    for (int32_t x = 30; x < 70; ++x)
+        gaps += Pixel(x, 0) == PALETTE_WHITE;
     EXPECT_GT(gaps, 4); // the pattern's clear bits paint the back colour
     Outline_Shape_Rect(SOLID_LINE, 1, 5, MakeRect(0, 70, 100, 80));
-    for (int32_t x = 0; x < 100; ++x) EXPECT_EQ(Pixel(x, 70), PALETTE_BLACK) << x;
+    for (int32_t x = 0; x < 100; ++x)
+        EXPECT_EQ(Pixel(x, 70), PALETTE_BLACK) << x;
 }

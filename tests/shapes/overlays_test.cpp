@@ -16,7 +16,7 @@ a_grid_inputs Grid(int32_t width, int32_t height, Point origin) {
     return in;
 }
 
-}  // namespace
+} // namespace
 
 using Grid_Lines = Shape_Test;
 using Cut_Lines = Shape_Test;
@@ -30,7 +30,8 @@ TEST_F(Grid_Lines, lines_every_step_both_ways_from_the_origin) {
     for (int32_t x = 0; x < 640; ++x)
         if (Pixel(x, 5) != UNTOUCHED) cols.push_back(x);
     std::vector<int32_t> want;
-    for (int32_t x = 100 - 3 * 32; x < 640; x += 32) want.push_back(x);
+    for (int32_t x = 100 - 3 * 32; x < 640; x += 32)
+        want.push_back(x);
     EXPECT_EQ(cols, want);
     EXPECT_EQ(Pixel(100, 5), 70 * 255 / 100);
     EXPECT_EQ(Pixel(132, 5), 50 * 255 / 100);
@@ -45,10 +46,12 @@ TEST_F(Grid_Lines, dashes_paint_that_many_pixels_in_ten) {
     in.dash = 4;
     in.vert_count = 1000; // no horizontal lines but the origin's
     EXPECT_TRUE(Vert_Grid_Line(in, MakePoint(10, 0)));
-    for (int32_t y = 0; y < 40; ++y) EXPECT_EQ(Drawn(10, y), y % 10 < 4) << y;
+    for (int32_t y = 0; y < 40; ++y)
+        EXPECT_EQ(Drawn(10, y), y % 10 < 4) << y;
     in.dash = 10;
     EXPECT_TRUE(Vert_Grid_Line(in, MakePoint(20, 0)));
-    for (int32_t y = 0; y < 40; ++y) EXPECT_TRUE(Drawn(20, y)) << y;
+    for (int32_t y = 0; y < 40; ++y)
+        EXPECT_TRUE(Drawn(20, y)) << y;
     EXPECT_FALSE(Vert_Grid_Line(in, MakePoint(64, 0)));
     EXPECT_FALSE(Horz_Grid_Line(in, MakePoint(0, -1)));
 }
@@ -80,8 +83,8 @@ TEST_F(Cut_Lines, cut_line_lies_inside_by_the_bleed_and_the_stack_is_balanced) {
     t.papersize = {210, 297};
     a_unit& u = t.units[0];
     u.kind = UNIT_JEWEL_LID1;
-    u.bbox = {10, 10, 30, 20};     // 20 × 10 mm
-    u.bleed = {2, 2, 2, 2};        // the bled box is 24 × 14 mm
+    u.bbox = {10, 10, 30, 20}; // 20 × 10 mm
+    u.bleed = {2, 2, 2, 2};    // the bled box is 24 × 14 mm
     a_shape_context ctx;
     ctx.doc_template = &t;
     Open_World(MakeRect(0, 0, 260, 160));

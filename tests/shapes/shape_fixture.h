@@ -41,7 +41,9 @@ class Shape_Test : public ::testing::Test {
         ForeColor(1);
         BackColor(0);
     }
-    uint8_t Pixel(int32_t h, int32_t v) const { return PixMap_Row(world->pix, v)[h - world->pix.bounds.left]; }
+    uint8_t Pixel(int32_t h, int32_t v) const {
+        return PixMap_Row(world->pix, v)[h - world->pix.bounds.left];
+    }
     bool Drawn(int32_t h, int32_t v) const { return Pixel(h, v) != UNTOUCHED; }
     // The smallest rectangle holding every pixel that is no longer UNTOUCHED.
     Rect Drawn_Bounds() const {

@@ -16,7 +16,7 @@ a_template One_Disc(uint32_t tflags) {
     return t;
 }
 
-}  // namespace
+} // namespace
 
 using Sheet_Preview = Shape_Test;
 
@@ -72,8 +72,8 @@ TEST_F(Sheet_Preview, preview_draws_paper_and_outlines_and_survives_a_zero_paper
     Open_World(MakeRect(0, 0, 210, 297));
     Draw_Sheet_Preview(ctx, t, world);
     EXPECT_EQ(Pixel(5, 5), PALETTE_WHITE);
-    EXPECT_EQ(Pixel(110, 118), PALETTE_WHITE); // inside the hub, off the crosshair
-    EXPECT_NE(Pixel(40, 110), PALETTE_WHITE);  // the disc's left edge
+    EXPECT_EQ(Pixel(110, 118), PALETTE_WHITE);      // inside the hub, off the crosshair
+    EXPECT_NE(Pixel(40, 110), PALETTE_WHITE);       // the disc's left edge
     EXPECT_NE(Pixel(100, 110 - 20), PALETTE_WHITE); // the hub's edge, 20.5 mm up
     EXPECT_EQ(Mapping_Stack_Depth(), 0);
     t.papersize = {0, 0};

@@ -8,8 +8,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979;
 
-a_iunit IUnit(a_shape shape, Rect box, int16_t m1 = 0, int16_t m2 = 0, int16_t m3 = 0,
-              int16_t m4 = 0) {
+a_iunit IUnit(a_shape shape, Rect box, int16_t m1 = 0, int16_t m2 = 0, int16_t m3 = 0, int16_t m4 = 0) {
     a_iunit u{};
     u.shape = shape;
     u.bbox = box;
@@ -31,9 +30,11 @@ double Area(RgnHandle r) {
     return a;
 }
 
-bool In(RgnHandle r, int32_t h, int32_t v) { return PtInRgn(MakePoint(h, v), r); }
+bool In(RgnHandle r, int32_t h, int32_t v) {
+    return PtInRgn(MakePoint(h, v), r);
+}
 
-}  // namespace
+} // namespace
 
 using Unit_Region = Shape_Test;
 
@@ -86,10 +87,10 @@ TEST_F(Unit_Region, hockey_ends_are_arcs_of_the_width_circle) {
     box.r = NewRgn();
     RectRgn(box.r, u.bbox);
     EXPECT_TRUE(EqualRgn(plain.r, box.r));
-    EXPECT_FALSE(In(holed.r, 1, 1));       // corners cut by the circle
-    EXPECT_TRUE(In(holed.r, 1, 295));      // the round end reaches the side at mid-height
-    EXPECT_TRUE(In(holed.r, 400, 1));      // straight top
-    EXPECT_FALSE(In(holed.r, 400, 295));   // hub
+    EXPECT_FALSE(In(holed.r, 1, 1));     // corners cut by the circle
+    EXPECT_TRUE(In(holed.r, 1, 295));    // the round end reaches the side at mid-height
+    EXPECT_TRUE(In(holed.r, 400, 1));    // straight top
+    EXPECT_FALSE(In(holed.r, 400, 295)); // hub
     EXPECT_TRUE(In(holed.r, 400, 295 - 115));
 }
 
@@ -108,7 +109,7 @@ TEST_F(Unit_Region, cassette_window_sits_below_the_top_with_round_ends) {
     EXPECT_FALSE(In(r.r, wl + 3, wt + 79)); // inside the left half circle
     EXPECT_TRUE(In(r.r, wl + 2, wt + 2));   // the window's box corner is outside its round end
     EXPECT_TRUE(In(r.r, wr - 2, wb - 2));
-    EXPECT_FALSE(In(r.r, 2, 2));             // top corners cut off by the slant (640 × 7 ÷ 64 = 70)
+    EXPECT_FALSE(In(r.r, 2, 2)); // top corners cut off by the slant (640 × 7 ÷ 64 = 70)
     EXPECT_TRUE(In(r.r, 2, 72));
     // Bleeds larger than the window leave no window rather than an inverted one.
     u.ibleed = {100, 400, 100, 400};

@@ -16,17 +16,21 @@ a_keystroke Key(uint8_t virtcode, a_keymods mods = 0, uint16_t unicode = KEYSTRO
     return k;
 }
 
-const a_keystroke RETURN = Key(VKEY_RETURN, 0, 13), ENTER = Key(VKEY_PAD_RETURN, 0, 13), ESC = Key(VKEY_ESCAPE),
-                  CTRL_DOT = Key(VKEY_PERIOD, OPTIONKEY, '.'), CTRL_D = Key('D', OPTIONKEY, 'd'),
-                  LETTER_D = Key('D', 0, 'd');
+const a_keystroke RETURN = Key(VKEY_RETURN, 0, 13), ENTER = Key(VKEY_PAD_RETURN, 0, 13),
+                  ESC = Key(VKEY_ESCAPE), CTRL_DOT = Key(VKEY_PERIOD, OPTIONKEY, '.'),
+                  CTRL_D = Key('D', OPTIONKEY, 'd'), LETTER_D = Key('D', 0, 'd');
 
 TEST(Dialog_Filters, question_keys_press_their_items) {
     // catches: Escape saving, Return cancelling, or Ctrl+D answering outside the save question
-    struct { int16_t dlog; a_keystroke k; int16_t item; } cases[] = {
-        {DLOG_MESSAGE, RETURN, 1},       {DLOG_MESSAGE, ENTER, 1},        {DLOG_MESSAGE, ESC, 1},
-        {DLOG_MESSAGE, CTRL_DOT, 1},     {DLOG_MESSAGE, CTRL_D, 0},       {DLOG_SAVE_QUESTION, RETURN, 1},
-        {DLOG_SAVE_QUESTION, ESC, 2},    {DLOG_SAVE_QUESTION, CTRL_DOT, 2}, {DLOG_SAVE_QUESTION, CTRL_D, 3},
-        {DLOG_SAVE_QUESTION, LETTER_D, 0}, {DLOG_QUESTION, ENTER, 1},     {DLOG_QUESTION, ESC, 2},
+    struct {
+        int16_t dlog;
+        a_keystroke k;
+        int16_t item;
+    } cases[] = {
+        {DLOG_MESSAGE, RETURN, 1},         {DLOG_MESSAGE, ENTER, 1},          {DLOG_MESSAGE, ESC, 1},
+        {DLOG_MESSAGE, CTRL_DOT, 1},       {DLOG_MESSAGE, CTRL_D, 0},         {DLOG_SAVE_QUESTION, RETURN, 1},
+        {DLOG_SAVE_QUESTION, ESC, 2},      {DLOG_SAVE_QUESTION, CTRL_DOT, 2}, {DLOG_SAVE_QUESTION, CTRL_D, 3},
+        {DLOG_SAVE_QUESTION, LETTER_D, 0}, {DLOG_QUESTION, ENTER, 1},         {DLOG_QUESTION, ESC, 2},
         {DLOG_QUESTION, CTRL_D, 0},
     };
     for (const auto& c : cases) {
@@ -67,4 +71,4 @@ TEST(Dialog_Filters, filter1_upshifts_and_filter2_leaves_return) {
     EXPECT_EQ(item, 2);
 }
 
-}  // namespace
+} // namespace

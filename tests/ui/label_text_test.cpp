@@ -14,9 +14,17 @@ TEST(Label_Text, dynamic_texts_and_entries) {
     int16_t language = ENGLISH;
     Str_Init(g_builtin_strings, g_builtin_string_count, &language);
     Label_Text_Init({[] { return Point{-5, 12}; }, [] { return std::string("CD label"); }, [] { return 3; }});
-    struct { int16_t strx; bool ok; const char* text; } cases[] = {
-        {DYNAMIC_NUDGEX, true, "X: 1.2"},   {DYNAMIC_NUDGEY, true, "Y: -0.5"}, {DYNAMIC_TNAME, true, "CD label"},
-        {DYNAMIC_EXPAGEN, true, "3"},       {-5, false, ""},                    {105, true, "Cancel"},
+    struct {
+        int16_t strx;
+        bool ok;
+        const char* text;
+    } cases[] = {
+        {DYNAMIC_NUDGEX, true, "X: 1.2"},
+        {DYNAMIC_NUDGEY, true, "Y: -0.5"},
+        {DYNAMIC_TNAME, true, "CD label"},
+        {DYNAMIC_EXPAGEN, true, "3"},
+        {-5, false, ""},
+        {105, true, "Cancel"},
     };
     for (const auto& c : cases) {
         std::string s = "old";
@@ -29,4 +37,4 @@ TEST(Label_Text, dynamic_texts_and_entries) {
     Str_Reset();
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,7 @@ namespace {
 using strings = std::vector<std::string>;
 
 class Alerts : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<a_headless_host> host = std::make_unique<a_headless_host>(1280, 1024, 1000, 700);
     int16_t language = ENGLISH;
     a_fail_record fails;
@@ -57,10 +57,16 @@ protected:
 TEST_F(Alerts, message_boxes_show_exact_text_and_one_ok_button) {
     // catches: a message shown with a wrong or missing text, parameters left unfilled, or a box
     // whose one button is not pressed by Return and Escape alike
-    struct { int16_t n; const char* p0; const char* p1; const char* text; } cases[] = {
+    struct {
+        int16_t n;
+        const char* p0;
+        const char* p1;
+        const char* text;
+    } cases[] = {
         {9, "", "", "You did not enter a valid number, or number was out of range."},
-        {44, "Tamrin.ART4", "", "The art file (Tamrin.ART4) was not found in the same directory as the program.  "
-                                 "Please move the art file into the same folder as the program file."},
+        {44, "Tamrin.ART4", "",
+         "The art file (Tamrin.ART4) was not found in the same directory as the program.  "
+         "Please move the art file into the same folder as the program file."},
         {49, "-37", "", "Sorry, the export failed.  \nError number -37"},
         {47, "12", "3", "12 songs in playlist\n3 folders scanned\n images retrieved"},
         {46, "", "", "Please change the paper size to A4  in the next dialog."},
@@ -80,9 +86,9 @@ TEST_F(Alerts, message_boxes_show_exact_text_and_one_ok_button) {
 
 TEST_F(Alerts, every_message_has_its_text) {
     // catches: a message number the program raises that has no English text (an empty box)
-    const int16_t numbers[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 15, 16, 17, 18, 19, 20,
-                               21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 32, 35, 36, 37, 38, 39, 40, 41,
-                               42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 55, 56, 58, 59};
+    const int16_t numbers[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 15, 16, 17, 18, 19,
+                               20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 32, 35, 36, 37, 38, 39,
+                               40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 55, 56, 58, 59};
     for (int16_t n : numbers) {
         OK_Alert(false, n);
         EXPECT_FALSE(Last().text.empty()) << n;
@@ -94,7 +100,10 @@ TEST_F(Alerts, every_message_has_its_text) {
 TEST_F(Alerts, save_questions_have_three_buttons_and_their_keys) {
     // catches: a save question with the buttons in the wrong order, the project name missing,
     // or Escape / Ctrl+D answering the wrong button
-    struct { int16_t prompt; const char* text; } cases[] = {
+    struct {
+        int16_t prompt;
+        const char* text;
+    } cases[] = {
         {1, "Save changes to \"Letter.CD4\" before opening a new file?"},
         {3, "Save changes to \"Letter.CD4\" before closing?"},
         {4, "Save changes to \"Letter.CD4\" before quitting?"},
@@ -106,18 +115,18 @@ TEST_F(Alerts, save_questions_have_three_buttons_and_their_keys) {
         const a_host_alert& a = Last();
         EXPECT_EQ(a.text, c.text);
         EXPECT_EQ(a.buttons, (strings{"Save", "Cancel", "Don't Save"}));
-        EXPECT_EQ(a.default_button, 0);  // Return and Enter: Save
-        EXPECT_EQ(a.cancel_button, 1);   // Escape: Cancel
-        EXPECT_EQ(a.ctrl_button, 2);     // Ctrl+D: Don't Save
+        EXPECT_EQ(a.default_button, 0); // Return and Enter: Save
+        EXPECT_EQ(a.cancel_button, 1);  // Escape: Cancel
+        EXPECT_EQ(a.ctrl_button, 2);    // Ctrl+D: Don't Save
         EXPECT_EQ(a.ctrl_letter, 'D');
     }
     host->Push_Answer("Cancel");
     Param_Text("a", "b");
     EXPECT_EQ(Confirm_Msg(DLOG_SAVE_QUESTION, 1, 34, 105, 33), 1);
-    std::string rest = "^0 ^1";  // only the first parameter is the project's name
+    std::string rest = "^0 ^1"; // only the first parameter is the project's name
     Do_Param_Text(rest);
     EXPECT_EQ(rest, "Letter.CD4 b");
-    EXPECT_EQ(Confirm_Msg(DLOG_SAVE_QUESTION, 1, 34, 105, 33), 0);  // no answer: the default
+    EXPECT_EQ(Confirm_Msg(DLOG_SAVE_QUESTION, 1, 34, 105, 33), 0); // no answer: the default
 }
 
 TEST_F(Alerts, two_button_questions) {
@@ -150,9 +159,11 @@ TEST_F(Alerts, fatal_hooks_show_their_message_then_end) {
     EXPECT_EQ(events, (strings{"save recovery", "terminate"}));
     events.clear();
     MissingKey(0x50495854u, 131, 2, 0, 0);
-    EXPECT_EQ(Last().text, "Sorry, your program file is missing a piece of data, and cannot continue.\n[PIXT  131.2.0.0]");
+    EXPECT_EQ(Last().text,
+              "Sorry, your program file is missing a piece of data, and cannot continue.\n[PIXT  131.2.0.0]");
     MissingResource(0x53545220u, 300);
-    EXPECT_EQ(Last().text, "Sorry, your program file is missing a piece of data, and cannot continue.\n[STR   300]");
+    EXPECT_EQ(Last().text,
+              "Sorry, your program file is missing a piece of data, and cannot continue.\n[STR   300]");
     OutOfMemory(123456);
     EXPECT_EQ(Last().text, "Sorry, you have run out of memory.");
     std::string numbers = "^0 ^1 ^2 ^3";
@@ -182,7 +193,8 @@ TEST_F(Alerts, non_fatal_alerts_only_for_a_person_and_memory_warning_once) {
     Memory_Constraint();
     Memory_Constraint();
     ASSERT_EQ(host->Alerts().size(), 1u);
-    EXPECT_EQ(Last().text, "Not enough memory to create something that large.  The item will be limited in size.");
+    EXPECT_EQ(Last().text,
+              "Not enough memory to create something that large.  The item will be limited in size.");
     EXPECT_TRUE(events.empty());
 }
 
@@ -230,12 +242,12 @@ TEST_F(Alerts, prompt_sits_inside_the_document_area) {
     main.bounds = MakeRect(0, 0, 1000, 700);
     ASSERT_EQ(host->Window_Open(main), MAIN_WINDOW);
     Prompt_Show(50);
-    EXPECT_FALSE(Prompt_Visible());  // nothing to measure the text with
+    EXPECT_FALSE(Prompt_Visible()); // nothing to measure the text with
     std::string drawn;
     Prompt_Init({[](const std::string& t) { return static_cast<int32_t>(t.size() * 7); },
                  [] { return MakeRect(100, 80, 516, 600); },
                  [&drawn](a_gworld_rec*, const Rect&, const std::string& t) { drawn = t; }});
-    Prompt_Show(50);  // "Choose one..." is 13 characters: 91 + 36 pixels wide
+    Prompt_Show(50); // "Choose one..." is 13 characters: 91 + 36 pixels wide
     ASSERT_TRUE(Prompt_Visible());
     EXPECT_EQ(drawn, "Choose one...");
     Rect r = Prompt_Bounds();
@@ -245,14 +257,14 @@ TEST_F(Alerts, prompt_sits_inside_the_document_area) {
     const a_host_buffer b = host->Window_Buffer(first);
     const uint8_t* inside = b.base + 18 * b.rowbytes + 20 * 4;
     EXPECT_EQ((std::vector<int>{inside[2], inside[1], inside[0]}), (std::vector<int>{214, 232, 255}));
-    Prompt_Show(32);  // 54 characters: 378 + 36 pixels, more than the area holds right of 104
+    Prompt_Show(32); // 54 characters: 378 + 36 pixels, more than the area holds right of 104
     EXPECT_FALSE(host->Window_Is_Open(first));
     r = Prompt_Bounds();
     EXPECT_EQ((std::vector<int>{r.left, r.right}), (std::vector<int>{102, 516}));
-    Prompt_Show(384);  // wider than the whole area: it starts at the area's left edge
+    Prompt_Show(384); // wider than the whole area: it starts at the area's left edge
     EXPECT_EQ(Prompt_Bounds().left, 100);
     Prompt_Hide();
     EXPECT_FALSE(Prompt_Visible());
 }
 
-}  // namespace
+} // namespace

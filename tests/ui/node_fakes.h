@@ -15,7 +15,7 @@ inline std::string Rect_Str(const Rect& r) {
 
 // Records every call as one line; buffers are numbered from 1 and checked for double closes.
 class a_recording_backend : public a_node_backend {
-public:
+  public:
     std::vector<std::string> log;
     std::set<a_node_buffer> open_buffers;
     std::map<a_node_buffer, Rect> buffer_size;
@@ -24,7 +24,9 @@ public:
     Rect total = {0, 0, 750, 1024};
 
     Rect Total_Area() override { return total; }
-    void Menubar_Config(bool show) override { log.push_back(std::string("menubar ") + (show ? "on" : "off")); }
+    void Menubar_Config(bool show) override {
+        log.push_back(std::string("menubar ") + (show ? "on" : "off"));
+    }
     a_node_buffer Buffer_Open(const Rect& bounds) override {
         open_buffers.insert(next);
         buffer_size[next] = bounds;
@@ -52,7 +54,9 @@ public:
     void Scroll_Show(a_window_ref, int16_t hdl, const Rect& r) override {
         log.push_back("show scroll " + std::to_string(hdl) + " " + Rect_Str(r));
     }
-    void Scroll_Hide(a_window_ref, int16_t hdl) override { log.push_back("hide scroll " + std::to_string(hdl)); }
+    void Scroll_Hide(a_window_ref, int16_t hdl) override {
+        log.push_back("hide scroll " + std::to_string(hdl));
+    }
     void Arrow_Cursor() override { log.push_back("arrow"); }
     void Paint_Division(const a_node_rec& n) override { log.push_back("paint division " + Hex(n.loc)); }
     void Draw_Decoration(a_window_ref, a_decoration d, const Rect& r) override {
@@ -74,9 +78,9 @@ public:
 // Control items: every item's artwork is `size`; states, back pointers and key filters are
 // per (kind, ix); tracking is logged.
 class a_fake_items : public a_item_table {
-public:
+  public:
     struct a_item {
-        Point size{20, 30};  // v = height 20, h = width 30
+        Point size{20, 30}; // v = height 20, h = width 30
         bool has_hiproc = false;
         a_tri_state computed = PLAIN_BUTTON;
         a_tri_state state = PLAIN_BUTTON;

@@ -32,8 +32,10 @@ void Describe_Tools(const a_layout& l) {
     Node_BeginConfig(TOOLS, total);
     Point c = l.shot_at;
     Node_Add_OneShot(SHOT, c, 1, 0, 5);
-    if (l.tog_kind == TOGGLE_NODE) Node_Add_Toggle(TOG, c, 1, 0, 7);
-    else Node_Add_Grid(TOG, c, 1, 0, 7);
+    if (l.tog_kind == TOGGLE_NODE)
+        Node_Add_Toggle(TOG, c, 1, 0, 7);
+    else
+        Node_Add_Grid(TOG, c, 1, 0, 7);
     c = l.slider_at;
     Node_Add_Slider(SLID, c, 0, 1, 2);
     Node_Add_Custom(UNDER, MakeRect(600, 0, 1024, 300), false, 9);
@@ -55,7 +57,7 @@ void Describe(const a_layout& l) {
 }
 
 class Nodes : public ::testing::Test {
-protected:
+  protected:
     a_recording_backend backend;
     a_fake_items items;
     a_fail_record fails;
@@ -123,8 +125,8 @@ TEST_F(Nodes, moved_controls_are_deleted_and_inserted) {
     l.shot_at.v += 1;
     const a_node_buffer old_shot = Curr(SHOT)->noffarea;
     Describe(l);
-    EXPECT_TRUE(Logged("inval 1 630,100,660,120"));  // slider's old area (starts 20 to the right)
-    EXPECT_TRUE(Logged("inval 1 631,100,661,120"));  // and its new one
+    EXPECT_TRUE(Logged("inval 1 630,100,660,120")); // slider's old area (starts 20 to the right)
+    EXPECT_TRUE(Logged("inval 1 631,100,661,120")); // and its new one
     EXPECT_TRUE(Logged("close " + std::to_string(old_shot)));
     EXPECT_TRUE(Logged("open 5 610,11,640,31"));
     EXPECT_EQ(Curr(SHOT)->noffarea, 5);
@@ -155,7 +157,8 @@ TEST_F(Nodes, moved_division_invalidates_both_areas_and_stays) {
     a_layout l;
     l.doc = MakeRect(0, 0, 500, 700);
     Describe(l);
-    EXPECT_EQ(backend.log, (std::vector<std::string>{"menubar on", "inval 1 0,0,600,700", "inval 1 0,0,500,700"}));
+    EXPECT_EQ(backend.log,
+              (std::vector<std::string>{"menubar on", "inval 1 0,0,600,700", "inval 1 0,0,500,700"}));
 }
 
 TEST_F(Nodes, moved_child_window_is_moved_not_recreated) {
@@ -208,7 +211,7 @@ TEST_F(Nodes, nested_configurations_reconcile_once_at_the_outermost_close) {
     Node_EndConfig();
     EXPECT_EQ(g_config_depth, 1);
     EXPECT_TRUE(backend.log.empty());
-    EXPECT_NE(Curr(SHOT), nullptr);  // the root's description is not finished yet
+    EXPECT_NE(Curr(SHOT), nullptr); // the root's description is not finished yet
     Node_EndConfig();
     EXPECT_EQ(Curr(SHOT), nullptr);
     EXPECT_EQ(backend.open_buffers.size(), 0u);
@@ -220,7 +223,8 @@ TEST_F(Nodes, node_list_limit_is_an_internal_error) {
     Rect total, g;
     Node_BeginConfig(0, total);
     Node_Add_Window(WIN, total, MAIN_WINDOW, g);
-    for (a_locator i = 1; i <= 48; ++i) Node_Add_Division(WIN | (i << 16), MakeRect(0, 0, 10, 10), DECORATION_NOPAINT, GREY);
+    for (a_locator i = 1; i <= 48; ++i)
+        Node_Add_Division(WIN | (i << 16), MakeRect(0, 0, 10, 10), DECORATION_NOPAINT, GREY);
     EXPECT_EQ(fails.internal_errors, 0);
     Node_Add_Division(WIN | (49u << 16), MakeRect(0, 0, 10, 10), DECORATION_NOPAINT, GREY);
     EXPECT_EQ(fails.internal_errors, 1);
@@ -233,12 +237,12 @@ TEST_F(Nodes, configuration_errors_are_internal_errors) {
     // catches: a duplicate locator breaking the merge, a division with no window, unbalanced closes
     Rect total, g;
     Node_BeginConfig(0, total);
-    Node_Add_Division(DOC, total, DECORATION_NOPAINT, GREY);  // no window above it
+    Node_Add_Division(DOC, total, DECORATION_NOPAINT, GREY); // no window above it
     EXPECT_EQ(fails.internal_errors, 1);
     Node_Add_Window(WIN, total, MAIN_WINDOW, g);
     Node_Add_Division(DOC, total, DECORATION_NOPAINT, GREY);
     Node_Add_Division(DOC, total, DECORATION_NOPAINT, GREY);
-    Node_Add_Division(NO_LOCATOR, total, DECORATION_NOPAINT, GREY);  // would sort as unused
+    Node_Add_Division(NO_LOCATOR, total, DECORATION_NOPAINT, GREY); // would sort as unused
     EXPECT_EQ(fails.internal_errors, 2);
     Node_EndConfig();
     EXPECT_EQ(fails.internal_errors, 3);
@@ -250,12 +254,22 @@ TEST_F(Nodes, configuration_errors_are_internal_errors) {
 
 TEST(Node_Locators, parents_and_branches_follow_the_bytes) {
     // catches: TOOL_DY_NODE treated as a child of TOOL_DX_NODE, or the root not above every node
-    struct { a_locator b, a; bool below; } cases[] = {
-        {0x01030000, 0x01000000, true},  {0x01000000, 0x01000000, false}, {0x01030000, 0, true},
-        {0, 0, false},                   {TOOL_DY_NODE, TOOL_DX_NODE, false}, {TOOL_DY_NODE, 0x01030000, true},
-        {0x0103F200, 0x0103F000, false}, {0x02030000, 0x01000000, false}, {0x01030405, 0x01030400, true},
+    struct {
+        a_locator b, a;
+        bool below;
+    } cases[] = {
+        {0x01030000, 0x01000000, true},
+        {0x01000000, 0x01000000, false},
+        {0x01030000, 0, true},
+        {0, 0, false},
+        {TOOL_DY_NODE, TOOL_DX_NODE, false},
+        {TOOL_DY_NODE, 0x01030000, true},
+        {0x0103F200, 0x0103F000, false},
+        {0x02030000, 0x01000000, false},
+        {0x01030405, 0x01030400, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(Loc_Below(c.b, c.a), c.below) << std::hex << c.b << " " << c.a;
+    for (const auto& c : cases)
+        EXPECT_EQ(Loc_Below(c.b, c.a), c.below) << std::hex << c.b << " " << c.a;
     EXPECT_EQ(Loc_Parent(TOOL_DY_NODE), 0x01030000u);
     EXPECT_EQ(Loc_Parent(0x01030405), 0x01030400u);
     EXPECT_EQ(Loc_Parent(0x01000000), 0u);
@@ -264,21 +278,26 @@ TEST(Node_Locators, parents_and_branches_follow_the_bytes) {
 TEST_F(Nodes, controls_take_their_artwork_size_and_advance) {
     // catches: controls placed on top of each other or sliders not set off by 20 pixels
     EXPECT_EQ(Rect_Str(Curr(SHOT)->nbounds), "610,10,640,30");
-    EXPECT_EQ(Rect_Str(Curr(TOG)->nbounds), "640,10,670,30");  // advanced by the width (dx > 0)
+    EXPECT_EQ(Rect_Str(Curr(TOG)->nbounds), "640,10,670,30"); // advanced by the width (dx > 0)
     EXPECT_EQ(Rect_Str(Curr(SLID)->nbounds), "630,100,660,120");
 }
 
 TEST_F(Nodes, hit_test_finds_the_first_node_in_locator_order) {
     // catches: a hidden control hit, a division hit, or a node of another window hit
     items.At(TOGGLE_NODE, 7).has_hiproc = true;
-    struct { a_window_ref w; Point p; a_locator loc; } cases[] = {
+    struct {
+        a_window_ref w;
+        Point p;
+        a_locator loc;
+    } cases[] = {
         {MAIN_WINDOW, {15, 615}, SHOT},
-        {MAIN_WINDOW, {15, 645}, UNDER},  // the hidden toggle lets the press through
-        {MAIN_WINDOW, {500, 700}, 0},     // only divisions there
+        {MAIN_WINDOW, {15, 645}, UNDER}, // the hidden toggle lets the press
+                                         // through
+        {MAIN_WINDOW, {500, 700}, 0},    // only divisions there
         {MAIN_WINDOW, {50, 50}, EDIT},
         {MAIN_WINDOW, {710, 310}, DECO},
-        {7, {15, 615}, 0},                // another window
-        {MAIN_WINDOW, {30, 640}, UNDER},  // right and bottom edges are outside the toggle
+        {7, {15, 615}, 0},               // another window
+        {MAIN_WINDOW, {30, 640}, UNDER}, // right and bottom edges are outside the toggle
     };
     items.At(TOGGLE_NODE, 7).computed = HIDDEN_BUTTON;
     for (const auto& c : cases) {
@@ -315,9 +334,9 @@ TEST_F(Nodes, mouse_enters_strokes_and_leaves_nodes) {
                                                    "enter 7/7 hover"}));
     items.log.clear();
     backend.log.clear();
-    EXPECT_FALSE(Intf_MouseDown(true, Stroke(10, 710, true)));   // label
-    EXPECT_FALSE(Intf_MouseDown(true, Stroke(310, 710, true)));  // decoration
-    EXPECT_FALSE(Intf_MouseDown(true, Stroke(500, 720, true)));  // nothing
+    EXPECT_FALSE(Intf_MouseDown(true, Stroke(10, 710, true)));  // label
+    EXPECT_FALSE(Intf_MouseDown(true, Stroke(310, 710, true))); // decoration
+    EXPECT_FALSE(Intf_MouseDown(true, Stroke(500, 720, true))); // nothing
     EXPECT_EQ(items.log, (std::vector<std::string>{"leave 7/7 press"}));
     EXPECT_EQ(backend.log, (std::vector<std::string>{"arrow", "arrow", "arrow"}));
     // a custom item without a hit procedure refuses the press and shows the arrow
@@ -338,7 +357,7 @@ TEST_F(Nodes, shift_change_repaints_slider_marks) {
 
 TEST_F(Nodes, keystroke_goes_to_the_first_filter_that_takes_it) {
     // catches: a keystroke consumed by a control still reaching later filters or the document
-    items.At(ONESHOT_NODE, 5).keyfilter = true;  // looks but does not take it
+    items.At(ONESHOT_NODE, 5).keyfilter = true; // looks but does not take it
     items.At(SLIDER_NODE, 2).keyfilter = true;
     items.At(SLIDER_NODE, 2).takes_key = true;
     items.At(CUSTOM_NODE, 9).keyfilter = true;
@@ -357,7 +376,7 @@ TEST_F(Nodes, changed_states_of_drawn_controls_are_invalidated) {
     shot.has_hiproc = true;
     shot.computed = DIM_BUTTON;
     Intf_CheckHilites();
-    EXPECT_TRUE(backend.log.empty());  // not drawn yet
+    EXPECT_TRUE(backend.log.empty()); // not drawn yet
     Intf_Paint(MAIN_WINDOW);
     backend.log.clear();
     Intf_CheckHilites();
@@ -374,8 +393,8 @@ TEST_F(Nodes, painting_goes_parents_first_and_refuses_undefined_things) {
     Intf_Paint(MAIN_WINDOW);
     EXPECT_EQ(backend.log, (std::vector<std::string>{"paint division 01010000", "paint division 01030000",
                                                      "label 8", "decoration 6 300,700,600,720"}));
-    EXPECT_EQ(items.log, (std::vector<std::string>{"paint 10/3", "paint 5/5", "paint 7/7", "paint 4/2",
-                                                   "paint 10/9"}));
+    EXPECT_EQ(items.log,
+              (std::vector<std::string>{"paint 10/3", "paint 5/5", "paint 7/7", "paint 4/2", "paint 10/9"}));
     Rect total, g;
     Node_BeginConfig(0, total);
     Node_Add_Window(WIN, total, MAIN_WINDOW, g);
@@ -390,9 +409,10 @@ TEST_F(Nodes, painting_goes_parents_first_and_refuses_undefined_things) {
 TEST_F(Nodes, item_invalidation_follows_back_pointers) {
     // catches: invalidating an item that is not on screen, or the wrong node
     Toggle_Inval(7);
-    Slider_Inval(99);  // not on screen
+    Slider_Inval(99); // not on screen
     Draw_Node_Background_Loc(SHOT, MakeRect(610, 10, 620, 20));
-    EXPECT_EQ(backend.log, (std::vector<std::string>{"inval 1 640,10,670,30", "background 01030000 610,10,620,20"}));
+    EXPECT_EQ(backend.log,
+              (std::vector<std::string>{"inval 1 640,10,670,30", "background 01030000 610,10,620,20"}));
     a_window_ref w = NO_WINDOW;
     Rect r;
     ASSERT_TRUE(Custom_Get_Info(3, w, r));
@@ -406,9 +426,9 @@ TEST_F(Nodes, offscreen_drawing_copies_the_buffer_once) {
     const uint16_t shot = items.At(ONESHOT_NODE, 5).nodex, slider = items.At(SLIDER_NODE, 2).nodex;
     EXPECT_FALSE(Node_PushOff(slider));
     ASSERT_TRUE(Node_PushOff(shot));
-    EXPECT_FALSE(Node_PushOff(shot));  // one at a time
+    EXPECT_FALSE(Node_PushOff(shot)); // one at a time
     Node_PopAndUpdate_Subset(MakeRect(600, 0, 620, 15));
-    Node_PopAndUpdate();  // nothing pushed any more
+    Node_PopAndUpdate(); // nothing pushed any more
     const std::string id = std::to_string(g_curr[shot].noffarea);
     EXPECT_EQ(backend.log, (std::vector<std::string>{"push " + id, "pop " + id + " 610,10,620,15"}));
 }
@@ -454,4 +474,4 @@ TEST(Node_Tooltips, shown_after_the_delay_and_restarted_on_a_new_target) {
     Annot_Init(nullptr, nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,7 @@ const Rect TEST_BOUNDS = MakeRect(100, 50, 200, 90);
 
 // A custom test node that paints itself red and takes presses and keys.
 class a_test_items : public a_fake_items {
-public:
+  public:
     void Item_Paint(const a_node_rec& n) override {
         const a_host_buffer b = g_host->Window_Buffer(n.nowner);
         for (int v = n.nbounds.top; v < n.nbounds.bottom; ++v)
@@ -34,7 +34,7 @@ public:
     }
     bool Item_Track(a_node_kind k, int16_t ix, a_track_event ev, const a_mousestroke& s) override {
         const bool taken = a_fake_items::Item_Track(k, ix, ev, s);
-        if (s.button1) SV_Set_Virtual(SV_CONFIG_EDIT);  // a press changes what the view shows
+        if (s.button1) SV_Set_Virtual(SV_CONFIG_EDIT); // a press changes what the view shows
         return taken;
     }
 };
@@ -49,7 +49,7 @@ void Config_All() {
 }
 
 class Event_Road : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<a_headless_host> host = std::make_unique<a_headless_host>(1280, 1024, 400, 300);
     a_host_node_backend backend;
     a_test_items items;
@@ -97,7 +97,7 @@ TEST_F(Event_Road, main_window_shows_what_the_tree_paints) {
     EXPECT_EQ(items.log, (std::vector<std::string>{"config all", "paint 10/1"}));
     EXPECT_EQ(Pixel(10, 10), (std::vector<int>{0, 128, 128}));
     EXPECT_EQ(Pixel(150, 70), (std::vector<int>{255, 0, 0}));
-    EXPECT_EQ(Pixel(200, 70), (std::vector<int>{0, 128, 128}));  // right edge is outside the node
+    EXPECT_EQ(Pixel(200, 70), (std::vector<int>{0, 128, 128})); // right edge is outside the node
     EXPECT_GT(host->Flushes(), 0);
 }
 
@@ -154,12 +154,13 @@ TEST_F(Event_Road, an_exposed_area_is_painted_again) {
     // catches: an area the host lost (uncovered window) left blank
     const a_host_buffer b = host->Window_Buffer(MAIN_WINDOW);
     for (int v = 0; v < b.height; ++v)
-        for (int h = 0; h < b.width * 4; ++h) b.base[v * b.rowbytes + h] = 0;
+        for (int h = 0; h < b.width * 4; ++h)
+            b.base[v * b.rowbytes + h] = 0;
     backend.Expose(MAIN_WINDOW, MakeRect(0, 0, 120, 60));
     Road_Update();
     EXPECT_EQ(Pixel(10, 10), (std::vector<int>{0, 128, 128}));
     EXPECT_EQ(Pixel(110, 55), (std::vector<int>{255, 0, 0}));
-    EXPECT_EQ(Pixel(300, 200), (std::vector<int>{0, 0, 0}));  // outside the exposed area and every node in it
+    EXPECT_EQ(Pixel(300, 200), (std::vector<int>{0, 0, 0})); // outside the exposed area and every node in it
 }
 
 TEST_F(Event_Road, node_buffers_are_worlds_copied_to_the_window) {
@@ -177,9 +178,9 @@ TEST_F(Event_Road, node_buffers_are_worlds_copied_to_the_window) {
     backend.Buffer_Pop_Show(buf, MAIN_WINDOW, bounds, MakeRect(30, 110, 60, 130));
     EXPECT_EQ(Pixel(30, 110), (std::vector<int>{7, 10, 10}));
     EXPECT_EQ(Pixel(59, 129), (std::vector<int>{7, 29, 39}));
-    EXPECT_EQ(Pixel(25, 110), (std::vector<int>{0, 128, 128}));  // left of the part: untouched
+    EXPECT_EQ(Pixel(25, 110), (std::vector<int>{0, 128, 128})); // left of the part: untouched
     backend.Buffer_Close(buf);
     EXPECT_EQ(backend.Buffer_World(buf), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -20,14 +20,15 @@ struct a_world {
 };
 
 const char* NAMES[SV_COUNT] = {
-    "SOUND", "SCROLL", "ECHO", "HISTORY", "STATUS", "CUTLINES", "TINYCURS", "PHASE", "TXEDIT", "ZOOM_IX",
-    "TOOL", "SYMMETRY", "STENCIL", "TOOL_SHOW", "DOC_CHANGED", "DOC_OPEN", "EDIT_FOCUS", "LANGUAGE",
-    "NVIEWS", "TOOL_NET", "RING", "BAR", "FILL", "ZOOMFACTOR", "MENUBAR_CONFIG", "CONFIG_ALL",
-    "CONFIG_BSIDE", "CONFIG_LSIDE", "CONFIG_EDIT", "EDIT_ORIGIN", "NAV_REDUCTION", "NAV_FRAME",
-    "CHECKMARKS", "TOPLEVEL"};
+    "SOUND",          "SCROLL",     "ECHO",         "HISTORY",      "STATUS",      "CUTLINES",
+    "TINYCURS",       "PHASE",      "TXEDIT",       "ZOOM_IX",      "TOOL",        "SYMMETRY",
+    "STENCIL",        "TOOL_SHOW",  "DOC_CHANGED",  "DOC_OPEN",     "EDIT_FOCUS",  "LANGUAGE",
+    "NVIEWS",         "TOOL_NET",   "RING",         "BAR",          "FILL",        "ZOOMFACTOR",
+    "MENUBAR_CONFIG", "CONFIG_ALL", "CONFIG_BSIDE", "CONFIG_LSIDE", "CONFIG_EDIT", "EDIT_ORIGIN",
+    "NAV_REDUCTION",  "NAV_FRAME",  "CHECKMARKS",   "TOPLEVEL"};
 
 class State_Vars : public ::testing::Test {
-protected:
+  protected:
     a_world w;
     a_fail_record fails;
     a_sv_reactions reactions;
@@ -56,7 +57,9 @@ protected:
             gs.views[0].zoom_factor = z;
             return changed;
         };
-        reactions.toggle_repaint = [this](a_statevar s) { w.log.push_back(std::string("repaint ") + NAMES[s]); };
+        reactions.toggle_repaint = [this](a_statevar s) {
+            w.log.push_back(std::string("repaint ") + NAMES[s]);
+        };
         reactions.unit_uptodate = [this] { w.log.push_back("uptodate"); };
         reactions.history_emit = [this](uint8_t op) {
             w.log.push_back("emit " + std::to_string(op));
@@ -86,7 +89,8 @@ protected:
         SV_Init(r, reactions);
     }
     void Expect_All_Clear() {
-        for (int i = 0; i < SV_COUNT; ++i) EXPECT_FALSE(SV_Changed(static_cast<a_statevar>(i))) << NAMES[i];
+        for (int i = 0; i < SV_COUNT; ++i)
+            EXPECT_FALSE(SV_Changed(static_cast<a_statevar>(i))) << NAMES[i];
     }
     using log_t = std::vector<std::string>;
 };
@@ -127,7 +131,7 @@ TEST_F(State_Vars, language_change_propagates_in_table_order) {
                             "TOPLEVEL"}));
     Expect_All_Clear();
     w.log.clear();
-    SV_Finish();  // nothing left to do
+    SV_Finish(); // nothing left to do
     EXPECT_TRUE(w.log.empty());
 }
 
@@ -185,8 +189,8 @@ TEST_F(State_Vars, misuse_is_an_internal_error_and_writes_nothing) {
     // catches: setting the valueless cut-lines entry (or a mistyped one) writing through a null
     // reference or marking the entry
     SV_Set_Bool(SV_CUTLINES_OPTION, true);
-    SV_Set_Int(SV_PHASE, 3);        // an enumeration set as a 16-bit number
-    SV_Set_Virtual(SV_DOC_OPEN);    // a value entry marked as virtual
+    SV_Set_Int(SV_PHASE, 3);     // an enumeration set as a 16-bit number
+    SV_Set_Virtual(SV_DOC_OPEN); // a value entry marked as virtual
     EXPECT_EQ(fails.internal_errors, 3);
     EXPECT_EQ(gs.curr_phase, NODOC_PHASE);
     Expect_All_Clear();
@@ -215,8 +219,12 @@ TEST_F(State_Vars, interaction_with_pending_op_propagates_twice) {
 TEST_F(State_Vars, unit_brought_up_to_date_only_in_editing_phases) {
     // catches: rendering the current unit with no document or in the preview, collage or
     // layout phases
-    struct { bool open; uint8_t phase; bool expect; } cases[] = {
-        {true, PAINT_PHASE, true},    {true, TEXT_PHASE, true},     {true, PREVIEW_PHASE, false},
+    struct {
+        bool open;
+        uint8_t phase;
+        bool expect;
+    } cases[] = {
+        {true, PAINT_PHASE, true},    {true, TEXT_PHASE, true},    {true, PREVIEW_PHASE, false},
         {true, COLLAGE_PHASE, false}, {false, PAINT_PHASE, false},
     };
     for (const auto& c : cases) {
@@ -239,4 +247,4 @@ TEST(State_Vars_Table, uses_sets_name_only_earlier_entries) {
     EXPECT_EQ(SV_Type(SV_MENUBAR_TOPLEVEL), VIRTUAL_SVT);
 }
 
-}  // namespace
+} // namespace

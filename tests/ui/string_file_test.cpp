@@ -24,7 +24,11 @@ TEST(String_File, parses_entries_with_escapes_and_comments) {
 
 TEST(String_File, damaged_lines_are_reported_with_their_line) {
     // catches: a damaged entry compiled silently (wrong text shown) instead of failing the build
-    struct { const char* body; int line; const char* why; } cases[] = {
+    struct {
+        const char* body;
+        int line;
+        const char* why;
+    } cases[] = {
         {"list 200\n1 \"x\"\n", 2, "entry before the language line"},
         {"language 0 E\n1 \"x\"\n", 2, "entry before any list"},
         {"language 0 E\nlist 250\n", 2, "unknown list base"},
@@ -67,4 +71,4 @@ TEST(String_File, a_set_needs_english_and_one_file_per_language) {
     EXPECT_NE(errors[1].message.find("English"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

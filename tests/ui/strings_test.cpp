@@ -12,16 +12,16 @@ namespace {
 // English and a partial German: list 200 entry 2 exists only in English, entry 3 is empty in
 // German (falls back), list 600 exists only for English and German.
 const a_string_entry FIXTURE[] = {
-    {200, 1, "Open", 4},      {200, 2, "Only English", 12}, {200, 3, "Three", 5},
-    {200, 4, "Got ^1 and ^0", 13}, {203, 1, "Offnen", 6},   {203, 3, "", 0},
-    {600, 1, "Circle", 6},    {603, 1, "Kreis", 5},         {1000, 6, "Maker", 5},
-    {1000, 7, "web", 3},      {1000, 8, "Prod", 4},
+    {200, 1, "Open", 4},           {200, 2, "Only English", 12}, {200, 3, "Three", 5},
+    {200, 4, "Got ^1 and ^0", 13}, {203, 1, "Offnen", 6},        {203, 3, "", 0},
+    {600, 1, "Circle", 6},         {603, 1, "Kreis", 5},         {1000, 6, "Maker", 5},
+    {1000, 7, "web", 3},           {1000, 8, "Prod", 4},
 };
 
 std::vector<std::pair<int16_t, int16_t>> g_missing;
 
 class Strings : public ::testing::Test {
-protected:
+  protected:
     int16_t language = GERMAN;
     void SetUp() override {
         Str_Reset();
@@ -58,7 +58,7 @@ TEST_F(Strings, missing_entry_is_empty_and_reported) {
     EXPECT_EQ(Fetch(200, -5), "");
     ASSERT_EQ(g_missing.size(), 3u);
     EXPECT_EQ(g_missing[0], (std::pair<int16_t, int16_t>{200, 99}));
-    language = 77;  // a damaged language offset reads English
+    language = 77; // a damaged language offset reads English
     EXPECT_EQ(Fetch(200, 1), "Open");
 }
 
@@ -87,7 +87,7 @@ TEST_F(Strings, parameters_fill_once_and_persist) {
 
 TEST_F(Strings, results_are_cut_at_255_bytes_on_a_character_boundary) {
     // catches: a result longer than 255 bytes, or a cut that splits a UTF-8 character
-    Param_Text(std::string(254, 'a') + "\xC3\xA9" + "zz");  // the e-acute straddles byte 255
+    Param_Text(std::string(254, 'a') + "\xC3\xA9" + "zz"); // the e-acute straddles byte 255
     std::string s = "^0";
     Do_Param_Text(s);
     EXPECT_EQ(s, std::string(254, 'a'));
@@ -99,11 +99,13 @@ TEST_F(Strings, results_are_cut_at_255_bytes_on_a_character_boundary) {
 
 TEST_F(Strings, substitutions_fill_product_and_maker) {
     // catches: "@" followed by another letter or at the end being eaten, or lower case ignored
-    struct { const char* in; const char* out; bool any; } cases[] = {
-        {"About @P...", "About Prod...", true},
-        {"@C Web Page", "Maker Web Page", true},
-        {"@p @c @u", "Prod Maker web", true},
-        {"mail@X.org", "mail@X.org", false},
+    struct {
+        const char* in;
+        const char* out;
+        bool any;
+    } cases[] = {
+        {"About @P...", "About Prod...", true}, {"@C Web Page", "Maker Web Page", true},
+        {"@p @c @u", "Prod Maker web", true},   {"mail@X.org", "mail@X.org", false},
         {"ends with @", "ends with @", false},
     };
     for (const auto& c : cases) {
@@ -126,12 +128,16 @@ TEST(Strings_Builtin, english_texts_are_exact) {
     Str_Reset();
     int16_t language = ENGLISH;
     Str_Init(g_builtin_strings, g_builtin_string_count, &language);
-    struct { int16_t list, index; const char* text; } cases[] = {
+    struct {
+        int16_t list, index;
+        const char* text;
+    } cases[] = {
         {400, 11, "Sorry, you must select a printer  before doing this."},
         {400, 16, "Sorry, there is not enough memory to do this. "},
         {400, 6, "Sorry, your program file is missing a piece of data, and cannot continue.\n[^0  ^1]"},
-        {400, 58, "Cannot import this image file because it is using more than 8 bits per pixel or a non-RGB "
-                  "color space like CMYK or LAB.\n\n\tPlease convert it to 8-bit RGB first."},
+        {400, 58,
+         "Cannot import this image file because it is using more than 8 bits per pixel or a non-RGB "
+         "color space like CMYK or LAB.\n\n\tPlease convert it to 8-bit RGB first."},
         {400, 55, "PDF User manuals are located in the folder \"User Manual\"."},
         {200, 1, "Save changes to \"^0\" before opening a new file?"},
         {200, 269, "Clockwise spiral text "},
@@ -142,12 +148,14 @@ TEST(Strings_Builtin, english_texts_are_exact) {
         {1000, 3, "Tamrin 4 Prefs.ini"},
         {1100, 19, "Greek.pdf"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Get_Raw_String(c.list, c.index), c.text) << c.list << "." << c.index;
+    for (const auto& c : cases)
+        EXPECT_EQ(Get_Raw_String(c.list, c.index), c.text) << c.list << "." << c.index;
     // English is offered; an offered language names all 67 unit kinds
     EXPECT_TRUE(Str_Language_Offered(ENGLISH));
     for (int16_t l = 0; l < NLANGUAGES; ++l) {
         if (!Str_Language_Offered(l)) continue;
-        for (int16_t k = 1; k <= 67; ++k) EXPECT_FALSE(Get_Raw_String(600 + l, k).empty()) << l << " " << k;
+        for (int16_t k = 1; k <= 67; ++k)
+            EXPECT_FALSE(Get_Raw_String(600 + l, k).empty()) << l << " " << k;
         EXPECT_TRUE(Get_Raw_String(600 + l, 68).empty()) << l;
     }
     // the table is sorted, so that lookups find every entry
@@ -159,4 +167,4 @@ TEST(Strings_Builtin, english_texts_are_exact) {
     Str_Reset();
 }
 
-}  // namespace
+} // namespace

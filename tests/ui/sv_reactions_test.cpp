@@ -45,4 +45,4 @@ TEST(SV_Framework, language_document_and_views) {
     Node_Reset();
 }
 
-}  // namespace
+} // namespace

@@ -10,8 +10,7 @@
 
 namespace artgen {
 
-void ArtBuild::picture(const Key& key, const Raster& r, Encoding enc, uint8_t flags,
-                       const QImage& preview) {
+void ArtBuild::picture(const Key& key, const Raster& r, Encoding enc, uint8_t flags, const QImage& preview) {
     Bytes item = Pixt_Item(r, enc, flags);
     if (item.empty() || !file.add(key, std::move(item))) {
         errors.push_back("cannot store picture " + key.text());
@@ -30,20 +29,18 @@ void ArtBuild::jpeg(const Key& key, const QImage& img, int quality) {
 }
 
 void ArtBuild::raw(const Key& key, Bytes bytes) {
-    if (!file.add(key, std::move(bytes)))
-        errors.push_back("cannot store item " + key.text());
+    if (!file.add(key, std::move(bytes))) errors.push_back("cannot store item " + key.text());
 }
 
 void Add_Interface_Art(ArtBuild& b) {
     for (const a_artwork_picture& pic : ARTWORK_PICTURES) {
         const QImage img = Interface_Picture(pic.number);
         if (img.width() != pic.width || img.height() != pic.height) {
-            b.errors.push_back("interface picture " + std::to_string(pic.number) +
-                               " has the wrong size");
+            b.errors.push_back("interface picture " + std::to_string(pic.number) + " has the wrong size");
             continue;
         }
         // Small tiles are stored plain, the about box as LZW, the control art as PackBits.
-        const Encoding enc = pic.width <= 16 ? Encoding::None
+        const Encoding enc = pic.width <= 16            ? Encoding::None
                              : pic.number == PIXT_ABOUT ? Encoding::LZW
                                                         : Encoding::PackBits;
         b.picture(Key{CLASS_INTERFACE, pic.number, 0, 0}, Raster32_Art(img), enc, 0, img);
@@ -59,18 +56,16 @@ void Build_All(ArtBuild& b) {
     const struct {
         const char* name;
         void (*add)(ArtBuild&);
-    } stages[] = {{"interface", Add_Interface_Art}, {"sounds", Add_Sounds},
-                  {"canvases", Add_Canvases}, {"gradients", Add_Gradients},
-                  {"borders", Add_Borders}, {"stamps", Add_Stamps}, {"patterns", Add_Patterns},
-                  {"symbols", Add_Symbols}};
+    } stages[] = {{"interface", Add_Interface_Art}, {"sounds", Add_Sounds},   {"canvases", Add_Canvases},
+                  {"gradients", Add_Gradients},     {"borders", Add_Borders}, {"stamps", Add_Stamps},
+                  {"patterns", Add_Patterns},       {"symbols", Add_Symbols}};
     for (const auto& s : stages) {
         const auto t0 = std::chrono::steady_clock::now();
         s.add(b);
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - t0);
-        if (b.verbose)
-            std::fprintf(stderr, "%-10s %6lld ms\n", s.name, static_cast<long long>(ms.count()));
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+        if (b.verbose) std::fprintf(stderr, "%-10s %6lld ms\n", s.name, static_cast<long long>(ms.count()));
     }
 }
 
-}  // namespace artgen
+} // namespace artgen

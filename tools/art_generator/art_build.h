@@ -34,13 +34,12 @@ struct Preview {
 
 struct ArtBuild {
     ArtFileWriter file;
-    std::map<int16_t, std::vector<Preview>> previews;  // by class
+    std::map<int16_t, std::vector<Preview>> previews; // by class
     std::vector<std::string> errors;
-    bool verbose = false;  // time each stage on standard error
+    bool verbose = false; // time each stage on standard error
 
     // Stores a picture item; `preview` is what the contact sheet shows for it.
-    void picture(const Key& key, const Raster& r, Encoding enc, uint8_t flags,
-                 const QImage& preview);
+    void picture(const Key& key, const Raster& r, Encoding enc, uint8_t flags, const QImage& preview);
     void jpeg(const Key& key, const QImage& img, int quality);
     void raw(const Key& key, Bytes bytes);
 };
@@ -57,4 +56,4 @@ void Add_Symbols(ArtBuild& b);
 // Everything, in a fixed order.
 void Build_All(ArtBuild& b);
 
-}  // namespace artgen
+} // namespace artgen

@@ -9,8 +9,7 @@ bool Key::operator<(const Key& o) const {
 }
 
 std::string Key::text() const {
-    return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." +
-           std::to_string(d);
+    return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." + std::to_string(d);
 }
 
 void Put16(Bytes& out, uint16_t v) {
@@ -24,21 +23,18 @@ void Put32(Bytes& out, uint32_t v) {
 }
 
 bool ArtFileWriter::add(const Key& key, Bytes bytes) {
-    if (bytes.empty() || items_.count(key))
-        return false;
+    if (bytes.empty() || items_.count(key)) return false;
     items_.emplace(key, std::move(bytes));
     return true;
 }
 
 Bytes ArtFileWriter::build() const {
     constexpr size_t kHeader = 14, kEntry = 20;
-    if (items_.size() > 0xFFFF)
-        return {};
+    if (items_.size() > 0xFFFF) return {};
     uint64_t total = kHeader + kEntry * items_.size();
     for (const auto& [key, bytes] : items_)
         total += bytes.size();
-    if (total > 0x7FFFFFFF)
-        return {};
+    if (total > 0x7FFFFFFF) return {};
 
     Bytes out;
     out.reserve(size_t(total));
@@ -54,9 +50,9 @@ Bytes ArtFileWriter::build() const {
         Put16(out, uint16_t(key.d));
         Put32(out, pos);
         Put32(out, uint32_t(bytes.size()));
-        Put16(out, 0);       // cachex
-        out.push_back(0);    // priority
-        out.push_back(0);    // flags
+        Put16(out, 0);    // cachex
+        out.push_back(0); // priority
+        out.push_back(0); // flags
         pos += uint32_t(bytes.size());
     }
     for (const auto& [key, bytes] : items_)
@@ -64,4 +60,4 @@ Bytes ArtFileWriter::build() const {
     return out;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -13,13 +13,13 @@ struct Key {
     int16_t a = 0, b = 0, c = 0, d = 0;
     bool operator<(const Key& o) const;
     bool operator==(const Key& o) const = default;
-    std::string text() const;  // "a.b.c.d"
+    std::string text() const; // "a.b.c.d"
 };
 
 using Bytes = std::vector<uint8_t>;
 
 class ArtFileWriter {
-public:
+  public:
     // False (and nothing stored) when the key is present already or the item is empty.
     bool add(const Key& key, Bytes bytes);
     bool has(const Key& key) const { return items_.count(key) != 0; }
@@ -30,7 +30,7 @@ public:
     // would pass 2 GiB (item positions are signed 32-bit).
     Bytes build() const;
 
-private:
+  private:
     std::map<Key, Bytes> items_;
 };
 
@@ -38,4 +38,4 @@ private:
 void Put16(Bytes& out, uint16_t v);
 void Put32(Bytes& out, uint32_t v);
 
-}  // namespace artgen
+} // namespace artgen

@@ -13,8 +13,7 @@ bool Fonts_Init() {
     const char* dir = "/usr/share/fonts/truetype/dejavu/";
     auto load = [&](const char* file, QString& family) {
         const int id = QFontDatabase::addApplicationFont(QString(dir) + file);
-        if (id < 0)
-            return false;
+        if (id < 0) return false;
         family = QFontDatabase::applicationFontFamilies(id).value(0);
         return !family.isEmpty();
     };
@@ -69,14 +68,12 @@ void Button_Face(QPainter& p, const QRectF& r, Look look, double radius) {
     if (look == Look::Plain) {
         p.setPen(QPen(QColor(255, 255, 255, 180), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(r.left() + radius, r.top() + 1.5),
-                   QPointF(r.right() - radius, r.top() + 1.5));
+        p.drawLine(QPointF(r.left() + radius, r.top() + 1.5), QPointF(r.right() - radius, r.top() + 1.5));
     }
     p.restore();
 }
 
-void Centred_Text(QPainter& p, const QRectF& r, const QString& s, const QFont& f,
-                  const QColor& c) {
+void Centred_Text(QPainter& p, const QRectF& r, const QString& s, const QFont& f, const QColor& c) {
     p.save();
     p.setFont(f);
     p.setPen(c);
@@ -84,4 +81,4 @@ void Centred_Text(QPainter& p, const QRectF& r, const QString& s, const QFont& f
     p.restore();
 }
 
-}  // namespace artgen
+} // namespace artgen

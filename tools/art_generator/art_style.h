@@ -20,7 +20,7 @@ inline const QColor warm{0xE5, 0x48, 0x4D};
 inline const QColor panel{0xF3, 0xF5, 0xF8};
 inline const QColor panel_dark{0xE2, 0xE7, 0xED};
 inline const QColor line{0xBC, 0xC5, 0xCF};
-}  // namespace ink
+} // namespace ink
 
 enum class Look { Plain, Hilite, Dim };
 
@@ -38,7 +38,6 @@ void Begin(QPainter& p, QImage& img);
 // A rounded button face inside r in the given look.
 void Button_Face(QPainter& p, const QRectF& r, Look look, double radius = 6);
 // Text centred in r.
-void Centred_Text(QPainter& p, const QRectF& r, const QString& s, const QFont& f,
-                  const QColor& c);
+void Centred_Text(QPainter& p, const QRectF& r, const QString& s, const QFont& f, const QColor& c);
 
-}  // namespace artgen
+} // namespace artgen

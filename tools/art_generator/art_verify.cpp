@@ -39,7 +39,7 @@ void Verify_Groups(std::vector<std::string>& errors) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter& expected) {
     std::vector<std::string> errors;
@@ -79,4 +79,4 @@ std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter&
     return errors;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -13,4 +13,4 @@ namespace artgen {
 // One message per problem; empty when the file is sound.
 std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter& expected);
 
-}  // namespace artgen
+} // namespace artgen

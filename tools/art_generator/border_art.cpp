@@ -12,7 +12,7 @@ namespace artgen {
 
 namespace {
 
-constexpr QRgb kMarker = 0xFF00FF00;  // pure green: never used by the pieces
+constexpr QRgb kMarker = 0xFF00FF00; // pure green: never used by the pieces
 
 QImage Draw_Piece(const BorderDef& d, Piece k, int w) {
     QImage img(w, d.t, QImage::Format_ARGB32_Premultiplied);
@@ -24,8 +24,7 @@ QImage Draw_Piece(const BorderDef& d, Piece k, int w) {
     img = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) == kMarker)
-                img.setPixel(x, y, 0xFF01FF00);
+            if (img.pixel(x, y) == kMarker) img.setPixel(x, y, 0xFF01FF00);
     return img;
 }
 
@@ -40,16 +39,14 @@ QImage Border_Picture(const BorderDef& d) {
     QPainter p(&img);
     p.drawImage(1, 1, Draw_Piece(d, Piece::Corner, t));
     p.drawImage(t + 2, 1, Draw_Piece(d, Piece::Side, d.side));
-    if (d.filler)
-        p.drawImage(t + 3 + d.side, 1, Draw_Piece(d, Piece::Filler, d.filler));
+    if (d.filler) p.drawImage(t + 3 + d.side, 1, Draw_Piece(d, Piece::Filler, d.filler));
     p.end();
     for (int x = 0; x < w; ++x) {
         img.setPixel(x, 0, kMarker);
         img.setPixel(x, t + 1, kMarker);
     }
     std::vector<int> columns = {0, t + 1, t + 2 + d.side};
-    if (d.filler)
-        columns.push_back(w - 1);
+    if (d.filler) columns.push_back(w - 1);
     for (int x : columns)
         for (int y = 0; y <= t + 1; ++y)
             img.setPixel(x, y, kMarker);
@@ -79,8 +76,7 @@ QImage Border_Sample(const BorderDef& d) {
     QImage c2 = d.cls == 1 ? corner.mirrored(true, false) : corner.transformed(QTransform().rotate(90));
     QImage c3 = corner.transformed(QTransform().rotate(180));
     QImage c4 = d.cls == 1 ? corner.mirrored(false, true) : corner.transformed(QTransform().rotate(270));
-    if (d.cls >= 3)
-        c2 = c3 = c4 = corner;
+    if (d.cls >= 3) c2 = c3 = c4 = corner;
     p.drawImage(0, 0, corner);
     p.drawImage(sw - t, 0, c2);
     p.drawImage(sw - t, sh - t, c3);
@@ -88,7 +84,7 @@ QImage Border_Sample(const BorderDef& d) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 void Add_Borders(ArtBuild& b) {
     int16_t id = 1;
@@ -100,4 +96,4 @@ void Add_Borders(ArtBuild& b) {
     }
 }
 
-}  // namespace artgen
+} // namespace artgen

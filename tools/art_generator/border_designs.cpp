@@ -36,8 +36,7 @@ void Double_Line(QPainter& p, Piece k, double w, double t, const Pal& c) {
 
 void Film(QPainter& p, Piece k, double w, double t, const Pal& c) {
     p.fillRect(QRectF(0, 0, w, t), c.a);
-    if (k != Piece::Side)
-        return;
+    if (k != Piece::Side) return;
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(w * 0.22, t * 0.22, w * 0.56, t * 0.4), 2, 2);
@@ -47,10 +46,8 @@ void Film(QPainter& p, Piece k, double w, double t, const Pal& c) {
 
 void Pearls(QPainter& p, Piece k, double w, double t, const Pal& c) {
     p.setPen(Qt::NoPen);
-    if (k != Piece::Corner)
-        p.fillRect(QRectF(0, t * 0.5 - 1, w, 2), c.b);
-    if (k == Piece::Filler)
-        return;
+    if (k != Piece::Corner) p.fillRect(QRectF(0, t * 0.5 - 1, w, 2), c.b);
+    if (k == Piece::Filler) return;
     const double r = k == Piece::Corner ? t * 0.42 : t * 0.3;
     const QPointF m(k == Piece::Corner ? t / 2 : w / 2, t / 2);
     QRadialGradient g(m - QPointF(r * 0.35, r * 0.35), r * 1.3);
@@ -163,8 +160,7 @@ void Hearts(QPainter& p, Piece k, double w, double t, const Pal& c) {
         p.drawPath(h);
     };
     p.setPen(Qt::NoPen);
-    if (k != Piece::Corner)
-        p.fillRect(QRectF(0, 2, w, 2), c.b);
+    if (k != Piece::Corner) p.fillRect(QRectF(0, 2, w, 2), c.b);
     p.setBrush(c.a);
     if (k == Piece::Corner) {
         p.fillRect(QRectF(2, 2, t - 2, 2), c.b);
@@ -226,8 +222,7 @@ void Waves(QPainter& p, Piece k, double w, double t, const Pal& c) {
     s.moveTo(0, 0);
     s.lineTo(w, 0);
     s.lineTo(w, t * 0.5);
-    if (k == Piece::Side)
-        s.cubicTo(w * 0.7, t * 0.5, w * 0.6, t * 0.95, w * 0.4, t * 0.7);
+    if (k == Piece::Side) s.cubicTo(w * 0.7, t * 0.5, w * 0.6, t * 0.95, w * 0.4, t * 0.7);
     s.lineTo(0, t * 0.5);
     s.closeSubpath();
     p.drawPath(s);
@@ -330,8 +325,8 @@ void Bunting(QPainter& p, Piece k, double w, double t, const Pal& c) {
     p.fillRect(QRectF(0, t * 0.12, w, 2), c.b);
     if (k == Piece::Side) {
         p.setBrush(c.a);
-        p.drawPolygon(QPolygonF({QPointF(w * 0.1, t * 0.12), QPointF(w * 0.9, t * 0.12),
-                                 QPointF(w * 0.5, t * 0.9)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(w * 0.1, t * 0.12), QPointF(w * 0.9, t * 0.12), QPointF(w * 0.5, t * 0.9)}));
     }
 }
 
@@ -380,12 +375,12 @@ void Greek_Key(QPainter& p, Piece k, double w, double t, const Pal& c) {
     p.drawLine(QPointF(0, u * 1), QPointF(w, u * 1));
     p.drawLine(QPointF(0, u * 5), QPointF(w, u * 5));
     if (k == Piece::Side)
-        p.drawPolyline(QPolygonF({QPointF(u * 0.5, u * 5), QPointF(u * 0.5, u * 2.5),
-                                  QPointF(u * 3.5, u * 2.5), QPointF(u * 3.5, u * 3.5),
-                                  QPointF(u * 2, u * 3.5)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(u * 0.5, u * 5), QPointF(u * 0.5, u * 2.5), QPointF(u * 3.5, u * 2.5),
+                       QPointF(u * 3.5, u * 3.5), QPointF(u * 2, u * 3.5)}));
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<BorderDef>& Border_Defs() {
     static const std::vector<BorderDef> d = {
@@ -409,8 +404,8 @@ const std::vector<BorderDef>& Border_Defs() {
         {"halftone", 24, 24, 0, 2, {QColor(0x3B, 0x4C, 0x6B), QColor(0x3B, 0x4C, 0x6B)}, Halftone},
         {"ribbon", 22, 22, 4, 2, {QColor(0x9B, 0x1B, 0x30), QColor(0xF1, 0xD2, 0x8A)}, Ribbon},
         {"greek key", 30, 30, 0, 2, {QColor(0x1F, 0x5C, 0x99), QColor(0x1F, 0x5C, 0x99)}, Greek_Key},
-        };
+    };
     return d;
 }
 
-}  // namespace artgen
+} // namespace artgen

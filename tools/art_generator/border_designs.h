@@ -19,8 +19,8 @@ using Draw = void (*)(QPainter& p, Piece k, double w, double t, const Pal& c);
 
 struct BorderDef {
     const char* name;
-    int t, side, filler;  // thickness, side piece length, filler length (0: none)
-    int cls;              // 1 mirrored corners, 2 turned corners, 3 equal corners
+    int t, side, filler; // thickness, side piece length, filler length (0: none)
+    int cls;             // 1 mirrored corners, 2 turned corners, 3 equal corners
     Pal pal;
     Draw draw;
 };
@@ -28,4 +28,4 @@ struct BorderDef {
 // Every border, in border id order.
 const std::vector<BorderDef>& Border_Defs();
 
-}  // namespace artgen
+} // namespace artgen

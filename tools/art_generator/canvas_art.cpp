@@ -36,14 +36,10 @@ struct Storage {
 
 Storage Storage_Of(const char* name) {
     const std::string n = name;
-    if (n == "geometric")
-        return {Storage::Palette8Lzw};
-    if (n == "prism")
-        return {Storage::Palette8PackBits};
-    if (n == "dawn")
-        return {Storage::Direct16Lzw};
-    if (n == "stripes")
-        return {Storage::Direct32PackBits};
+    if (n == "geometric") return {Storage::Palette8Lzw};
+    if (n == "prism") return {Storage::Palette8PackBits};
+    if (n == "dawn") return {Storage::Direct16Lzw};
+    if (n == "stripes") return {Storage::Direct32PackBits};
     return {Storage::Jpeg};
 }
 
@@ -75,7 +71,7 @@ void Store_Canvas(ArtBuild& b, const Key& key, const QImage& img, Storage s) {
     }
 }
 
-}  // namespace
+} // namespace
 
 int Canvas_Design_Count() {
     return int(Canvas_Designs().size());
@@ -94,27 +90,24 @@ void Add_Canvases(ArtBuild& b) {
     for (const CanvasFamily& f : CANVAS_FAMILIES) {
         // Item 1, variant 1: the white canvas, a thumbnail without a picture.
         const QImage white = White_Thumbnail(f);
-        b.picture(Key{CLASS_CANVAS, f.family, 1, 1}, Raster32_Opaque(white), Encoding::None, 0,
-                  white);
+        b.picture(Key{CLASS_CANVAS, f.family, 1, 1}, Raster32_Opaque(white), Encoding::None, 0, white);
         for (int d = 0; d < Canvas_Design_Count(); ++d) {
             const auto t0 = std::chrono::steady_clock::now();
             // Families of the same size share their pictures.
             QImage& img = drawn[{d, f.width, f.height}];
-            if (img.isNull())
-                img = Canvas_Design(d, f.width, f.height);
+            if (img.isNull()) img = Canvas_Design(d, f.width, f.height);
             if (b.verbose)
-                std::fprintf(stderr, "  canvas %-10s %dx%d %5lld ms\n", Canvas_Design_Name(d),
-                             f.width, f.height,
-                             static_cast<long long>(
-                                 std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - t0)
-                                     .count()));
+                std::fprintf(stderr, "  canvas %-10s %dx%d %5lld ms\n", Canvas_Design_Name(d), f.width,
+                             f.height,
+                             static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - t0)
+                                                        .count()));
             const int16_t item = int16_t(d + 2);
             const QImage thumb = Thumbnail(img);
             // Thumbnails alternate between 32-bit and 16-bit, both PackBits.
             if (d % 2 == 0) {
-                b.picture(Key{CLASS_CANVAS, f.family, item, 0}, Raster32_Opaque(thumb),
-                          Encoding::PackBits, 0, thumb);
+                b.picture(Key{CLASS_CANVAS, f.family, item, 0}, Raster32_Opaque(thumb), Encoding::PackBits, 0,
+                          thumb);
             } else {
                 const Raster r16 = Raster16(thumb);
                 b.picture(Key{CLASS_CANVAS, f.family, item, 0}, r16, Encoding::PackBits, 0,
@@ -126,4 +119,4 @@ void Add_Canvases(ArtBuild& b) {
     }
 }
 
-}  // namespace artgen
+} // namespace artgen

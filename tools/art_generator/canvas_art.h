@@ -14,8 +14,8 @@ struct CanvasFamily {
 };
 
 inline constexpr CanvasFamily CANVAS_FAMILIES[] = {
-    {0, 640, 640},   {1, 640, 640},  {2, 810, 640},  {3, 1280, 870},
-    {4, 596, 870},   {5, 1280, 870}, {6, 1280, 480},
+    {0, 640, 640}, {1, 640, 640},  {2, 810, 640},  {3, 1280, 870},
+    {4, 596, 870}, {5, 1280, 870}, {6, 1280, 480},
 };
 
 // Number of picture designs (canvas items 2 ..) per family.
@@ -24,4 +24,4 @@ const char* Canvas_Design_Name(int design);
 // Design `design` (0-based) at w × h; the same design and size always give the same pixels.
 QImage Canvas_Design(int design, int w, int h);
 
-}  // namespace artgen
+} // namespace artgen

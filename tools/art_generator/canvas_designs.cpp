@@ -29,8 +29,7 @@ QRgb Mix_Rgb(QRgb a, QRgb b, double t) {
 // Per-pixel painter: f(u, v) with u, v in units of the shorter side, centred. The field is
 // computed at half resolution and scaled up smoothly: these textures are soft, and it keeps the
 // generator fast.
-template <class F>
-QImage Per_Pixel(int w, int h, F f) {
+template <class F> QImage Per_Pixel(int w, int h, F f) {
     const int hw = (w + 1) / 2, hh = (h + 1) / 2;
     QImage img(hw, hh, QImage::Format_ARGB32);
     const double s = std::min(hw, hh);
@@ -64,8 +63,8 @@ QImage Aurora(int w, int h) {
         QRgb c = Mix_Rgb(top, bottom, v + 0.5);
         // Curtains: a wavy lower edge with light streaming upward in fine vertical rays.
         for (int k = 0; k < 2; ++k) {
-            const double edge = 0.12 - 0.2 * k + 0.1 * std::sin(u * (2.4 + k) + k * 2.0) +
-                                0.05 * std::sin(u * 6.1 + 1.3 * k);
+            const double edge =
+                0.12 - 0.2 * k + 0.1 * std::sin(u * (2.4 + k) + k * 2.0) + 0.05 * std::sin(u * 6.1 + 1.3 * k);
             const double d = v - edge;
             const double glow = d > 0 ? std::exp(-d * d / 0.0015) : std::exp(-d * d / 0.05);
             const double rays = 0.55 + 0.45 * Fbm(u * 28 + 5 * k, 0.5 * v, 3, 71 + uint32_t(k));
@@ -185,8 +184,8 @@ QImage Bokeh(int w, int h) {
     p.fillRect(img.rect(), g);
     Rng rng(97);
     const double s = std::min(w, h);
-    const QColor tints[] = {QColor(0xFF, 0xC8, 0x6B), QColor(0xFF, 0x8A, 0x80),
-                            QColor(0xF6, 0xE2, 0xA0), QColor(0xC3, 0x9B, 0xFF)};
+    const QColor tints[] = {QColor(0xFF, 0xC8, 0x6B), QColor(0xFF, 0x8A, 0x80), QColor(0xF6, 0xE2, 0xA0),
+                            QColor(0xC3, 0x9B, 0xFF)};
     const int count = int(60 * w * h / (s * s));
     for (int i = 0; i < count; ++i) {
         const QPointF c(rng.range(0, w), rng.range(0, h));
@@ -211,8 +210,8 @@ QImage Geometric(int w, int h) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const QColor cols[] = {QColor(0xE0, 0x7A, 0x5F), QColor(0x3D, 0x40, 0x5B),
-                           QColor(0x81, 0xB2, 0x9A), QColor(0xF2, 0xCC, 0x8F)};
+    const QColor cols[] = {QColor(0xE0, 0x7A, 0x5F), QColor(0x3D, 0x40, 0x5B), QColor(0x81, 0xB2, 0x9A),
+                           QColor(0xF2, 0xCC, 0x8F)};
     const double cell = std::min(w, h) / 5.0;
     Rng rng(101);
     for (double y = 0; y < h; y += cell)
@@ -221,8 +220,8 @@ QImage Geometric(int w, int h) {
             p.setBrush(cols[rng.below(4)]);
             switch (rng.below(4)) {
             case 0:
-                p.drawPie(QRectF(x - cell, y - cell, 2 * cell, 2 * cell).translated(
-                              rng.below(2) * cell, rng.below(2) * cell),
+                p.drawPie(QRectF(x - cell, y - cell, 2 * cell, 2 * cell)
+                              .translated(rng.below(2) * cell, rng.below(2) * cell),
                           0, 360 * 16);
                 break;
             case 1:
@@ -272,29 +271,27 @@ QImage Stripes(int w, int h) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const QColor cols[] = {QColor(0xF2, 0x8F, 0x3B), QColor(0xC8, 0x55, 0x3D),
-                           QColor(0x58, 0x8B, 0x8B), QColor(0xFF, 0xD5, 0x80)};
+    const QColor cols[] = {QColor(0xF2, 0x8F, 0x3B), QColor(0xC8, 0x55, 0x3D), QColor(0x58, 0x8B, 0x8B),
+                           QColor(0xFF, 0xD5, 0x80)};
     const double band = std::min(w, h) / 14.0;
     p.rotate(-30);
     for (int i = -40; i < 40; ++i) {
-        if (i % 5 == 4)
-            continue;
+        if (i % 5 == 4) continue;
         p.setBrush(cols[(i + 40) % 4]);
         p.drawRect(QRectF(-2.0 * (w + h), i * band * 1.15, 4.0 * (w + h), band));
     }
     return img;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<CanvasDesign>& Canvas_Designs() {
     static const std::vector<CanvasDesign> d = {
-        {"dawn", Dawn},           {"aurora", Aurora}, {"mist", Mist},
-        {"paper", Paper},         {"wood", Wood},     {"marble", Marble},
-        {"starfield", Starfield}, {"bokeh", Bokeh},   {"geometric", Geometric},
-        {"prism", Prism},         {"stripes", Stripes},
+        {"dawn", Dawn},           {"aurora", Aurora}, {"mist", Mist},           {"paper", Paper},
+        {"wood", Wood},           {"marble", Marble}, {"starfield", Starfield}, {"bokeh", Bokeh},
+        {"geometric", Geometric}, {"prism", Prism},   {"stripes", Stripes},
     };
     return d;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -13,4 +13,4 @@ struct CanvasDesign {
 
 const std::vector<CanvasDesign>& Canvas_Designs();
 
-}  // namespace artgen
+} // namespace artgen

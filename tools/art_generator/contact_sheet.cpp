@@ -7,8 +7,7 @@
 namespace artgen {
 
 QImage Contact_Sheet(const std::vector<Preview>& previews, int cell) {
-    if (previews.empty())
-        return {};
+    if (previews.empty()) return {};
     const int n = int(previews.size());
     const int cols = std::max(1, std::min(n, 1400 / (cell + 12)));
     const int rows = (n + cols - 1) / cols;
@@ -26,10 +25,9 @@ QImage Contact_Sheet(const std::vector<Preview>& previews, int cell) {
                            ((x + y) / 8) % 2 ? QColor(0xD8, 0xDC, 0xE1) : QColor(0xFF, 0xFF, 0xFF));
         const QImage& img = previews[size_t(i)].image;
         QSize s = img.size();
-        if (s.width() > cell || s.height() > cell)
-            s.scale(cell, cell, Qt::KeepAspectRatio);
-        const QRect dst(box.left() + (cell - s.width()) / 2, box.top() + (cell - s.height()) / 2,
-                        s.width(), s.height());
+        if (s.width() > cell || s.height() > cell) s.scale(cell, cell, Qt::KeepAspectRatio);
+        const QRect dst(box.left() + (cell - s.width()) / 2, box.top() + (cell - s.height()) / 2, s.width(),
+                        s.height());
         p.drawImage(dst, img);
         p.setFont(Ui_Font(11));
         p.setPen(ink::text);
@@ -39,4 +37,4 @@ QImage Contact_Sheet(const std::vector<Preview>& previews, int cell) {
     return sheet;
 }
 
-}  // namespace artgen
+} // namespace artgen

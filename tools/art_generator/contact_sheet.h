@@ -11,4 +11,4 @@ namespace artgen {
 // checkerboard that shows transparency). Null when there is nothing to show.
 QImage Contact_Sheet(const std::vector<Preview>& previews, int cell);
 
-}  // namespace artgen
+} // namespace artgen

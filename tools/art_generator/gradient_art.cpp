@@ -15,7 +15,7 @@ namespace {
 struct GradientDef {
     const char* name;
     int bands;
-    std::vector<QRgb> stops;  // evenly spaced
+    std::vector<QRgb> stops; // evenly spaced
 };
 
 const std::vector<GradientDef>& Gradient_Defs() {
@@ -36,10 +36,8 @@ const std::vector<GradientDef>& Gradient_Defs() {
         {"gold", 16, {0xFF7A5A12, 0xFFF7D774, 0xFFB8860B, 0xFFFFF1B5}},
         {"silver", 16, {0xFF8C939B, 0xFFF4F6F8, 0xFFA3ABB4, 0xFFE9ECEF}},
         {"copper", 16, {0xFF6E3B1E, 0xFFE0A070, 0xFF9A5630, 0xFFF3C9A5}},
-        {"rainbow", 28, {0xFFFF3B30, 0xFFFF9500, 0xFFFFCC00, 0xFF34C759, 0xFF32ADE6, 0xFF5856D6,
-                         0xFFAF52DE}},
-        {"pastel rainbow", 28, {0xFFFFB3BA, 0xFFFFDFBA, 0xFFFFFFBA, 0xFFBAFFC9, 0xFFBAE1FF,
-                                0xFFD7BAFF}},
+        {"rainbow", 28, {0xFFFF3B30, 0xFFFF9500, 0xFFFFCC00, 0xFF34C759, 0xFF32ADE6, 0xFF5856D6, 0xFFAF52DE}},
+        {"pastel rainbow", 28, {0xFFFFB3BA, 0xFFFFDFBA, 0xFFFFFFBA, 0xFFBAFFC9, 0xFFBAE1FF, 0xFFD7BAFF}},
         {"night sky", 16, {0xFF000428, 0xFF004E92}},
         {"aurora", 20, {0xFF00C9A7, 0xFF4D8076, 0xFF845EC2, 0xFF2C73D2}},
         {"candy", 16, {0xFFFF9A9E, 0xFFFECFEF, 0xFFA18CD1}},
@@ -87,13 +85,12 @@ QImage Strip(const std::vector<QRgb>& bands) {
     QPainter p(&img);
     QLinearGradient g(0, 0, img.width(), 0);
     for (size_t i = 0; i < bands.size(); ++i)
-        g.setColorAt(bands.size() > 1 ? double(i) / double(bands.size() - 1) : 0.0,
-                     QColor(bands[i]));
+        g.setColorAt(bands.size() > 1 ? double(i) / double(bands.size() - 1) : 0.0, QColor(bands[i]));
     p.fillRect(img.rect(), g);
     return img;
 }
 
-}  // namespace
+} // namespace
 
 void Add_Gradients(ArtBuild& b) {
     int16_t id = 1;
@@ -112,4 +109,4 @@ void Add_Gradients(ArtBuild& b) {
     }
 }
 
-}  // namespace artgen
+} // namespace artgen

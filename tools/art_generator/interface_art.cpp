@@ -55,12 +55,11 @@ struct LangName {
 // Names of the languages as their speakers write them (Latin or Greek script; the CJK languages
 // by their English names, as the art's font has no CJK glyphs).
 const LangName kLanguages[18] = {
-    {"EN", "English"},       {"CS", "Čeština"},    {"DA", "Dansk"},
-    {"DE", "Deutsch"},       {"ES", "Español"},    {"FR", "Français"},
-    {"IT", "Italiano"},      {"HU", "Magyar"},     {"NL", "Nederlands"},
-    {"NO", "Norsk"},         {"PL", "Polski"},     {"PT", "Português"},
-    {"FI", "Suomi"},         {"SV", "Svenska"},    {"TR", "Türkçe"},
-    {"ZH", "Chinese (Trad.)"}, {"ZH", "Chinese (Simp.)"}, {"JA", "Japanese"},
+    {"EN", "English"},         {"CS", "Čeština"},  {"DA", "Dansk"},    {"DE", "Deutsch"},
+    {"ES", "Español"},         {"FR", "Français"}, {"IT", "Italiano"}, {"HU", "Magyar"},
+    {"NL", "Nederlands"},      {"NO", "Norsk"},    {"PL", "Polski"},   {"PT", "Português"},
+    {"FI", "Suomi"},           {"SV", "Svenska"},  {"TR", "Türkçe"},   {"ZH", "Chinese (Trad.)"},
+    {"ZH", "Chinese (Simp.)"}, {"JA", "Japanese"},
 };
 
 void Language_Cell(QPainter& p, const QRectF& r, const LangName& lang, bool hilite) {
@@ -75,8 +74,8 @@ void Language_Cell(QPainter& p, const QRectF& r, const LangName& lang, bool hili
     p.save();
     p.setFont(Ui_Font(15));
     p.setPen(hilite ? Qt::white : ink::text);
-    p.drawText(QRectF(r.left() + 42, r.top(), r.width() - 48, r.height()),
-               Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(lang.name));
+    p.drawText(QRectF(r.left() + 42, r.top(), r.width() - 48, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               QString::fromUtf8(lang.name));
     p.restore();
 }
 
@@ -101,12 +100,12 @@ void Phase_Icon(QPainter& p, int phase, QPointF c, const QColor& fg) {
     p.setPen(QPen(fg, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     switch (phase) {
-    case 0:  // preview: a sheet with two labels
+    case 0: // preview: a sheet with two labels
         p.drawRoundedRect(QRectF(2, 0.5, 12, 15), 1.5, 1.5);
         p.drawEllipse(QRectF(4.5, 2.5, 7, 5));
         p.drawEllipse(QRectF(4.5, 8.5, 7, 5));
         break;
-    case 1: {  // paint: a brush
+    case 1: { // paint: a brush
         p.drawLine(QPointF(14, 2), QPointF(7, 9));
         QPainterPath tip;
         tip.moveTo(7, 9);
@@ -116,12 +115,12 @@ void Phase_Icon(QPainter& p, int phase, QPointF c, const QColor& fg) {
         p.drawPath(tip);
         break;
     }
-    case 2:  // canvas: a framed landscape
+    case 2: // canvas: a framed landscape
         p.drawRoundedRect(QRectF(1, 2, 14, 12), 1.5, 1.5);
-        p.drawPolyline(QPolygonF({QPointF(2, 12), QPointF(6, 7), QPointF(9, 10), QPointF(11, 8),
-                                  QPointF(14, 11)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(2, 12), QPointF(6, 7), QPointF(9, 10), QPointF(11, 8), QPointF(14, 11)}));
         break;
-    case 3: {  // symbols: a star
+    case 3: { // symbols: a star
         QPainterPath star;
         for (int i = 0; i < 10; ++i) {
             const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? 3.2 : 7.5;
@@ -132,21 +131,21 @@ void Phase_Icon(QPainter& p, int phase, QPointF c, const QColor& fg) {
         p.drawPath(star);
         break;
     }
-    case 4:  // photos: a camera
+    case 4: // photos: a camera
         p.drawRoundedRect(QRectF(1, 4, 14, 10), 2, 2);
         p.drawEllipse(QRectF(5, 6, 6, 6));
         p.drawLine(QPointF(5, 4), QPointF(6.5, 2));
         p.drawLine(QPointF(6.5, 2), QPointF(9.5, 2));
         p.drawLine(QPointF(9.5, 2), QPointF(11, 4));
         break;
-    case 5:  // grid
+    case 5: // grid
         p.drawRect(QRectF(1.5, 1.5, 13, 13));
         p.drawLine(QPointF(6, 1.5), QPointF(6, 14.5));
         p.drawLine(QPointF(10.5, 1.5), QPointF(10.5, 14.5));
         p.drawLine(QPointF(1.5, 6), QPointF(14.5, 6));
         p.drawLine(QPointF(1.5, 10.5), QPointF(14.5, 10.5));
         break;
-    case 6:  // text
+    case 6: // text
         p.setPen(QPen(fg, 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(2, 2.5), QPointF(14, 2.5));
         p.drawLine(QPointF(8, 2.5), QPointF(8, 14));
@@ -173,12 +172,11 @@ void Phase_Tab(QPainter& p, const QRectF& r, int phase, const char* label, bool 
     const QColor fg = current ? Qt::white : ink::text;
     if (face.height() > 40) {
         Phase_Icon(p, phase, QPointF(face.center().x(), face.top() + 18), fg);
-        Centred_Text(p, QRectF(face.left(), face.top() + 30, face.width(), 20), label,
-                     Ui_Font(12, true), fg);
+        Centred_Text(p, QRectF(face.left(), face.top() + 30, face.width(), 20), label, Ui_Font(12, true), fg);
     } else {
         Phase_Icon(p, phase, QPointF(face.left() + 15, face.center().y()), fg);
-        Centred_Text(p, QRectF(face.left() + 24, face.top(), face.width() - 27, face.height()),
-                     label, Ui_Font(12, true), fg);
+        Centred_Text(p, QRectF(face.left() + 24, face.top(), face.width() - 27, face.height()), label,
+                     Ui_Font(12, true), fg);
     }
 }
 
@@ -203,8 +201,7 @@ QImage Phases() {
         Phase_Tab(p, R(t.id), t.phase, t.label, false);
         Phase_Tab(p, R(t.id).translated(0, PHASE_CURRENT_DV), t.phase, t.label, true);
     }
-    for (auto [id, current] : {std::pair{ART_UNIT_NUMBER, false},
-                               std::pair{ART_UNIT_NUMBER_CURRENT, true}}) {
+    for (auto [id, current] : {std::pair{ART_UNIT_NUMBER, false}, std::pair{ART_UNIT_NUMBER_CURRENT, true}}) {
         const QRectF r = R(id);
         Button_Face(p, r.adjusted(1, 1, -1, -1), current ? Look::Hilite : Look::Plain, 6);
         p.save();
@@ -231,13 +228,12 @@ QImage Tile(a_interface_pixt which) {
         p.fillRect(QRectF(0, 15, 16, 1), QColor(0xC4, 0xD9, 0xF2));
     } else {
         // Diagonal stripes that meet across tile edges.
-        const QColor stripe = which == PIXT_LIGHT_STRIPE ? QColor(0xEA, 0xEE, 0xF2)
-                                                         : QColor(0xCC, 0xD3, 0xDB);
+        const QColor stripe =
+            which == PIXT_LIGHT_STRIPE ? QColor(0xEA, 0xEE, 0xF2) : QColor(0xCC, 0xD3, 0xDB);
         p.setRenderHint(QPainter::Antialiasing, false);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                if ((x + y) % 8 < 2)
-                    img.setPixelColor(x, y, stripe);
+                if ((x + y) % 8 < 2) img.setPixelColor(x, y, stripe);
     }
     return img;
 }
@@ -246,9 +242,8 @@ QImage Tile(a_interface_pixt which) {
 void Disc(QPainter& p, QPointF c, double r) {
     p.save();
     QConicalGradient sheen(c, 30);
-    const QColor stops[] = {QColor(0xE8, 0xEE, 0xF6), QColor(0xB9, 0xD7, 0xF5),
-                            QColor(0xF4, 0xD7, 0xF0), QColor(0xD0, 0xF2, 0xE4),
-                            QColor(0xE8, 0xEE, 0xF6)};
+    const QColor stops[] = {QColor(0xE8, 0xEE, 0xF6), QColor(0xB9, 0xD7, 0xF5), QColor(0xF4, 0xD7, 0xF0),
+                            QColor(0xD0, 0xF2, 0xE4), QColor(0xE8, 0xEE, 0xF6)};
     for (int i = 0; i < 5; ++i)
         sheen.setColorAt(i / 4.0, stops[i]);
     p.setPen(QPen(QColor(255, 255, 255, 160), 1.2));
@@ -292,7 +287,7 @@ QImage About() {
     return img;
 }
 
-}  // namespace
+} // namespace
 
 QImage Interface_Picture(int16_t number) {
     switch (number) {
@@ -315,4 +310,4 @@ QImage Interface_Picture(int16_t number) {
     }
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -13,4 +13,4 @@ QImage Interface_Picture(int16_t number);
 // Picture 139, the control artwork.
 QImage Controls_Picture();
 
-}  // namespace artgen
+} // namespace artgen

@@ -20,7 +20,6 @@ QRectF R(a_artwork_id id) {
     return QRectF(a.left, a.top, a.width, a.height);
 }
 
-
 void Round_Button(QPainter& p, const QRectF& r, bool plus, bool big, bool pressed) {
     const double d = std::min(r.width(), r.height()) - 2;
     const QRectF c(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
@@ -40,13 +39,11 @@ void Round_Button(QPainter& p, const QRectF& r, bool plus, bool big, bool presse
         for (double off : {-a * 0.45, a * 0.45}) {
             p.drawLine(QPointF(m.x() - a * 0.45 + off, m.y()), QPointF(m.x() + a * 0.45 + off, m.y()));
             if (plus)
-                p.drawLine(QPointF(m.x() + off, m.y() - a * 0.45),
-                           QPointF(m.x() + off, m.y() + a * 0.45));
+                p.drawLine(QPointF(m.x() + off, m.y() - a * 0.45), QPointF(m.x() + off, m.y() + a * 0.45));
         }
     } else {
         p.drawLine(QPointF(m.x() - a, m.y()), QPointF(m.x() + a, m.y()));
-        if (plus)
-            p.drawLine(QPointF(m.x(), m.y() - a), QPointF(m.x(), m.y() + a));
+        if (plus) p.drawLine(QPointF(m.x(), m.y() - a), QPointF(m.x(), m.y() + a));
     }
     p.restore();
 }
@@ -86,8 +83,8 @@ void Reset_Pill(QPainter& p, const QRectF& r, bool pressed) {
     p.setBrush(fg);
     p.drawPath(head);
     p.restore();
-    Centred_Text(p, QRectF(r.left() + 18, r.top(), r.width() - 20, r.height()), "reset",
-                 Ui_Font(10, true), fg);
+    Centred_Text(p, QRectF(r.left() + 18, r.top(), r.width() - 20, r.height()), "reset", Ui_Font(10, true),
+                 fg);
 }
 
 void Checkbox(QPainter& p, const QRectF& r, bool printed, bool current, double box) {
@@ -99,8 +96,7 @@ void Checkbox(QPainter& p, const QRectF& r, bool printed, bool current, double b
         p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), r.height() / 2 - 2, r.height() / 2 - 2);
         p.restore();
     }
-    const QRectF sq(r.left() + (r.height() - box) / 2 + 2, r.top() + (r.height() - box) / 2, box,
-                    box);
+    const QRectF sq(r.left() + (r.height() - box) / 2 + 2, r.top() + (r.height() - box) / 2, box, box);
     p.save();
     p.setPen(QPen(printed ? ink::accent_dark : ink::line, 1.2));
     p.setBrush(printed ? ink::accent : QColor(0xFB, 0xFC, 0xFD));
@@ -126,16 +122,13 @@ void Color_Disc(QImage& img, const QRectF& r) {
             const double dx = x + 0.5 - cx, dy = cy - (y + 0.5);
             const double d = std::sqrt(dx * dx + dy * dy);
             const double cover = std::clamp(74.5 - d, 0.0, 1.0);
-            if (cover <= 0)
-                continue;
+            if (cover <= 0) continue;
             double hue = std::atan2(dy, dx) * 180 / M_PI;
-            if (hue < 0)
-                hue += 360;
+            if (hue < 0) hue += 360;
             const double sat = std::min(1.0, d / 72.0);
             QColor c = QColor::fromHsvF(float(hue / 360.0), float(sat), 1.0f);
             // A thin darker rim gives the disc an edge on light backgrounds.
-            if (d > 72.5)
-                c = c.darker(112);
+            if (d > 72.5) c = c.darker(112);
             c.setAlphaF(float(cover));
             img.setPixelColor(x, y, c);
         }
@@ -243,10 +236,10 @@ QImage Controls() {
     return img;
 }
 
-}  // namespace
+} // namespace
 
 QImage Controls_Picture() {
     return Controls();
 }
 
-}  // namespace artgen
+} // namespace artgen

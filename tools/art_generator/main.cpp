@@ -26,8 +26,7 @@ bool Write_Atomically(const std::string& path, const artgen::Bytes& bytes) {
         if (!out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())))
             return false;
         out.flush();
-        if (!out)
-            return false;
+        if (!out) return false;
     }
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
@@ -37,7 +36,7 @@ int Usage() {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     std::string out, sheets;
@@ -53,8 +52,7 @@ int main(int argc, char** argv) {
         else
             return Usage();
     }
-    if (out.empty())
-        return Usage();
+    if (out.empty()) return Usage();
 
     // Drawing needs fonts but never a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -68,8 +66,7 @@ int main(int argc, char** argv) {
     build.verbose = verbose;
     artgen::Build_All(build);
     const artgen::Bytes bytes = build.file.build();
-    if (bytes.empty())
-        build.errors.push_back("the art file cannot be laid out");
+    if (bytes.empty()) build.errors.push_back("the art file cannot be laid out");
     for (const std::string& e : artgen::Verify_Art_File(bytes, build.file))
         build.errors.push_back(e);
     if (!build.errors.empty()) {
@@ -86,8 +83,7 @@ int main(int argc, char** argv) {
         for (const auto& [cls, previews] : build.previews) {
             const int cell = cls == artgen::CLASS_INTERFACE ? 360 : cls == 1 ? 200 : 112;
             const QImage sheet = artgen::Contact_Sheet(previews, cell);
-            const QString name = QString::fromStdString(sheets) +
-                                 QString("/sheet-class-%1.png").arg(cls);
+            const QString name = QString::fromStdString(sheets) + QString("/sheet-class-%1.png").arg(cls);
             if (cls == artgen::CLASS_INTERFACE)
                 for (const artgen::Preview& pv : previews)
                     pv.image.save(QString::fromStdString(sheets) +

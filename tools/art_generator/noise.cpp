@@ -17,7 +17,7 @@ double Smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
-}  // namespace
+} // namespace
 
 double Value_Noise(double x, double y, uint32_t seed) {
     const double fx = std::floor(x), fy = std::floor(y);
@@ -40,4 +40,4 @@ double Fbm(double x, double y, int octaves, uint32_t seed) {
     return sum / total;
 }
 
-}  // namespace artgen
+} // namespace artgen

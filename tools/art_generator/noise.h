@@ -6,7 +6,7 @@
 namespace artgen {
 
 class Rng {
-public:
+  public:
     explicit Rng(uint32_t seed) : s_(seed * 2654435761u + 0x9E3779B9u) {}
     uint32_t next() {
         s_ ^= s_ << 13;
@@ -14,11 +14,11 @@ public:
         s_ ^= s_ << 5;
         return s_;
     }
-    double unit() { return (next() >> 8) / double(1 << 24); }  // [0, 1)
+    double unit() { return (next() >> 8) / double(1 << 24); } // [0, 1)
     double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
     int below(int n) { return int(next() % uint32_t(n)); }
 
-private:
+  private:
     uint32_t s_;
 };
 
@@ -27,4 +27,4 @@ double Value_Noise(double x, double y, uint32_t seed);
 // Sum of `octaves` noise layers, each twice the frequency and half the weight; in [0, 1].
 double Fbm(double x, double y, int octaves, uint32_t seed);
 
-}  // namespace artgen
+} // namespace artgen

@@ -162,7 +162,8 @@ void Argyle(QPainter& p, double s, const Colors& c) {
 
 void Crosses(QPainter& p, double s, const Colors& c) {
     p.setPen(Qt::NoPen);
-    for (auto [m, col] : {std::pair{QPointF(s / 4, s / 4), c.a}, std::pair{QPointF(3 * s / 4, 3 * s / 4), c.b}}) {
+    for (auto [m, col] :
+         {std::pair{QPointF(s / 4, s / 4), c.a}, std::pair{QPointF(3 * s / 4, 3 * s / 4), c.b}}) {
         p.setBrush(col);
         p.drawRect(QRectF(m.x() - s / 16, m.y() - s / 6, s / 8, s / 3));
         p.drawRect(QRectF(m.x() - s / 6, m.y() - s / 16, s / 3, s / 8));
@@ -235,13 +236,26 @@ struct MotifDef {
 };
 
 const MotifDef kMotifs[] = {
-    {"dots", Dots, 32},          {"checks", Checks, 32},       {"diagonal", Diagonal, 32},
-    {"pinstripe", Pinstripe, 24}, {"gingham", Gingham, 32},    {"plaid", Plaid, 48},
-    {"herringbone", Herringbone, 32}, {"bricks", Bricks, 32},  {"honeycomb", Honeycomb, 48},
-    {"scales", Scales, 32},      {"waves", Waves, 48},         {"zigzag", Zigzag, 32},
-    {"triangles", Triangles, 32}, {"argyle", Argyle, 48},      {"crosses", Crosses, 32},
-    {"stars", Stars, 40},        {"hearts", Hearts, 40},       {"rings", Rings, 40},
-    {"quatrefoil", Quatrefoil, 40}, {"basketweave", Basketweave, 48},
+    {"dots", Dots, 32},
+    {"checks", Checks, 32},
+    {"diagonal", Diagonal, 32},
+    {"pinstripe", Pinstripe, 24},
+    {"gingham", Gingham, 32},
+    {"plaid", Plaid, 48},
+    {"herringbone", Herringbone, 32},
+    {"bricks", Bricks, 32},
+    {"honeycomb", Honeycomb, 48},
+    {"scales", Scales, 32},
+    {"waves", Waves, 48},
+    {"zigzag", Zigzag, 32},
+    {"triangles", Triangles, 32},
+    {"argyle", Argyle, 48},
+    {"crosses", Crosses, 32},
+    {"stars", Stars, 40},
+    {"hearts", Hearts, 40},
+    {"rings", Rings, 40},
+    {"quatrefoil", Quatrefoil, 40},
+    {"basketweave", Basketweave, 48},
 };
 
 // The tile, drawn with its neighbours' overhang wrapped in so that it repeats seamlessly.
@@ -269,7 +283,7 @@ QImage Tiled_Preview(const QImage& tile) {
     return img;
 }
 
-}  // namespace
+} // namespace
 
 void Add_Patterns(ArtBuild& b) {
     int16_t item = 1;
@@ -277,13 +291,12 @@ void Add_Patterns(ArtBuild& b) {
         for (size_t i = 0; i < std::size(kMotifs); ++i) {
             const Colors& c = kWays[(i + size_t(way) * 2) % std::size(kWays)];
             const QImage tile = Tile(kMotifs[i], c);
-            const Encoding enc = item % 3 == 0 ? Encoding::None
+            const Encoding enc = item % 3 == 0   ? Encoding::None
                                  : item % 3 == 1 ? Encoding::PackBits
                                                  : Encoding::LZW;
-            b.picture(Key{CLASS_PATTERN, 0, item, 0}, Raster32_Opaque(tile), enc, 0,
-                      Tiled_Preview(tile));
+            b.picture(Key{CLASS_PATTERN, 0, item, 0}, Raster32_Opaque(tile), enc, 0, Tiled_Preview(tile));
             ++item;
         }
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -24,12 +24,10 @@ void PackBits_Piece(const uint8_t* p, size_t n, Bytes& out) {
         // Literal: up to 128 bytes, ending before the next run of three.
         size_t j = i;
         while (j < n && j - i < 128) {
-            if (j + 2 < n && p[j] == p[j + 1] && p[j] == p[j + 2])
-                break;
+            if (j + 2 < n && p[j] == p[j + 1] && p[j] == p[j + 2]) break;
             ++j;
         }
-        if (j == i)
-            j = i + 1;
+        if (j == i) j = i + 1;
         out.push_back(uint8_t(j - i - 1));
         out.insert(out.end(), p + i, p + j);
         i = j;
@@ -38,7 +36,7 @@ void PackBits_Piece(const uint8_t* p, size_t n, Bytes& out) {
 
 // Writes codes most significant bit first.
 class BitWriter {
-public:
+  public:
     explicit BitWriter(Bytes& out) : out_(out) {}
     void put(uint32_t code, int width) {
         acc_ = (acc_ << width) | code;
@@ -50,13 +48,12 @@ public:
         acc_ &= (1u << bits_) - 1;
     }
     void flush() {
-        if (bits_ > 0)
-            out_.push_back(uint8_t(acc_ << (8 - bits_)));
+        if (bits_ > 0) out_.push_back(uint8_t(acc_ << (8 - bits_)));
         bits_ = 0;
         acc_ = 0;
     }
 
-private:
+  private:
     Bytes& out_;
     uint32_t acc_ = 0;
     int bits_ = 0;
@@ -76,13 +73,12 @@ struct DecoderWidth {
             return;
         }
         ++next_free;
-        if (next_free == (1u << width) && width < 12)
-            ++width;
+        if (next_free == (1u << width) && width < 12) ++width;
     }
     void reset() { *this = DecoderWidth{}; }
 };
 
-}  // namespace
+} // namespace
 
 Bytes PackBits_Encode(const Bytes& in) {
     Bytes out;
@@ -142,4 +138,4 @@ Bytes LZW_Encode(const Bytes& in, int clear_every) {
     return out;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -18,4 +18,4 @@ Bytes PackBits_Encode(const Bytes& in);
 // give tests short streams that contain a clear code).
 Bytes LZW_Encode(const Bytes& in, int clear_every = 0);
 
-}  // namespace artgen
+} // namespace artgen

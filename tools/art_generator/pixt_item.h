@@ -14,8 +14,8 @@ constexpr uint8_t FLAG_TRANSPARENT = 1 << 1;
 constexpr uint8_t FLAG_PACKBITS = 1 << 2;
 constexpr uint8_t FLAG_LZW = 1 << 4;
 constexpr uint8_t FLAG_JPEG = 1 << 5;
-constexpr uint8_t FLAG_GRAY = 1 << 6;   // 8-bit index i shows gray 255 − i
-constexpr uint8_t FLAG_GRAY2 = 1 << 7;  // 8-bit index i shows gray i
+constexpr uint8_t FLAG_GRAY = 1 << 6;  // 8-bit index i shows gray 255 − i
+constexpr uint8_t FLAG_GRAY2 = 1 << 7; // 8-bit index i shows gray i
 
 // Expanded pixels as stored: `height` rows of `rowbytes` bytes; 8-bit indexes, 16-bit big-endian
 // x555 values, or 32-bit alpha, red, green, blue.
@@ -37,4 +37,4 @@ Bytes Pixt_Item_JPEG(int width, int height, const Bytes& jpeg, uint8_t flags);
 // triples 0 and 255 trade places. Empty unless there are 256 colours.
 Bytes Palette_Item(const std::vector<uint32_t>& rgb);
 
-}  // namespace artgen
+} // namespace artgen

@@ -11,7 +11,7 @@ QImage Argb(const QImage& img) {
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-}  // namespace
+} // namespace
 
 Raster Raster32_Art(const QImage& src) {
     const QImage img = Argb(src);
@@ -41,8 +41,7 @@ Raster Raster32_Opaque(const QImage& src) {
         const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < r.width; ++x) {
             const QRgb p = row[x];
-            r.bits.insert(r.bits.end(),
-                          {255, uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))});
+            r.bits.insert(r.bits.end(), {255, uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))});
         }
     }
     return r;
@@ -83,7 +82,7 @@ Raster Raster8_Coverage(const QImage& src) {
 namespace {
 
 struct Box {
-    std::vector<uint32_t> px;  // 0x00RRGGBB
+    std::vector<uint32_t> px; // 0x00RRGGBB
 };
 
 // Splits the box with the widest channel range at its median until there are n boxes.
@@ -116,8 +115,7 @@ std::vector<QRgb> Median_Cut(std::vector<uint32_t> all, size_t n) {
                 pick_channel = ch;
             }
         }
-        if (pick < 0)
-            break;
+        if (pick < 0) break;
         auto& v = boxes[size_t(pick)].px;
         const int shift = 16 - 8 * pick_channel;
         std::stable_sort(v.begin(), v.end(), [shift](uint32_t a, uint32_t b) {
@@ -139,7 +137,7 @@ std::vector<QRgb> Median_Cut(std::vector<uint32_t> all, size_t n) {
     return pal;
 }
 
-}  // namespace
+} // namespace
 
 Raster Raster8_Palette(const QImage& src, std::vector<QRgb>& palette) {
     const QImage img = Argb(src);
@@ -217,4 +215,4 @@ QImage Raster_To_Image(const Raster& r, const std::vector<QRgb>* palette, bool g
     return img;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -34,4 +34,4 @@ Bytes Jpeg_Bytes(const QImage& img, int quality);
 // The decoded colours of a stored raster, for contact sheets (gray flag: index i = 255 − i).
 QImage Raster_To_Image(const Raster& r, const std::vector<QRgb>* palette, bool gray);
 
-}  // namespace artgen
+} // namespace artgen

@@ -11,14 +11,14 @@ constexpr uint32_t kRate = 22050;
 
 // One voice of a sound: a sine sweep from f0 to f1 Hz with an attack and an exponential decay.
 struct Voice {
-    double start_ms, length_ms, f0, f1, gain, decay;  // decay: 1/e time in ms
+    double start_ms, length_ms, f0, f1, gain, decay; // decay: 1/e time in ms
 };
 
 struct Recipe {
     int16_t id;
     const char* purpose;
     std::vector<Voice> voices;
-    double noise_ms;  // a short filtered click at the start (0: none)
+    double noise_ms; // a short filtered click at the start (0: none)
 };
 
 const std::vector<Recipe>& Recipes() {
@@ -44,7 +44,7 @@ const std::vector<Recipe>& Recipes() {
     return r;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<SoundDef>& Sound_Defs() {
     static const std::vector<SoundDef> defs = [] {
@@ -71,8 +71,8 @@ Bytes Wave_Image(const std::vector<int16_t>& samples, uint32_t rate) {
     le32(36 + data);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     le32(16);
-    le16(1);  // PCM
-    le16(1);  // mono
+    le16(1); // PCM
+    le16(1); // mono
     le32(rate);
     le32(rate * 2);
     le16(2);
@@ -87,8 +87,7 @@ Bytes Wave_Image(const std::vector<int16_t>& samples, uint32_t rate) {
 Bytes Sound_Wave(int16_t id) {
     const auto& all = Recipes();
     auto it = std::find_if(all.begin(), all.end(), [&](const Recipe& r) { return r.id == id; });
-    if (it == all.end())
-        return {};
+    if (it == all.end()) return {};
     double end_ms = 0;
     for (const Voice& v : it->voices)
         end_ms = std::max(end_ms, v.start_ms + v.length_ms);
@@ -124,4 +123,4 @@ Bytes Sound_Wave(int16_t id) {
     return Wave_Image(pcm, kRate);
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -23,4 +23,4 @@ Bytes Sound_Wave(int16_t id);
 // A WAVE image of 16-bit mono PCM samples.
 Bytes Wave_Image(const std::vector<int16_t>& samples, uint32_t rate);
 
-}  // namespace artgen
+} // namespace artgen

@@ -20,24 +20,22 @@ struct Way {
 };
 
 const Way kWays[] = {
-    {0xFFFF9A8B, 0xFFE8505B, 0xFF9E2A3A},  // coral
-    {0xFFFFE07A, 0xFFF5A623, 0xFFA86412},  // sunny
-    {0xFF8EC5FC, 0xFF3B7DD8, 0xFF1D4A8F},  // ocean
-    {0xFFB8E994, 0xFF4CAF50, 0xFF2E6B30},  // leaf
+    {0xFFFF9A8B, 0xFFE8505B, 0xFF9E2A3A}, // coral
+    {0xFFFFE07A, 0xFFF5A623, 0xFFA86412}, // sunny
+    {0xFF8EC5FC, 0xFF3B7DD8, 0xFF1D4A8F}, // ocean
+    {0xFFB8E994, 0xFF4CAF50, 0xFF2E6B30}, // leaf
 };
 
 const char* const kStampShapes[] = {
-    "heart", "star",   "flower",   "leaf",   "butterfly", "balloon", "sun",  "cloud",
-    "moon",  "snowflake", "gift",  "cake",   "fir tree",  "paw",     "sparkle", "bell",
-    "candle", "burst",  "tree",    "lightning",
+    "heart", "star", "flower",   "leaf", "butterfly", "balloon", "sun",    "cloud", "moon", "snowflake",
+    "gift",  "cake", "fir tree", "paw",  "sparkle",   "bell",    "candle", "burst", "tree", "lightning",
 };
 
 constexpr int kStamp = 112;
 
 const SymbolShape* Find_Shape(const char* name) {
     for (const SymbolShape& s : Symbol_Shapes())
-        if (std::strcmp(s.name, name) == 0)
-            return &s;
+        if (std::strcmp(s.name, name) == 0) return &s;
     return nullptr;
 }
 
@@ -56,8 +54,7 @@ int Lerp(int a, int b, double t) {
 }
 
 QRgb Mix(QRgb a, QRgb b, double t) {
-    return qRgb(Lerp(qRed(a), qRed(b), t), Lerp(qGreen(a), qGreen(b), t),
-                Lerp(qBlue(a), qBlue(b), t));
+    return qRgb(Lerp(qRed(a), qRed(b), t), Lerp(qGreen(a), qGreen(b), t), Lerp(qBlue(a), qBlue(b), t));
 }
 
 QImage Sticker(const QImage& cover, const Way& w) {
@@ -72,8 +69,7 @@ QImage Sticker(const QImage& cover, const Way& w) {
             int m = 255;
             for (int dy = -2; dy <= 2; ++dy)
                 for (int dx = -2; dx <= 2; ++dx) {
-                    if (dx * dx + dy * dy > 6)
-                        continue;
+                    if (dx * dx + dy * dy > 6) continue;
                     const int xx = x + dx, yy = y + dy;
                     m = std::min(m, xx < 0 || yy < 0 || xx >= n || yy >= n ? 0 : a[size_t(yy * n + xx)]);
                 }
@@ -102,7 +98,7 @@ QImage Bar_Preview(const QImage& stamp) {
     return img;
 }
 
-}  // namespace
+} // namespace
 
 void Add_Stamps(ArtBuild& b) {
     int16_t item = 1;
@@ -115,14 +111,14 @@ void Add_Stamps(ArtBuild& b) {
             }
             const QImage stamp = Sticker(Coverage(*s), w);
             const Encoding enc = item % 5 == 0 ? Encoding::None
-                                 : item % 2 ? Encoding::LZW
-                                            : Encoding::PackBits;
+                                 : item % 2    ? Encoding::LZW
+                                               : Encoding::PackBits;
             b.picture(Key{CLASS_STAMP, 0, item, 0}, Raster32_Opaque(stamp), enc, 0, stamp);
             const QImage prev = Bar_Preview(stamp);
-            b.picture(Key{CLASS_STAMP_PREVIEW, 0, item, 0}, Raster32_Opaque(prev),
-                      Encoding::PackBits, 0, prev);
+            b.picture(Key{CLASS_STAMP_PREVIEW, 0, item, 0}, Raster32_Opaque(prev), Encoding::PackBits, 0,
+                      prev);
             ++item;
         }
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -43,8 +43,7 @@ QImage Crop(const QImage& img, int margin) {
                 b = std::max(b, y);
             }
     }
-    if (r < 0)
-        return {};
+    if (r < 0) return {};
     QImage out = Blank(r - l + 1 + 2 * margin, b - t + 1 + 2 * margin);
     QPainter p(&out);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -56,8 +55,7 @@ QImage Glyph_Symbol(uint32_t cp) {
     QPainterPath path;
     path.addText(0, 0, Ui_Font(200), QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1));
     const QRectF bb = path.boundingRect();
-    if (bb.isEmpty())
-        return {};
+    if (bb.isEmpty()) return {};
     const double k = (kBox - 16) / std::max(bb.width(), bb.height());
     QImage img = Blank(kBox, kBox);
     QPainter p;
@@ -88,7 +86,7 @@ bool In_Font(uint32_t cp) {
     return m.inFontUcs4(cp);
 }
 
-}  // namespace
+} // namespace
 
 void Add_Symbols(ArtBuild& b) {
     std::vector<QImage> pictures;
@@ -122,4 +120,4 @@ void Add_Symbols(ArtBuild& b) {
     }
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -37,4 +37,4 @@ inline QPainterPath Star_Path(QPointF c, double ro, double ri, int points, doubl
     return s;
 }
 
-}  // namespace artgen::shape_kit
+} // namespace artgen::shape_kit

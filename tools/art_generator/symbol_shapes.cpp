@@ -13,4 +13,4 @@ const std::vector<SymbolShape>& Symbol_Shapes() {
     return all;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -21,4 +21,4 @@ std::vector<SymbolShape> Media_Shapes();
 std::vector<SymbolShape> Nature_Shapes();
 std::vector<SymbolShape> Frame_Shapes();
 
-}  // namespace artgen
+} // namespace artgen

@@ -219,7 +219,7 @@ void Sparkle(QPainter& p) {
     p.drawPath(s);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<SymbolShape> Frame_Shapes() {
     return {
@@ -243,4 +243,4 @@ std::vector<SymbolShape> Frame_Shapes() {
     };
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -325,32 +325,22 @@ void Lens_Flare(QPainter& p) {
     Uncut(p);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<SymbolShape> Media_Shapes() {
     return {
-        {"disc", "computing", Disc},
-        {"floppy", "computing", Floppy},
-        {"monitor", "computing", Monitor},
-        {"laptop", "computing", Laptop},
-        {"mouse", "computing", Mouse},
-        {"globe", "computing", Globe},
-        {"headphones", "music", Headphones},
-        {"speaker", "music", Speaker},
-        {"microphone", "music", Microphone},
-        {"vinyl", "music", Vinyl},
-        {"cassette", "music", Cassette},
-        {"equaliser", "music", Equaliser},
-        {"piano", "music", Piano},
-        {"play", "film", Play},
-        {"film strip", "film", Film_Strip},
-        {"clapperboard", "film", Clapperboard},
-        {"film reel", "film", Film_Reel},
-        {"camera", "photo", Camera},
-        {"photo", "photo", Photo},
-        {"aperture", "photo", Aperture},
+        {"disc", "computing", Disc},         {"floppy", "computing", Floppy},
+        {"monitor", "computing", Monitor},   {"laptop", "computing", Laptop},
+        {"mouse", "computing", Mouse},       {"globe", "computing", Globe},
+        {"headphones", "music", Headphones}, {"speaker", "music", Speaker},
+        {"microphone", "music", Microphone}, {"vinyl", "music", Vinyl},
+        {"cassette", "music", Cassette},     {"equaliser", "music", Equaliser},
+        {"piano", "music", Piano},           {"play", "film", Play},
+        {"film strip", "film", Film_Strip},  {"clapperboard", "film", Clapperboard},
+        {"film reel", "film", Film_Reel},    {"camera", "photo", Camera},
+        {"photo", "photo", Photo},           {"aperture", "photo", Aperture},
         {"lens", "photo", Lens_Flare},
     };
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -37,8 +37,7 @@ void Tree(QPainter& p) {
     p.drawRect(QRectF(43, 80, 14, 14));
     Cut(p);
     for (auto c : {QPointF(42, 36), QPointF(60, 58), QPointF(36, 70), QPointF(66, 80)})
-        if (c.y() < 80)
-            p.drawEllipse(c, 3.2, 3.2);
+        if (c.y() < 80) p.drawEllipse(c, 3.2, 3.2);
     Uncut(p);
 }
 
@@ -365,7 +364,7 @@ void Snowflake(QPainter& p) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<SymbolShape> Nature_Shapes() {
     return {
@@ -394,4 +393,4 @@ std::vector<SymbolShape> Nature_Shapes() {
     };
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -17,7 +17,8 @@ struct a_row_checker {
 
     void Text_Field(const char* s, int cap, const char* what, bool allow_quote_free_only) {
         int n = 0;
-        while (n < cap && s[n]) ++n;
+        while (n < cap && s[n])
+            ++n;
         if (n == 0) Error(std::string(what) + " is empty");
         for (int i = 0; i < n; ++i) {
             const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -36,9 +37,9 @@ struct a_row_checker {
         if (Has_Flag(u.uflags, UNIT_SHORTODD) && u.nx < 2)
             Error(at + "UNIT_SHORTODD needs at least 2 columns");
         if (!(u.bboxwidth > 0.0f) || !(u.bboxheight > 0.0f)) Error(at + "unit size must be positive");
-        const float reals[] = {u.bboxleft, u.bboxtop, u.bboxwidth, u.bboxheight, u.pitchx, u.pitchy,
-                               u.bleedleft, u.bleedtop, u.bleedright, u.bleedbottom,
-                               u.meas[0], u.meas[1], u.meas[2], u.meas[3]};
+        const float reals[] = {u.bboxleft, u.bboxtop,   u.bboxwidth, u.bboxheight, u.pitchx,
+                               u.pitchy,   u.bleedleft, u.bleedtop,  u.bleedright, u.bleedbottom,
+                               u.meas[0],  u.meas[1],   u.meas[2],   u.meas[3]};
         for (float f : reals)
             if (!std::isfinite(f)) Error(at + "a value is not a finite number");
         for (float b : {u.bleedleft, u.bleedtop, u.bleedright, u.bleedbottom})
@@ -53,8 +54,8 @@ struct a_row_checker {
         Text_Field(r.sort, SORTKEY_LEN, "sort key", true);
         Text_Field(r.label, LABEL_LEN, "label", true);
         if (!Has_Flag(r.platforms, PLATFORM_WIN)) Error("the row is not offered on this platform");
-        if (!(r.papersize.x >= MIN_PAPER && r.papersize.x <= MAX_PAPER &&
-              r.papersize.y >= MIN_PAPER && r.papersize.y <= MAX_PAPER))
+        if (!(r.papersize.x >= MIN_PAPER && r.papersize.x <= MAX_PAPER && r.papersize.y >= MIN_PAPER &&
+              r.papersize.y <= MAX_PAPER))
             Error("paper size outside 50..1000 mm");
         if (r.nunits < 1 || r.nunits > MAXCUNITS) {
             Error("nunits must be 1.." + std::to_string(MAXCUNITS));
@@ -75,7 +76,7 @@ struct a_row_checker {
     }
 };
 
-}  // namespace
+} // namespace
 
 void Check_Catalog_Row(const a_catalog_row& row, std::vector<a_catalog_error>& errors) {
     a_row_checker{row, errors}.Run();
@@ -89,11 +90,12 @@ void Check_Catalog(const std::vector<a_catalog_row>& rows, std::vector<a_catalog
         auto [it, fresh] = labels.emplace(label, &row);
         if (!fresh)
             errors.push_back({row.file, row.line,
-                              "label \"" + label + "\" is used already at " + it->second->file +
-                                  ":" + std::to_string(it->second->line)});
+                              "label \"" + label + "\" is used already at " + it->second->file + ":" +
+                                  std::to_string(it->second->line)});
     }
     if (rows.empty()) errors.push_back({"", 0, "the catalog has no rows"});
     if (rows.size() > MAXNTEMPLATES)
-        errors.push_back({"", 0, "the catalog has " + std::to_string(rows.size()) +
-                                     " rows, more than " + std::to_string(MAXNTEMPLATES)});
+        errors.push_back({"", 0,
+                          "the catalog has " + std::to_string(rows.size()) + " rows, more than " +
+                              std::to_string(MAXNTEMPLATES)});
 }

@@ -10,28 +10,34 @@ enum a_tok_kind { TOK_END, TOK_PUNCT, TOK_STRING, TOK_NUMBER, TOK_IDENT, TOK_BAD
 
 struct a_token {
     a_tok_kind kind = TOK_END;
-    std::string_view text;  // without the quotes for strings
+    std::string_view text; // without the quotes for strings
     int line = 0;
-    bool line_start = false;  // first token on its line
+    bool line_start = false; // first token on its line
 };
 
 // Splits layout text into tokens; "(* ... *)" comments and white space separate them.
 class a_lexer {
-public:
+  public:
     explicit a_lexer(std::string_view text) : s_(text) {}
 
     a_token Next() {
         bool fresh_line = (pos_ == 0);
         for (;;) {
             while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) {
-                if (s_[pos_] == '\n') { ++line_; fresh_line = true; }
+                if (s_[pos_] == '\n') {
+                    ++line_;
+                    fresh_line = true;
+                }
                 ++pos_;
             }
             if (s_.substr(pos_, 2) != "(*") break;
             const size_t end = s_.find("*)", pos_ + 2);
             const size_t stop = end == std::string_view::npos ? s_.size() : end + 2;
             for (size_t i = pos_; i < stop; ++i)
-                if (s_[i] == '\n') { ++line_; fresh_line = true; }
+                if (s_[i] == '\n') {
+                    ++line_;
+                    fresh_line = true;
+                }
             pos_ = stop;
         }
         a_token t;
@@ -56,14 +62,12 @@ public:
         } else if (c == '-' || c == '+' || c == '.' || std::isdigit(static_cast<unsigned char>(c))) {
             t.kind = TOK_NUMBER;
             t.text = Take_While([](char ch) {
-                return std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-' ||
-                       ch == '+';
+                return std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-' || ch == '+';
             });
         } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             t.kind = TOK_IDENT;
-            t.text = Take_While([](char ch) {
-                return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
-            });
+            t.text =
+                Take_While([](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; });
         } else {
             t.kind = TOK_BAD;
             t.text = s_.substr(pos_++, 1);
@@ -71,11 +75,11 @@ public:
         return t;
     }
 
-private:
-    template <class F>
-    std::string_view Take_While(F pred) {
+  private:
+    template <class F> std::string_view Take_While(F pred) {
         const size_t start = pos_;
-        while (pos_ < s_.size() && pred(s_[pos_])) ++pos_;
+        while (pos_ < s_.size() && pred(s_[pos_]))
+            ++pos_;
         return s_.substr(start, pos_ - start);
     }
 
@@ -90,7 +94,7 @@ struct a_syntax_error {
 };
 
 class a_row_parser {
-public:
+  public:
     explicit a_row_parser(std::string_view text) : lex_(text) { Advance(); }
 
     bool At_End() const { return tok_.kind == TOK_END; }
@@ -99,7 +103,8 @@ public:
     // Skips to the next "{" that starts a line (the start of the next row).
     void Resync() {
         Advance();
-        while (!At_End() && !(tok_.line_start && Is_Punct("{"))) Advance();
+        while (!At_End() && !(tok_.line_start && Is_Punct("{")))
+            Advance();
     }
 
     // Parses one row into rec; false with err set on a syntax error.
@@ -113,8 +118,8 @@ public:
         if (!Expect(",") || !Platforms(rec.platforms) || !Expect(",")) return false;
         if (!Flag_Set("a_template_flag_set", Find_Template_Flag_Id, rec.tflags)) return false;
         if (!Expect(",") || !Expect("{") || !Real(rec.papersize.x) || !Expect(",") ||
-            !Real(rec.papersize.y) || !Expect("}") || !Expect(",") || !Card(rec.nunits) ||
-            !Expect(",") || !Expect("{"))
+            !Real(rec.papersize.y) || !Expect("}") || !Expect(",") || !Card(rec.nunits) || !Expect(",") ||
+            !Expect("{"))
             return false;
         for (int g = 0; g < MAXCUNITS; ++g) {
             if (g > 0 && !Expect(",")) return false;
@@ -125,7 +130,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Advance() { tok_ = lex_.Next(); }
     bool Is_Punct(const char* p) const { return tok_.kind == TOK_PUNCT && tok_.text == p; }
 
@@ -191,9 +196,12 @@ private:
         std::string_view id;
         const a_token at = tok_;
         if (!Ident(id)) return false;
-        if (id == "BOTH") out = Flag_Bit(PLATFORM_MAC) | Flag_Bit(PLATFORM_WIN);
-        else if (id == "WIN") out = Flag_Bit(PLATFORM_WIN);
-        else if (id == "MAC") out = Flag_Bit(PLATFORM_MAC);
+        if (id == "BOTH")
+            out = Flag_Bit(PLATFORM_MAC) | Flag_Bit(PLATFORM_WIN);
+        else if (id == "WIN")
+            out = Flag_Bit(PLATFORM_WIN);
+        else if (id == "MAC")
+            out = Flag_Bit(PLATFORM_MAC);
         else {
             *err_ = {at.line, "unknown platform set \"" + std::string(id) + "\""};
             return false;
@@ -244,10 +252,9 @@ private:
         u.kind = static_cast<uint8_t>(kind);
         if (!Expect(",") || !Flag_Set("a_unit_flag_set", Find_Unit_Flag_Id, u.uflags)) return false;
         if (!Expect(",") || !Card(u.nx) || !Expect(",") || !Card(u.ny)) return false;
-        float* const reals[] = {&u.bboxleft, &u.bboxtop, &u.bboxwidth, &u.bboxheight,
-                                &u.pitchx, &u.pitchy, &u.bleedleft, &u.bleedtop,
-                                &u.bleedright, &u.bleedbottom, &u.meas[0], &u.meas[1],
-                                &u.meas[2], &u.meas[3]};
+        float* const reals[] = {&u.bboxleft, &u.bboxtop,   &u.bboxwidth, &u.bboxheight, &u.pitchx,
+                                &u.pitchy,   &u.bleedleft, &u.bleedtop,  &u.bleedright, &u.bleedbottom,
+                                &u.meas[0],  &u.meas[1],   &u.meas[2],   &u.meas[3]};
         for (float* r : reals)
             if (!Expect(",") || !Real(*r)) return false;
         return Expect("}");
@@ -258,10 +265,10 @@ private:
     a_syntax_error* err_ = nullptr;
 };
 
-}  // namespace
+} // namespace
 
-void Parse_Layout_Text(std::string_view text, const std::string& file,
-                       std::vector<a_catalog_row>& rows, std::vector<a_catalog_error>& errors) {
+void Parse_Layout_Text(std::string_view text, const std::string& file, std::vector<a_catalog_row>& rows,
+                       std::vector<a_catalog_error>& errors) {
     a_row_parser p(text);
     while (!p.At_End()) {
         a_catalog_row row;

@@ -18,13 +18,13 @@ struct a_catalog_error {
 struct a_catalog_row {
     a_ctemplate rec;
     std::string file;
-    int line;  // the line of the row's opening brace
+    int line; // the line of the row's opening brace
 };
 
 // Reads every row of one layout text. Rows that do not parse are reported and left out; after
 // a syntax error reading resumes at the next row that starts on a line of its own.
-void Parse_Layout_Text(std::string_view text, const std::string& file,
-                       std::vector<a_catalog_row>& rows, std::vector<a_catalog_error>& errors);
+void Parse_Layout_Text(std::string_view text, const std::string& file, std::vector<a_catalog_row>& rows,
+                       std::vector<a_catalog_error>& errors);
 
 // Checks one row on its own: text fields, counts, sizes, flags, disc-printer trays.
 void Check_Catalog_Row(const a_catalog_row& row, std::vector<a_catalog_error>& errors);

@@ -15,8 +15,11 @@ bool Valid_Utf8(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 1 : (c & 0xF0) == 0xE0 ? 2
-                       : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 3 : -1;
+        const int more = c < 0x80                          ? 0
+                         : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 1
+                         : (c & 0xF0) == 0xE0              ? 2
+                         : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 3
+                                                           : -1;
         if (more < 0 || i + more >= s.size() + (more == 0)) return false;
         for (int k = 1; k <= more; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -40,11 +43,21 @@ bool Read_Quoted(const std::string& s, size_t pos, std::string& out, size_t& end
         }
         if (++i >= s.size()) break;
         switch (s[i]) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            default: why = std::string("unknown escape \\") + s[i]; return false;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case '"':
+            out += '"';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            why = std::string("unknown escape \\") + s[i];
+            return false;
         }
     }
     why = "the text has no closing quote";
@@ -61,7 +74,7 @@ bool Read_Int(const std::string& word, int& value) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 a_string_file Parse_String_File(const std::string& name, const std::string& text,
                                 std::vector<a_string_file_error>& errors) {
@@ -83,33 +96,44 @@ a_string_file Parse_String_File(const std::string& name, const std::string& text
         if (first == "language") {
             std::string num;
             words >> num >> file.language_name;
-            if (file.language >= 0) error("a second language line");
+            if (file.language >= 0)
+                error("a second language line");
             else if (!Read_Int(num, value) || value > MAX_LANGUAGE || file.language_name.empty())
                 error("expected: language NUMBER NAME, with NUMBER 0..19");
-            else file.language = value;
+            else
+                file.language = value;
         } else if (first == "list") {
             std::string num, rest;
             words >> num >> rest;
-            if (!Read_Int(num, value) || !BASES.count(value) || !rest.empty()) error("unknown list base " + num);
-            else base = value;
+            if (!Read_Int(num, value) || !BASES.count(value) || !rest.empty())
+                error("unknown list base " + num);
+            else
+                base = value;
         } else if (Read_Int(first, value)) {
             const size_t q = line.find('"', p);
             std::string textv, why;
             size_t end = 0;
-            if (file.language < 0) error("an entry before the language line");
-            else if (base < 0) error("an entry before any list line");
-            else if (value < 1 || value > MAX_INDEX) error("entry number out of range 1..9999");
+            if (file.language < 0)
+                error("an entry before the language line");
+            else if (base < 0)
+                error("an entry before any list line");
+            else if (value < 1 || value > MAX_INDEX)
+                error("entry number out of range 1..9999");
             else if (q == std::string::npos || line.find_first_not_of(" \t", p + first.size()) != q)
                 error("expected a quoted text after the entry number");
-            else if (!Read_Quoted(line, q, textv, end, why)) error(why);
+            else if (!Read_Quoted(line, q, textv, end, why))
+                error(why);
             else if (size_t c = line.find_first_not_of(" \t", end); c != std::string::npos && line[c] != '#')
                 error("text after the closing quote");
-            else if (textv.size() > MAX_TEXT) error("text longer than 255 bytes");
-            else if (!Valid_Utf8(textv)) error("text is not valid UTF-8");
-            else if (!seen.insert({base, value}).second) error("entry " + first + " given twice");
+            else if (textv.size() > MAX_TEXT)
+                error("text longer than 255 bytes");
+            else if (!Valid_Utf8(textv))
+                error("text is not valid UTF-8");
+            else if (!seen.insert({base, value}).second)
+                error("entry " + first + " given twice");
             else
-                file.entries.push_back({static_cast<int16_t>(base + file.language), static_cast<int16_t>(value),
-                                        textv, n});
+                file.entries.push_back(
+                    {static_cast<int16_t>(base + file.language), static_cast<int16_t>(value), textv, n});
         } else {
             error("unknown line");
         }
@@ -125,8 +149,9 @@ void Check_String_Files(const std::vector<a_string_file>& files, const std::vect
         if (files[i].language < 0) continue;
         auto [it, fresh] = by_language.insert({files[i].language, i});
         if (!fresh)
-            errors.push_back({names[i], 0, "language " + std::to_string(files[i].language) + " is also given by " +
-                                               names[it->second]});
+            errors.push_back(
+                {names[i], 0,
+                 "language " + std::to_string(files[i].language) + " is also given by " + names[it->second]});
     }
     if (!by_language.count(0)) errors.push_back({"", 0, "no English (language 0) file"});
 }

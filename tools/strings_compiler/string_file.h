@@ -7,9 +7,9 @@
 #include <vector>
 
 struct a_string_file_entry {
-    int16_t list = 0;    // base + language
-    int16_t index = 0;   // from 1
-    std::string text;    // UTF-8, at most 255 bytes
+    int16_t list = 0;  // base + language
+    int16_t index = 0; // from 1
+    std::string text;  // UTF-8, at most 255 bytes
     int line = 0;
 };
 

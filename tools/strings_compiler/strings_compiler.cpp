@@ -31,7 +31,7 @@ std::string Literal(const std::string& s) {
     return out + "\"";
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -53,11 +53,13 @@ int main(int argc, char** argv) {
         files.push_back(Parse_String_File(argv[i], text.str(), errors));
     }
     Check_String_Files(files, names, errors);
-    for (const auto& e : errors) std::cerr << e.file << ":" << e.line << ": " << e.message << "\n";
+    for (const auto& e : errors)
+        std::cerr << e.file << ":" << e.line << ": " << e.message << "\n";
     if (!errors.empty()) return 1;
 
     std::vector<a_string_file_entry> all;
-    for (const auto& f : files) all.insert(all.end(), f.entries.begin(), f.entries.end());
+    for (const auto& f : files)
+        all.insert(all.end(), f.entries.begin(), f.entries.end());
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
         return a.list != b.list ? a.list < b.list : a.index < b.index;
     });
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
         << "#include \"ui/string_list.h\"\n\n"
         << "const a_string_entry g_builtin_strings[] = {\n";
     for (const auto& e : all)
-        out << "    {" << e.list << ", " << e.index << ", " << Literal(e.text) << ", " << e.text.size() << "},\n";
+        out << "    {" << e.list << ", " << e.index << ", " << Literal(e.text) << ", " << e.text.size()
+            << "},\n";
     out << "};\nconst size_t g_builtin_string_count = " << all.size() << ";\n";
     std::ofstream o(argv[1], std::ios::binary | std::ios::trunc);
     o << out.str();

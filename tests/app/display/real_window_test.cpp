@@ -19,13 +19,15 @@ namespace fs = std::filesystem;
 
 // Fontconfig keeps caches that it never frees (Qt loads it for the menu bar's fonts); the
 // leak checker of sanitizer builds is told to ignore that library only.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 int g_argc = 1;
 char g_arg0[] = "tests_app_display";
 char* g_argv[] = {g_arg0, nullptr};
-}  // namespace
+} // namespace
 
 TEST(Real_Window, starts_idles_and_quits_on_close_request) {
     // catches: the real window never shown, the art database not opened from the program's
@@ -50,7 +52,7 @@ TEST(Real_Window, starts_idles_and_quits_on_close_request) {
                 canvas = frame->centralWidget()->size();
                 grabbed = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
                 grabbed.save(QString::fromStdString(shot.string()));
-                frame->close();  // the close button's request
+                frame->close(); // the close button's request
             }
         }
     });
@@ -68,5 +70,6 @@ TEST(Real_Window, starts_idles_and_quits_on_close_request) {
     EXPECT_TRUE(g_main.normal_quit);
     ASSERT_FALSE(grabbed.isNull());
     EXPECT_GE(grabbed.width(), 1024);
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible());
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int w = 1 + data[0] % 64, h = 1 + data[1] % 32;
     const int frame_w = data[2], frame_h = data[3];
     std::vector<uint8_t> pixels(size_t(w) * h * 4, 0xFF);
-    for (size_t i = 4; i < size && i - 4 < pixels.size(); ++i) pixels[i - 4] = data[i];
+    for (size_t i = 4; i < size && i - 4 < pixels.size(); ++i)
+        pixels[i - 4] = data[i];
     static a_fail_record fails;
     Pixels_Init(nullptr);
     Draw_Init(a_draw_inputs{});

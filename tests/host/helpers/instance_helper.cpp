@@ -13,8 +13,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<a_host> host = Qt_Host_Create(argc, argv);
     const std::string name = argv[2];
     if (std::strcmp(argv[1], "send") == 0) {
-        const a_instance_result r = host->Instance_Claim(name, std::vector<std::string>(argv + 3, argv + argc));
-        std::printf("%s\n", r == INSTANCE_HANDED_OVER ? "HANDED_OVER" : r == INSTANCE_FIRST ? "FIRST" : "ALONE");
+        const a_instance_result r =
+            host->Instance_Claim(name, std::vector<std::string>(argv + 3, argv + argc));
+        std::printf("%s\n", r == INSTANCE_HANDED_OVER ? "HANDED_OVER"
+                            : r == INSTANCE_FIRST     ? "FIRST"
+                                                      : "ALONE");
         return 0;
     }
     if (host->Instance_Claim(name, {}) != INSTANCE_FIRST) {
@@ -28,7 +31,8 @@ int main(int argc, char** argv) {
         a_host_event ev;
         if (host->Event_Poll(ev) && ev.kind == HOST_EV_HANDOVER) {
             std::printf("HANDOVER %zu\n", ev.args.size());
-            for (const std::string& a : ev.args) std::printf("%s\n", a.c_str());
+            for (const std::string& a : ev.args)
+                std::printf("%s\n", a.c_str());
             return 0;
         }
         host->Sleep_Ms(10);

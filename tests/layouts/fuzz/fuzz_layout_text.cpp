@@ -8,8 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<a_catalog_row> rows;
     std::vector<a_catalog_error> errors;
-    Parse_Layout_Text(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz", rows,
-                      errors);
+    Parse_Layout_Text(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz", rows, errors);
     Check_Catalog(rows, errors);
     return 0;
 }

@@ -24,7 +24,7 @@ char* g_argv[] = {g_arg0, nullptr};
 const Rect TEST_BOUNDS = MakeRect(100, 50, 200, 90);
 
 class Road_Window : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<a_host> host;
     a_buffer_widget* canvas = nullptr;
     std::unique_ptr<a_host_node_backend> backend;
@@ -41,7 +41,7 @@ protected:
         for (QWidget* w : QApplication::allWidgets())
             if (auto* c = dynamic_cast<a_buffer_widget*>(w); c && c->ref == MAIN_WINDOW) canvas = c;
         ASSERT_NE(canvas, nullptr);
-        host->Window_Activate(MAIN_WINDOW);  // the main window stays hidden until activated
+        host->Window_Activate(MAIN_WINDOW); // the main window stays hidden until activated
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas->window()));
         Host_Init(host.get());
         backend = std::make_unique<a_host_node_backend>();
@@ -113,4 +113,4 @@ TEST_F(Road_Window, click_and_key_reach_the_node) {
     EXPECT_EQ((std::vector<int>{p[2], p[1], p[0]}), (std::vector<int>{0, 128, 128}));
 }
 
-}  // namespace
+} // namespace
