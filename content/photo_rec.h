@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "art/object_spec.h"
-#include "art/render_cache.h"
+#include "effects/object_spec.h"
+#include "effects/render_cache.h"
 #include "platform/gworld.h"
 #include "platform/types.h"
 

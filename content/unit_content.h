@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "art/canvas.h"
+#include "decor/canvas.h"
 #include "content/object_table.h"
 
 struct a_unit_content {

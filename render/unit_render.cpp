@@ -8,7 +8,7 @@
 #include "render/merge_coords.h"
 #include "render/outer_mask.h"
 #include "render/text_size.h"
-#include "art/canvas_render.h"
+#include "decor/canvas_render.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <vector>
 
-#include "art/effects.h"
+#include "effects/effects.h"
 #include "platform/draw.h"
 #include "platform/gworld.h"
 

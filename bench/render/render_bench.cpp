@@ -14,9 +14,9 @@
 
 #include "art/art_file.h"
 #include "art/art_image.h"
-#include "art/canvas.h"
+#include "decor/canvas.h"
 #include "art/pixt_cache.h"
-#include "art/render_cache.h"
+#include "effects/render_cache.h"
 #include "content/photo.h"
 #include "content/unit_content.h"
 #include "document/doc.h"

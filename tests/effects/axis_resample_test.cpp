@@ -1,6 +1,6 @@
 // The axis-aligned sampler's AVX2 kernels against its portable ones, on maps and scales that
 // reach every edge of the shuffle blocks.
-#include "art/effect_resample_axis.h"
+#include "effects/effect_resample_axis.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "art/effect_worlds.h"
+#include "effects/effect_worlds.h"
 #include "effects_fixture.h"
 #include "imaging/matrix.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "art/effect_colour.h"
+#include "effects/effect_colour.h"
 #include "effects_fixture.h"
 #include "imaging/transform.h"
 

@@ -1,4 +1,4 @@
-#include "art/effects.h"
+#include "effects/effects.h"
 
 #include "effects_fixture.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "art/art_file.h"
-#include "art/effects.h"
+#include "effects/effects.h"
 #include "art/pixt_cache.h"
-#include "art/render_cache.h"
+#include "effects/render_cache.h"
 #include "platform/draw.h"
 #include "platform/fail.h"
 #include "platform/gworld.h"

@@ -1,4 +1,4 @@
-#include "art/object_spec.h"
+#include "effects/object_spec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "art/render_cache.h"
+#include "effects/render_cache.h"
 
 #include "effects_fixture.h"
 #include "tests/art/art_image.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "art/effect_resample.h"
-#include "art/effect_resample_turn.h"
-#include "art/effect_worlds.h"
+#include "effects/effect_resample.h"
+#include "effects/effect_resample_turn.h"
+#include "effects/effect_worlds.h"
 #include "imaging/matrix.h"
 #include "platform/gworld.h"
 #include "platform/pixmap.h"

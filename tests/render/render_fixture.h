@@ -9,7 +9,7 @@
 
 #include "art/art_image.h"
 #include "art/pixt_cache.h"
-#include "art/render_cache.h"
+#include "effects/render_cache.h"
 #include "content/photo.h"
 #include "content/unit_content.h"
 #include "document/doc.h"

@@ -1,0 +1,83 @@
+#pragma once
+// Set-up of the canvas, border and stamp tests: pixel tables, drawing layer, recording failure
+// hooks, the art files, the render cache and the stamp cache; small art files built in memory.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "art/art_file.h"
+#include "decor/border.h"
+#include "art/pixt_cache.h"
+#include "effects/render_cache.h"
+#include "decor/stamp.h"
+#include "art/art_image.h"
+#include "platform/draw.h"
+#include "platform/fail.h"
+#include "platform/gworld.h"
+#include "platform/image_codec.h"
+
+class Canvas_Test : public ::testing::Test {
+  protected:
+    a_fail_record fails;
+
+    void SetUp() override {
+        Pixels_Init(nullptr);
+        Draw_Init(a_draw_inputs{});
+        fails.Install();
+        Codec_Init(CODEC_DEFAULT_LIMITS); // JPEG art items decode through the codec
+        OP_Init();
+        Pixt_Cache_Init(PIXT_START_BUDGET);
+        Cache_Init(4000000000LL, nullptr);
+        Border_Init();
+        Stamp_Cache_Init(100000000, nullptr);
+    }
+    void TearDown() override {
+        Stamp_Cache_Shutdown();
+        Border_Shutdown();
+        Cache_Shutdown();
+        Pixt_Cache_Shutdown();
+        OP_Stop();
+        Codec_Shutdown();
+        Draw_Reset();
+        Fail_Reset();
+        Pixels_Shutdown();
+    }
+};
+
+// A plain 32-bit picture item whose pixel (x, y) is f(x, y) (stored a, r, g, b).
+template <typename F> std::vector<uint8_t> Pixt32(int w, int h, F f) {
+    std::vector<uint8_t> data;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const a_win_pixel32 p = f(x, y);
+            data.insert(data.end(), {p.a, p.r, p.g, p.b});
+        }
+    return Build_Pixt(w * 4, w, h, 0, 32, data);
+}
+
+inline std::vector<uint8_t> Solid32(int w, int h, a_win_pixel32 c) {
+    return Pixt32(w, h, [c](int, int) { return c; });
+}
+
+inline void Open_Items(std::vector<a_test_item> items) {
+    std::sort(items.begin(), items.end(),
+              [](const a_test_item& x, const a_test_item& y) { return Compare_Keys(x.key, y.key) < 0; });
+    ASSERT_EQ(OP_OpenMemory(Build_Art(items), "test"), OPEN_OKAY);
+}
+
+inline a_win_pixel32 At32(const a_gworld_rec* g, int x, int y) {
+    return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
+}
+
+inline uint32_t Rgb(const a_win_pixel32 p) {
+    return p.raw & 0xFFFFFFu;
+}
+inline uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
+    return Make_Pixel32(r, g, b).raw & 0xFFFFFFu;
+}
+
+inline bool Bit1(const PixMap& m, int x, int y) {
+    return PixMap_Row(m, m.bounds.top + y)[x >> 3] & (0x80 >> (x & 7));
+}
