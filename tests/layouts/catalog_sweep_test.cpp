@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
@@ -74,7 +75,7 @@ TEST(Catalog_Sweep, holds_plain_paper_trays_and_branded_stock) {
     const uint32_t n = Template_List_Count();
     ASSERT_EQ(n, NTEMPLATES);
     std::set<std::string> labels, brands;
-    std::set<int> tray_kinds, generic_kinds;
+    std::set<int> tray_kinds;
     uint32_t branded = 0, special = 0;
     for (uint32_t tx = 1; tx <= n; ++tx) {
         const a_ctemplate& c = Template_List_Get(tx);
@@ -82,8 +83,6 @@ TEST(Catalog_Sweep, holds_plain_paper_trays_and_branded_stock) {
         EXPECT_TRUE(labels.insert(Label(c)).second) << Label(c);
         if (brand == "@A") {
             EXPECT_EQ(std::string(c.sort, 5), "-AAA_") << Label(c);
-            for (uint32_t g = 0; g < c.nunits; ++g)
-                generic_kinds.insert(c.units[g].kind);
         } else if (Has_Flag(c.tflags, IS_CDPRINTER)) {
             tray_kinds.insert(c.units[0].kind);
             special |=
@@ -97,16 +96,52 @@ TEST(Catalog_Sweep, holds_plain_paper_trays_and_branded_stock) {
         }
     }
     EXPECT_EQ(Extract_Brand(Label(Template_List_Get(1))), "@A");
-    EXPECT_GE(branded, 150u);
-    EXPECT_GE(brands.size(), 10u);
+    EXPECT_GE(branded, 1000u);
+    EXPECT_GE(brands.size(), 25u);
     EXPECT_EQ(tray_kinds, (std::set<int>{UNIT_CD, UNIT_MINICD_RING, UNIT_MINICD_HOCKEY, UNIT_MINICD_RECT}));
     EXPECT_EQ(special, Flag_Bit(IS_ORVO_VESTA) | Flag_Bit(IS_LIGHTSCRIBE) | Flag_Bit(IS_QUILLON_JOLT));
-    for (int kind : {UNIT_RECT, UNIT_CD, UNIT_JEWEL_LID1, UNIT_JEWEL_LID2, UNIT_JEWEL_LID3, UNIT_JEWEL_BASE,
-                     UNIT_JEWEL_SLIMLINE, UNIT_MINICD_RING, UNIT_DVDBOX_WRAP, UNIT_DVDBOX_INSERT,
-                     UNIT_MINICD_HOCKEY, UNIT_MINICD_RECT, UNIT_AUDIO_JCARD, UNIT_AUDIO_FACE, UNIT_VHS_FACE,
-                     UNIT_VHS_SPINE, UNIT_MD_FACE, UNIT_FLOPPY, UNIT_VISITING})
-        EXPECT_TRUE(generic_kinds.count(kind)) << Unit_Kind_Id(kind);
     Template_List_Reset();
+}
+
+namespace {
+
+constexpr a_fpoint A4 = {210.0f, 297.0f}, A3 = {297.0f, 420.0f};
+constexpr a_fpoint LETTER = {215.9f, 279.4f}, TABLOID = {279.4f, 431.8f};
+
+bool Same_Paper(const a_fpoint& a, const a_fpoint& b) {
+    return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+}
+
+// Whether a w x h unit fits either way round inside the part of the sheet that printers reach
+// (5 mm from every edge).
+bool Fits(float w, float h, const a_fpoint& paper) {
+    const float x = paper.x - 10.0f, y = paper.y - 10.0f;
+    return (w <= x && h <= y) || (w <= y && h <= x);
+}
+
+} // namespace
+
+TEST(Catalog_Sweep, every_kind_has_plain_paper_on_a4_and_letter) {
+    // catches: a unit kind with no plain-paper layout on one of the two paper families, or one
+    // put on the larger sheet although it fits the usual one
+    for (int kind = UNIT_EMPTY + 1; kind < NUNITKINDS; ++kind) {
+        SCOPED_TRACE(Unit_Kind_Id(kind));
+        bool iso = false, us = false;
+        for (uint32_t i = 1; i <= NTEMPLATES; ++i) {
+            const a_ctemplate& c = g_catalog_rows[i - 1];
+            if (std::string(c.sort, 5) != "-AAA_") continue;
+            for (uint32_t g = 0; g < c.nunits; ++g) {
+                const a_cunit& u = c.units[g];
+                if (u.kind != kind) continue;
+                iso |= Same_Paper(c.papersize, A4) ||
+                       (Same_Paper(c.papersize, A3) && !Fits(u.bboxwidth, u.bboxheight, A4));
+                us |= Same_Paper(c.papersize, LETTER) ||
+                      (Same_Paper(c.papersize, TABLOID) && !Fits(u.bboxwidth, u.bboxheight, LETTER));
+            }
+        }
+        EXPECT_TRUE(iso) << "no layout on A4 (or A3 for a unit larger than A4)";
+        EXPECT_TRUE(us) << "no layout on US Letter (or 11 x 17 for a unit larger than Letter)";
+    }
 }
 
 TEST(Catalog_Sweep, catalog_index_is_checked) {

@@ -10,6 +10,7 @@ The sizes and where they come from are listed in data/layouts/README.md.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import layout_rows  # noqa: E402

@@ -16,6 +16,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import glabels_source as src  # noqa: E402
