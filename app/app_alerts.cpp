@@ -4,6 +4,11 @@
 #include "ui/param_text.h"
 #include "ui/string_list.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::ui;
+
+namespace tamrin::app {
+
 namespace {
 
 void Show(const std::string& text, const std::string& title, a_host_alert_icon icon) {
@@ -33,3 +38,5 @@ void Message_Alert(int16_t n) {
 void Plain_Alert(const std::string& text, const std::string& title) {
     Show(text, title, HOST_ICON_NOTE);
 }
+
+} // namespace tamrin::app

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+namespace tamrin::app {
+
 a_override_spec overrides;
 
 namespace {
@@ -162,3 +164,5 @@ a_shell_request Parse_Command_Line(const std::vector<std::string>& tokens) {
 bool Shell_Request_Ends(const a_shell_request& req) {
     return req.action == SHELL_PRINT || req.action == SHELL_BATCH_PRINT || req.action == SHELL_BATCH_FAILED;
 }
+
+} // namespace tamrin::app

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::app {
+
 constexpr size_t SHELL_MAX_TEXT = 255;
 constexpr size_t SHELL_MAX_PATH = 4095;
 
@@ -61,3 +63,5 @@ bool Shell_Request_Ends(const a_shell_request& req);
 
 // The last batch request read at start-up (cleared at start).
 extern a_override_spec overrides;
+
+} // namespace tamrin::app

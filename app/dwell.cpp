@@ -3,6 +3,8 @@
 #include "app/main_loop.h"
 #include "app/main_state.h"
 
+namespace tamrin::app {
+
 bool Dwell_Step(a_main_state& st, Point mouse, int32_t now) {
     if (!st.null_flag) {
         // The first idle step after a click or key starts the watch.
@@ -24,3 +26,5 @@ bool Dwell_Step(a_main_state& st, Point mouse, int32_t now) {
     st.dead_pos = mouse;
     return false;
 }
+
+} // namespace tamrin::app

@@ -6,8 +6,12 @@
 
 #include "platform/types.h"
 
+namespace tamrin::app {
+
 struct a_main_state;
 
 // One idle step with a document open, at tick `now` with the mouse at `mouse`. Answers TRUE
 // when the dwell step (the navigator refresh) must run now.
 bool Dwell_Step(a_main_state& st, Point mouse, int32_t now);
+
+} // namespace tamrin::app

@@ -1,5 +1,9 @@
 #include "app/keystroke.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::app {
+
 a_keymods Press_Mods(uint8_t host_mods) {
     a_keymods m = 0;
     if (host_mods & HOSTMOD_SHIFT) m |= SHIFTKEY;
@@ -49,3 +53,5 @@ a_keystroke Special_Key_To_Keystroke(uint8_t virtcode, uint8_t host_mods) {
     ks.mods = Press_Mods(host_mods);
     return ks;
 }
+
+} // namespace tamrin::app

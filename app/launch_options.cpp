@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace tamrin::app {
+
 namespace {
 
 // "WxH" with both numbers in 1..2000.
@@ -60,3 +62,5 @@ bool Parse_Launch_Options(const std::vector<std::string>& args, a_launch_options
     }
     return true;
 }
+
+} // namespace tamrin::app

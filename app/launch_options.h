@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::app {
+
 struct a_launch_options {
     bool headless = false;
     std::string script;
@@ -20,3 +22,5 @@ struct a_launch_options {
 
 // Answers false with `error` set for an unknown "--" option or a bad or missing value.
 bool Parse_Launch_Options(const std::vector<std::string>& args, a_launch_options& out, std::string& error);
+
+} // namespace tamrin::app

@@ -15,6 +15,12 @@
 #include "platform/headless/script.h"
 #include "platform/qt/qt_host.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
+using namespace tamrin::platform::headless;
+
+namespace tamrin::app {
+
 namespace {
 
 // The folder of the running executable (the art database lies beside it).
@@ -63,7 +69,10 @@ int Run_Headless(const a_launch_options& opt, const a_init_inputs& in) {
 
 } // namespace
 
+} // namespace tamrin::app
+
 int main(int argc, char** argv) {
+    using namespace tamrin::app;
     a_launch_options opt;
     std::string error;
     if (!Parse_Launch_Options(std::vector<std::string>(argv + 1, argv + argc), opt, error)) {

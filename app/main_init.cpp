@@ -24,6 +24,12 @@
 #include "ui/statevar.h"
 #include "ui/string_list.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+using namespace tamrin::ui;
+
+namespace tamrin::app {
+
 namespace {
 
 // The node services of the running program: the interface tree paints into the host's back
@@ -229,3 +235,5 @@ void Main_Stop() {
     Fail_Reset();
     Msg_Shutdown();
 }
+
+} // namespace tamrin::app

@@ -8,6 +8,8 @@
 
 #include "platform/types.h"
 
+namespace tamrin::app {
+
 struct a_init_inputs {
     std::string program_folder;               // where the art database and its patch file lie
     std::string mounts_file = "/proc/mounts"; // where mounted disc drives are listed
@@ -39,3 +41,5 @@ int16_t Language_From_Locale(const std::string& locale);
 
 // The mount points of disc drives (iso9660 and udf file systems) listed in a mounts file.
 std::vector<std::string> Disc_Mount_Points(const std::string& mounts_file);
+
+} // namespace tamrin::app

@@ -12,6 +12,11 @@
 #include "ui/host_node_backend.h"
 #include "ui/statevar.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::ui;
+
+namespace tamrin::app {
+
 namespace {
 
 // Menu command ids that are not menu items.
@@ -230,3 +235,5 @@ void Main_Loop(const std::vector<std::string>& command_line) {
             Do_Idle();
     }
 }
+
+} // namespace tamrin::app

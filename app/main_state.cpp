@@ -1,5 +1,7 @@
 #include "app/main_state.h"
 
+namespace tamrin::app {
+
 a_main_state g_main;
 a_startup_info g_info;
 
@@ -15,3 +17,5 @@ void Main_State_Reset() {
 void Main_State_Shutdown() {
     Main_State_Init();
 }
+
+} // namespace tamrin::app

@@ -7,6 +7,8 @@
 
 #include "platform/types.h"
 
+namespace tamrin::app {
+
 struct a_main_state {
     bool doneflag = false;     // the user has confirmed quitting
     bool normal_quit = false;  // the orderly shut-down has run
@@ -42,3 +44,5 @@ extern a_startup_info g_info;
 void Main_State_Init();
 void Main_State_Reset();
 void Main_State_Shutdown();
+
+} // namespace tamrin::app

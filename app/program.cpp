@@ -7,6 +7,11 @@
 #include "platform/image_codec.h"
 #include "ui/string_list.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::ui;
+
+namespace tamrin::app {
+
 int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::string>& command_line) {
     Host_Init(&host);
     Clock_Init([&host]() -> uint64_t { return host.Milliseconds(); });
@@ -35,3 +40,5 @@ int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::str
     Host_Shutdown();
     return fatal ? 1 : 0;
 }
+
+} // namespace tamrin::app

@@ -8,7 +8,11 @@
 #include "app/main_init.h"
 #include "platform/host.h"
 
-int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::string>& command_line);
+namespace tamrin::app {
+
+int Tamrin_Run(platform::a_host& host, const a_init_inputs& in, const std::vector<std::string>& command_line);
 
 // The name under which the running copy can be reached by a second start.
 constexpr const char* INSTANCE_NAME = "tamrin";
+
+} // namespace tamrin::app

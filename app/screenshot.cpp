@@ -5,6 +5,10 @@
 
 #include "platform/image_codec.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::app {
+
 bool Write_Screenshot(const a_host_buffer& buffer, const std::string& path) {
     if (!buffer.base || buffer.width <= 0 || buffer.height <= 0) return false;
     a_codec_image img{buffer.base, buffer.rowbytes, buffer.width, buffer.height, false};
@@ -24,3 +28,5 @@ bool Write_Screenshot(const a_host_buffer& buffer, const std::string& path) {
     }
     return true;
 }
+
+} // namespace tamrin::app

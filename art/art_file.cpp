@@ -10,6 +10,10 @@
 #include <cstring>
 #include <new>
 
+using namespace tamrin::platform;
+
+namespace tamrin::art {
+
 a_op_state g_op;
 
 namespace {
@@ -229,3 +233,5 @@ void OP_Unlock(uint8_t*& obj_ptr) {
     }
     obj_ptr = nullptr;
 }
+
+} // namespace tamrin::art

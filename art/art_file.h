@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::art {
+
 enum a_openfile_result {
     OPEN_OKAY = 0,
     OPEN_NOTFOUND, // the file cannot be opened
@@ -97,3 +99,5 @@ a_map_place Map_Find(const a_keyset& key);
 // Map entry `index` (1-based, 1..nkeys) of file `filex`.
 const a_map_item& OP_Map_Item(int filex, int index);
 int OP_Map_Count(int filex);
+
+} // namespace tamrin::art

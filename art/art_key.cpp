@@ -1,5 +1,7 @@
 #include "art/art_key.h"
 
+namespace tamrin::art {
+
 static int Compare_Part(int16_t x, int16_t y) {
     return x < y ? -1 : (x > y ? 1 : 0);
 }
@@ -26,3 +28,5 @@ bool Is_Null_Key(const a_keyset& key) {
 bool Is_Multiple_Key(const a_keyset& key) {
     return key.a == WILDCARD || key.b == WILDCARD || key.c == WILDCARD || key.d == WILDCARD;
 }
+
+} // namespace tamrin::art

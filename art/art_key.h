@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace tamrin::art {
+
 // The value of a key part that marks an enumeration pattern.
 constexpr int16_t WILDCARD = 32000;
 
@@ -20,3 +22,5 @@ void Null_Key(a_keyset& key);
 bool Is_Null_Key(const a_keyset& key);
 // True when any part is WILDCARD.
 bool Is_Multiple_Key(const a_keyset& key);
+
+} // namespace tamrin::art

@@ -2,6 +2,10 @@
 
 #include "art/art_file.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::art {
+
 bool Palette_From_Item(const uint8_t* item, size_t len, a_8_to_32_mapping& colours) {
     if (!item || len < PALETTE_ITEM_SIZE) return false;
     for (int i = 0; i < 256; ++i) {
@@ -33,3 +37,5 @@ bool Palette_For_Picture(const a_keyset& key, a_8_to_32_mapping& colours) {
     if (!ok) Palette_Gray_Ramp(colours);
     return ok;
 }
+
+} // namespace tamrin::art

@@ -2,6 +2,8 @@
 
 #include "art/art_file.h"
 
+namespace tamrin::art {
+
 namespace {
 
 int16_t Part(const a_keyset& key, int level) {
@@ -63,3 +65,5 @@ bool Subset_GetKey(const a_subset& subset, int index, a_keyset& key) {
     key = OP_Map_Item(subset.filex, subset.firstx + index - 1).key;
     return true;
 }
+
+} // namespace tamrin::art

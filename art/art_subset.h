@@ -4,6 +4,8 @@
 
 #include "art/art_key.h"
 
+namespace tamrin::art {
+
 struct a_subset {
     a_keyset basis; // the pattern
     int filex = -1; // the file that serves the subset; −1 when no file is open
@@ -18,3 +20,5 @@ void Subset_Init(a_subset& subset, const a_keyset& key);
 int Subset_Count(const a_subset& subset);
 // The key of item `index` (1-based, in key order); false, with a null key, outside 1..count.
 bool Subset_GetKey(const a_subset& subset, int index, a_keyset& key);
+
+} // namespace tamrin::art

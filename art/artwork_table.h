@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace tamrin::art {
+
 // Interface picture numbers: art key (12, number, 0, 0).
 enum a_interface_pixt : int16_t {
     PIXT_BROWSER = 131,      // the browser's buttons; also the layout picture's frame art
@@ -197,3 +199,5 @@ static_assert(sizeof(ARTWORK_TABLE) / sizeof(ARTWORK_TABLE[0]) == ARTWORK_COUNT,
 inline constexpr const a_artwork_rect& Artwork_Rect(a_artwork_id id) {
     return ARTWORK_TABLE[id];
 }
+
+} // namespace tamrin::art

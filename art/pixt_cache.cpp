@@ -6,6 +6,10 @@
 
 #include <new>
 
+using namespace tamrin::platform;
+
+namespace tamrin::art {
+
 a_discard_list g_discard;
 
 namespace {
@@ -199,3 +203,5 @@ void Pixt_Unload(a_pixt& pixt) {
     pixt.len = 0;
     pixt.pixmap.baseAddr = nullptr;
 }
+
+} // namespace tamrin::art

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace tamrin::art {
+
 // A loaded picture. Owned by its caller; it must be unloaded (or destroyed, which unloads it)
 // before the cache is reset. Not copyable: the discard list links the record itself.
 struct a_pixt {
@@ -22,9 +24,9 @@ struct a_pixt {
     int locks = 0;                   // Pixt_Lock nesting; the pixels stay while above 0
     a_pixt* next = nullptr;          // links of the discard list
     a_pixt* prev = nullptr;
-    uint32_t ref = 0; // use stamp in the discard list; 0 when not listed
-    int32_t len = 0;  // bytes counted against the budget (rowbytes × height)
-    PixMap pixmap{};  // bounds 0, 0, height, width; baseAddr set only while locked
+    uint32_t ref = 0;          // use stamp in the discard list; 0 when not listed
+    int32_t len = 0;           // bytes counted against the budget (rowbytes × height)
+    platform::PixMap pixmap{}; // bounds 0, 0, height, width; baseAddr set only while locked
 
     a_pixt() = default;
     ~a_pixt();
@@ -74,3 +76,5 @@ void Pixt_Purge(a_pixt& pixt);
 void Pixt_NoPurge(a_pixt& pixt);
 // Frees the pixels.
 void Pixt_Unload(a_pixt& pixt);
+
+} // namespace tamrin::art

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tamrin::art {
+
 namespace {
 
 // Decodes one piece: exactly `want` bytes. Advances `in`.
@@ -111,3 +113,5 @@ bool Expand_LZW(const uint8_t* in, size_t in_len, uint8_t* out, size_t out_len) 
     }
     return true;
 }
+
+} // namespace tamrin::art

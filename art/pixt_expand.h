@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tamrin::art {
+
 // Output of a run-length stream is decoded in pieces of this many bytes; a run never
 // crosses the end of a piece.
 constexpr size_t RLE_PIECE = 32000;
@@ -26,3 +28,5 @@ bool Expand_RLE(const uint8_t* in, size_t in_len, uint8_t* out, size_t out_len);
 // produced. False when the stream ends short, a code is above the next free entry, or the first
 // code of a table is not a single byte. A full table stops taking entries.
 bool Expand_LZW(const uint8_t* in, size_t in_len, uint8_t* out, size_t out_len);
+
+} // namespace tamrin::art

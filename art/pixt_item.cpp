@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+using namespace tamrin::platform;
+
+namespace tamrin::art {
+
 namespace {
 
 // Most bytes that n LZW codes can produce: the k-th code after a clear yields at most k bytes.
@@ -116,3 +120,5 @@ bool Pixt_Expand(const uint8_t* item, size_t len, const a_kpixt_header& h, uint8
     Convert_Rows(h, bits);
     return true;
 }
+
+} // namespace tamrin::art

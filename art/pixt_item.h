@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tamrin::art {
+
 enum a_pixt_flag {
     PIXT_CYCLE = 0,
     PIXT_TRANSPARENT = 1, // drawn in transparent mode
@@ -63,3 +65,5 @@ bool Pixt_JPEG_Fits(const uint8_t* data, size_t len, const a_kpixt_header& heade
 // with width pixels blue, green, red, 0. False when the data does not decode to exactly
 // width × height pixels.
 bool Pixt_Expand_JPEG(const uint8_t* data, size_t len, const a_kpixt_header& header, uint8_t* bits);
+
+} // namespace tamrin::art

@@ -3,6 +3,10 @@
 
 #include "platform/image_codec.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::art {
+
 bool Pixt_JPEG_Fits(const uint8_t* data, size_t len, const a_kpixt_header& h) {
     if (!Codec_Available()) return false;
     a_codec_info info{};
@@ -23,3 +27,5 @@ bool Pixt_Expand_JPEG(const uint8_t* data, size_t len, const a_kpixt_header& h, 
     }
     return true;
 }
+
+} // namespace tamrin::art

@@ -6,6 +6,8 @@
 #include "content/photo.h"
 #include "content/selection.h"
 
+namespace tamrin::content {
+
 namespace {
 
 void Play(a_oj_sound s) {
@@ -243,3 +245,5 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
         Record(OP_BLOCK_DUP);
     }
 }
+
+} // namespace tamrin::content

@@ -6,6 +6,8 @@
 
 #include "content/object_table.h"
 
+namespace tamrin::content {
+
 void Layer_Arrange(a_oj_master& m, int32_t oldx, int32_t newx);
 // Moves the single selected object deltaz places, within the range of the selectable kinds.
 void Layer_ArrangeRel(a_oj_master& m, int32_t deltaz);
@@ -23,3 +25,5 @@ void Enum_Obj_Del(a_oj_master& m);
 // Duplicates the selected photos and symbols bottom up, stopping at a full table (what was
 // duplicated stays, one history entry); the duplicates become the selection.
 void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds);
+
+} // namespace tamrin::content

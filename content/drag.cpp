@@ -5,6 +5,8 @@
 #include "content/photo.h"
 #include "content/selection.h"
 
+namespace tamrin::content {
+
 namespace {
 
 void Restore(a_oj_master& m, a_drag_state& d) {
@@ -70,3 +72,5 @@ void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t 
         return;
     }
 }
+
+} // namespace tamrin::content

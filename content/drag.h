@@ -5,6 +5,8 @@
 
 #include "content/object_table.h"
 
+namespace tamrin::content {
+
 enum a_track_mode { TRACK_INIT, TRACK_MOVE, TRACK_STOP };
 
 struct a_drag_state {
@@ -18,3 +20,5 @@ struct a_drag_state {
 // same, then record OP_BLOCK_MOVEXY when anything moved, and dispose the copies.
 void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t masterx, Point cell,
                     bool constrain, const Rect& bounds);
+
+} // namespace tamrin::content

@@ -4,6 +4,10 @@
 
 #include "content/photo.h"
 
+using namespace tamrin::effects;
+
+namespace tamrin::content {
+
 int32_t Obj_Find(const a_oj_master& m, Point cell, a_obj_part& part) {
     part = NO_PART;
     int32_t best = NULL_OMX;
@@ -60,3 +64,5 @@ std::string Calc_Hover_PStatus(a_oj_master& m, int32_t omx) {
     if (!PH_Source_Size(ph, w, h)) return s + " (MISSING)";
     return s + "  " + std::to_string(w) + " x " + std::to_string(h);
 }
+
+} // namespace tamrin::content

@@ -5,6 +5,8 @@
 
 #include "content/object_table.h"
 
+namespace tamrin::content {
+
 enum a_obj_part {
     NO_PART,
     ULCORNER_PART,
@@ -22,3 +24,5 @@ int32_t Obj_Find(const a_oj_master& m, Point cell, a_obj_part& part);
 // "Text object", "Paint layer", or the source ("" for art, the file name, "Clipboard",
 // "Collage"), two spaces, "W x H"; " (MISSING)" or "Empty" when there is no picture.
 std::string Calc_Hover_PStatus(a_oj_master& m, int32_t omx);
+
+} // namespace tamrin::content

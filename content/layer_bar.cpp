@@ -1,5 +1,7 @@
 #include "content/layer_bar.h"
 
+namespace tamrin::content {
+
 void LayerBar_Calc(const a_oj_master& m, bool collage_phase, int32_t strip_width, a_layer_bar_desc& desc) {
     const a_kindset ks =
         collage_phase ? Kind_Bit(SLOT_BLOCK)
@@ -17,3 +19,5 @@ std::string Layer_Label(int32_t i, bool collage_phase) {
     if (i < 26) return std::string(1, char('A' + i));
     return std::string{char('A' + (i / 26) % 26), char('A' + i % 26)};
 }
+
+} // namespace tamrin::content

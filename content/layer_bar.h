@@ -7,6 +7,8 @@
 
 #include "content/object_table.h"
 
+namespace tamrin::content {
+
 inline constexpr int32_t FIRST_LAYER_INDEX = 1000;
 inline constexpr int32_t LAYER_CELL_WIDTH = 91;
 
@@ -20,3 +22,5 @@ struct a_layer_bar_desc {
 void LayerBar_Calc(const a_oj_master& m, bool collage_phase, int32_t strip_width, a_layer_bar_desc& desc);
 // "1", "2", … or, in the collage phase, "A" … "Z", "BA", "BB", … for position i from 0.
 std::string Layer_Label(int32_t i, bool collage_phase);
+
+} // namespace tamrin::content

@@ -4,6 +4,8 @@
 
 #include "content/selection.h"
 
+namespace tamrin::content {
+
 a_obj_part Calc_Photo_Part(const a_oj_master& m, int32_t omx, Point cell) {
     const a_oj_item& it = m.list[omx];
     if (!it.ph) return NO_PART;
@@ -52,3 +54,5 @@ a_press_result Obj_MouseDown(a_oj_master& m, const a_obj_press& p, int32_t& omx,
     }
     return PRESS_SELECTED;
 }
+
+} // namespace tamrin::content

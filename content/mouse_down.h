@@ -6,6 +6,8 @@
 #include "content/hit_test.h"
 #include "content/object_table.h"
 
+namespace tamrin::content {
+
 struct a_obj_press {
     Point cell;
     bool shift = false;
@@ -33,3 +35,5 @@ a_press_result Obj_MouseDown(a_oj_master& m, const a_obj_press& p, int32_t& omx,
 // outside. Handles exist only for an unturned object that is the single selection: squares
 // of side min(14, half the box's smaller side) centred on the corners, grown by 1.
 a_obj_part Calc_Photo_Part(const a_oj_master& m, int32_t omx, Point cell);
+
+} // namespace tamrin::content

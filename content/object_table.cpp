@@ -2,6 +2,10 @@
 
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::content {
+
 a_oj_state g_oj;
 
 void Oj_Init(const a_oj_hooks& hooks) {
@@ -170,3 +174,5 @@ void Obj_Mark(a_oj_master& m, int32_t omx) {
     }
     ++m.seq;
 }
+
+} // namespace tamrin::content

@@ -14,6 +14,8 @@
 #include "content/photo_rec.h"
 #include "platform/types.h"
 
+namespace tamrin::content {
+
 inline constexpr int32_t MAX_OJ = 400;
 inline constexpr int32_t ENUM_INIT = -20000;
 inline constexpr int32_t NULL_OMX = -20001;
@@ -157,3 +159,5 @@ a_move_class Obj_Move_Class(const a_oj_master& m, int32_t omx);
 void Obj_Move_XY(a_oj_master& m, int32_t omx, int32_t dx, int32_t dy, const Rect& bounds);
 // Marks the object's box for re-rendering and raises seq.
 void Obj_Mark(a_oj_master& m, int32_t omx);
+
+} // namespace tamrin::content

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+using namespace tamrin::effects;
+
+namespace tamrin::content {
+
 int32_t PH_New(a_oj_master& m, a_oj_kind kind) {
     a_ph_rec* ph = New_PH_Rec();
     int32_t omx = OJ_Append(m, kind, ph, nullptr);
@@ -112,3 +118,5 @@ void Obj_Move_XY(a_oj_master& m, int32_t omx, int32_t dx, int32_t dy, const Rect
         Obj_Mark(m, omx);
     }
 }
+
+} // namespace tamrin::content

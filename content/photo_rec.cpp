@@ -6,6 +6,12 @@
 #include "imaging/transfer.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::effects;
+
+namespace tamrin::content {
+
 a_ph_rec* New_PH_Rec() {
     auto* ph = new a_ph_rec;
     std::memset(static_cast<void*>(ph), 0, sizeof *ph);
@@ -98,3 +104,5 @@ bool PH_Source_Size(a_ph_rec& ph, int32_t& width, int32_t& height) {
     height = Rect_Height(c.union_rect);
     return true;
 }
+
+} // namespace tamrin::content

@@ -9,8 +9,10 @@
 #include "platform/gworld.h"
 #include "platform/types.h"
 
+namespace tamrin::content {
+
 struct a_ph_rec {
-    a_spec spec;
+    effects::a_spec spec;
     uint32_t codec;   // the image file's format code; 0 for pasted pictures and symbols
     Point dst_center; // cells
     Rect dst_box;     // the rendered object's rectangle centred on dst_center, cells
@@ -31,11 +33,13 @@ enum a_draw_port : uint8_t { SCREEN_PORT, PRINTER_PORT, EDIT_PORT };
 // Draws the object into gworld (nullptr: the current target), clipped to clip_rect unless it
 // is empty. Screen: a picture that cannot be found shows the missing-picture pattern; print
 // leaves its place empty.
-void PH_Draw(a_draw_port port, a_ph_rec& ph, const Rect& clip_rect, a_gworld_rec* gworld);
+void PH_Draw(a_draw_port port, a_ph_rec& ph, const Rect& clip_rect, platform::a_gworld_rec* gworld);
 // One masked world at dest: masked copy, or a blend at opacity percent when it has no mask.
-void Draw_Photo_Component(const a_ph_rec& ph, const a_masked_gworld& src, const Rect& dest, const Rect& clipr,
-                          a_gworld_rec* destworld);
+void Draw_Photo_Component(const a_ph_rec& ph, const platform::a_masked_gworld& src, const Rect& dest,
+                          const Rect& clipr, platform::a_gworld_rec* destworld);
 
 // The art picture's bounds for a database source, the basis picture's for the others; false
 // when the picture is not there. Never fetches pixels of a database picture.
 bool PH_Source_Size(a_ph_rec& ph, int32_t& width, int32_t& height);
+
+} // namespace tamrin::content

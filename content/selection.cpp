@@ -1,5 +1,7 @@
 #include "content/selection.h"
 
+namespace tamrin::content {
+
 namespace {
 
 void Play(a_oj_sound s) {
@@ -139,3 +141,5 @@ bool Calc_Hilite_Sel1(const a_oj_master& m) {
 bool Calc_Hilite_ObjNew(const a_oj_master& m) {
     return !Is_Table_Full(m);
 }
+
+} // namespace tamrin::content

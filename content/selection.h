@@ -4,6 +4,8 @@
 
 #include "content/object_table.h"
 
+namespace tamrin::content {
+
 enum a_selection_class { ZERO_SELECTED, ONE_SELECTED, MULTIPLE_SELECTED };
 enum a_selection_mix { ZERO_PURE, ONE_PURE, TWO_PURE, THREE_PURE, MOTLEY };
 
@@ -30,3 +32,5 @@ bool Calc_Hilite_Del(const a_oj_master& m);
 bool Calc_Hilite_Just1(const a_oj_master& m);
 bool Calc_Hilite_Sel1(const a_oj_master& m);
 bool Calc_Hilite_ObjNew(const a_oj_master& m);
+
+} // namespace tamrin::content

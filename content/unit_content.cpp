@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+using namespace tamrin::art;
+using namespace tamrin::decor;
+
+namespace tamrin::content {
+
 a_unit_content* New_Unit_Content(int32_t kind) {
     auto* c = new a_unit_content;
     std::memset(static_cast<void*>(&c->canv), 0, sizeof c->canv);
@@ -35,3 +40,5 @@ a_unit_content* Copy_Unit_Content(const a_unit_content& src) {
 bool Unit_Content_Has_Objects(const a_unit_content& c) {
     return Count(c.oj, KINDSET_OBJECTS | KINDSET_SLOTS, false) > 0;
 }
+
+} // namespace tamrin::content

@@ -7,9 +7,11 @@
 #include "decor/canvas.h"
 #include "content/object_table.h"
 
+namespace tamrin::content {
+
 struct a_unit_content {
     a_oj_master oj;
-    a_cached_canvas canv;
+    decor::a_cached_canvas canv;
 };
 
 // A new content: the paint-layer-only table and the canvas of the kind (white, unadjusted).
@@ -18,3 +20,5 @@ void Dispose_Unit_Content(a_unit_content*& c);
 // A deep copy (objects with their records; the canvas choice, not its rendered copy).
 a_unit_content* Copy_Unit_Content(const a_unit_content& src);
 bool Unit_Content_Has_Objects(const a_unit_content& c);
+
+} // namespace tamrin::content

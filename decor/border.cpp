@@ -5,6 +5,12 @@
 #include "platform/color.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::art;
+
+namespace tamrin::decor {
+
 a_bord_rec g_bord;
 
 namespace {
@@ -204,3 +210,5 @@ bool Load_Comp(int16_t id) {
     g_bord.bclass = spec.bclass;
     return true;
 }
+
+} // namespace tamrin::decor

@@ -14,10 +14,12 @@
 #include "platform/pixmap.h"
 #include "platform/types.h"
 
+namespace tamrin::decor {
+
 constexpr int16_t ART_CLASS_BORDER = 7;
 
 struct a_bord_spec {
-    a_keyset key;
+    art::a_keyset key;
     uint16_t bclass; // 1 mirrored corners, 2 turned corners, 3 and 4 equal corners
     Rect corn_piece; // picture coordinates; empty when the walk found no edge
     Rect side_piece;
@@ -26,14 +28,14 @@ struct a_bord_spec {
 
 // Finds the pieces and the class of a 32-bit border picture. False when the corner or the side
 // piece is less than one pixel in either direction (such a border cannot be laid out).
-bool Load_Spec_32(const PixMap& pix, a_bord_spec& spec);
+bool Load_Spec_32(const platform::PixMap& pix, a_bord_spec& spec);
 
 struct a_bord_rec {
     int16_t id; // 0 when no border is loaded
     uint16_t bclass;
     bool has_sliv;
-    PixMap corn_pix[4], side_pix[4], sliv_pix[4];    // 32-bit, index 0 = orientation 1
-    PixMap corn_pixm[4], side_pixm[4], sliv_pixm[4]; // 1-bit masks
+    platform::PixMap corn_pix[4], side_pix[4], sliv_pix[4];    // 32-bit, index 0 = orientation 1
+    platform::PixMap corn_pixm[4], side_pixm[4], sliv_pixm[4]; // 1-bit masks
 };
 
 // The loaded border. Written only by the procedures of this header.
@@ -47,3 +49,5 @@ void Border_Shutdown();
 // (missing-key hook), not 32-bit, or its pieces cannot be found.
 bool Load_Comp(int16_t id);
 void Border_Unload();
+
+} // namespace tamrin::decor

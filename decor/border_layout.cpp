@@ -4,6 +4,11 @@
 #include "imaging/masked_copy.h"
 #include "platform/draw.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::decor {
+
 namespace {
 
 int32_t W(const PixMap& p) {
@@ -169,3 +174,5 @@ void Border_DrawElement(int16_t id, const Rect& destrect) {
     SetClip(saved);
     DisposeRgn(saved);
 }
+
+} // namespace tamrin::decor

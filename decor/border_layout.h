@@ -8,6 +8,8 @@
 #include "platform/gworld.h"
 #include "platform/types.h"
 
+namespace tamrin::decor {
+
 // The pieces along one direction of a frame.
 struct a_border_fit {
     int32_t ncorn;
@@ -32,7 +34,9 @@ Point Border_CalcSize(int16_t targid, Point framesize);
 // Draws border targid around the inside of frame in the current target, centred in the frame
 // when centerf. When coverage (an 8-bit world) is given, every piece's mask is also written
 // there at full coverage.
-void Border_Draw(const Rect& frame, int16_t targid, bool centerf, a_gworld_rec* coverage);
+void Border_Draw(const Rect& frame, int16_t targid, bool centerf, platform::a_gworld_rec* coverage);
 
 // One cell of the border bar: white, showing the border's top-left corner.
 void Border_DrawElement(int16_t id, const Rect& destrect);
+
+} // namespace tamrin::decor

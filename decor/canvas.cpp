@@ -4,6 +4,11 @@
 #include "art/art_palette.h"
 #include "art/art_subset.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
+namespace tamrin::decor {
+
 namespace {
 
 // The canvas family of every stored unit kind, in the kinds' fixed order.
@@ -178,3 +183,5 @@ a_canvas_sliders CV_To_Sliders(const a_canvas_spec& cv) {
     return a_canvas_sliders{cv.canvas_darkness,  cv.canvas_fuzz_in,   cv.canvas_fuzz_out,
                             cv.canvas_color_sat, cv.canvas_color_hue, cv.canvas_color_dist};
 }
+
+} // namespace tamrin::decor

@@ -10,6 +10,8 @@
 #include "platform/gworld.h"
 #include "platform/types.h"
 
+namespace tamrin::decor {
+
 constexpr int16_t ART_CLASS_CANVAS = 2;
 constexpr int16_t DEFAULT_CANVAS = 1;
 constexpr int32_t NCANVAS_FAMILIES = 7; // families 0..6; only 0..5 have fallbacks
@@ -31,7 +33,7 @@ inline constexpr const char* CANVAS_MISSING_TEXT =
 
 // A unit's canvas choice. Plain fields only, so that two choices compare field by field.
 struct a_canvas_spec {
-    a_keyset canvas_key;       // the chosen canvas (class-2 key)
+    art::a_keyset canvas_key;  // the chosen canvas (class-2 key)
     uint16_t canvas_nrot;      // quarter turns clockwise, 0..3
     int16_t canvas_angle;      // stored, not used in rendering
     int16_t canvas_darkness;   // 50 = unchanged
@@ -52,7 +54,7 @@ struct a_cached_canvas {
     a_canvas_spec cv;
     a_canvas_spec cached_cv;
     Rect cached_bounds;
-    a_gworld_rec* cached_world;
+    platform::a_gworld_rec* cached_world;
 };
 
 // The canvas family of a unit kind; −1 for a kind number outside the table.
@@ -60,7 +62,7 @@ int16_t Unit_To_Canv_Prefix(int32_t kind);
 
 void Init_CV(a_canvas_spec& cv);
 bool Equal_CV(const a_canvas_spec& a, const a_canvas_spec& b);
-bool Is_CanvKey_White(const a_keyset& key);
+bool Is_CanvKey_White(const art::a_keyset& key);
 bool Is_Canvas_Uncolored(const a_canvas_spec& cv);
 bool Is_No_Canvas(const a_canvas_spec& cv);
 void Dispose_Cached_Canvas(a_cached_canvas& canv);
@@ -69,14 +71,14 @@ void Dispose_Cached_Canvas(a_cached_canvas& canv);
 // 0 → 1 → 2 → 5 → 3 and 4 → 3 while the item is absent. A white key needs no picture (true,
 // fullkey is the key with class 1). False when no family of the chain has the item; a family
 // outside 0..5 (6 included) has no fallback and must have its own picture.
-bool Find_Full_Canvas(const a_keyset& minikey, a_keyset& fullkey);
+bool Find_Full_Canvas(const art::a_keyset& minikey, art::a_keyset& fullkey);
 
 // The canvases offered for a unit kind are the keys (2, family, …) in key order; canvx is
 // 1-based. CanvX_To_Key answers false (and the white key of the family) outside the list.
 int32_t Canvas_Count(int32_t kind);
-bool CanvX_To_Key(int32_t kind, int32_t canvx, a_keyset& key);
+bool CanvX_To_Key(int32_t kind, int32_t canvx, art::a_keyset& key);
 // The position of key with the kind's family put into it; 1 when it is not offered.
-int32_t Key_To_CanvX(int32_t kind, const a_keyset& key);
+int32_t Key_To_CanvX(int32_t kind, const art::a_keyset& key);
 
 // On reading a project: a canvas whose full-size picture cannot be found becomes canvas 1
 // of the kind's family. True when it was replaced (the caller shows CANVAS_MISSING_TEXT).
@@ -84,7 +86,7 @@ bool Canvas_Verify(int32_t kind, a_canvas_spec& cv);
 
 // The canvas commands' changes to a choice. Canvas_Select with keep_adjustments (the Option
 // key) keeps darkness, colouring and fuzz; otherwise the choice starts from Init_CV.
-void Canvas_Select(a_canvas_spec& cv, const a_keyset& key, bool keep_adjustments);
+void Canvas_Select(a_canvas_spec& cv, const art::a_keyset& key, bool keep_adjustments);
 void Canvas_Rotate_CW(a_canvas_spec& cv);
 void Canvas_Rotate_CCW(a_canvas_spec& cv);
 void Canvas_FlipX(a_canvas_spec& cv);
@@ -97,3 +99,5 @@ struct a_canvas_sliders {
 };
 void Sliders_To_CV(const a_canvas_sliders& sliders, a_canvas_spec& cv);
 a_canvas_sliders CV_To_Sliders(const a_canvas_spec& cv);
+
+} // namespace tamrin::decor

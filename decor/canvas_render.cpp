@@ -12,6 +12,13 @@
 #include "platform/fail.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::art;
+using namespace tamrin::effects;
+
+namespace tamrin::decor {
+
 namespace {
 
 struct a_canvas_part {
@@ -191,3 +198,5 @@ void Canvas_DrawElement(int32_t kind, int32_t canvx, const Rect& destrect) {
     }
     Null_Pixt(pixt);
 }
+
+} // namespace tamrin::decor

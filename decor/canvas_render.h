@@ -9,6 +9,8 @@
 #include "decor/canvas.h"
 #include "platform/types.h"
 
+namespace tamrin::decor {
+
 // The part of the prepared picture P (bounds pbounds) to scale into dest for a unit of the
 // given kind. full_family is the family the picture was found in, own_family the family of
 // the chosen key. The answer always lies inside pbounds.
@@ -20,7 +22,7 @@ Rect Canvas_Source_Rect(int32_t kind, int16_t full_family, int16_t own_family, c
 void Render_Picture_Canvas(int32_t kind, const a_canvas_spec& cv, const Rect& dest);
 // Paints dest in the canvas colour (hue, distance and darkness of cv).
 void Render_Solid_Canvas(const a_canvas_spec& cv, const Rect& dest);
-a_win_pixel32 Solid_Canvas_Colour(const a_canvas_spec& cv);
+platform::a_win_pixel32 Solid_Canvas_Colour(const a_canvas_spec& cv);
 
 // Draws the part s of unit canvas canv (total: the unit's whole rectangle) into the current
 // target. With cachef the picture is rendered once per choice and size into canv's cached
@@ -29,3 +31,5 @@ void Render_Canvas(bool cachef, int32_t kind, a_cached_canvas& canv, const Rect&
 
 // One cell of the canvas bar: light grey, with the canvas's bar picture centred at its size.
 void Canvas_DrawElement(int32_t kind, int32_t canvx, const Rect& destrect);
+
+} // namespace tamrin::decor

@@ -8,6 +8,12 @@
 #include "platform/draw.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::art;
+
+namespace tamrin::decor {
+
 namespace {
 
 // The rectangle of a picture of size w × h fitted into cell (never enlarged), centred.
@@ -62,3 +68,5 @@ void Pattern_DrawElement(int32_t id, const Rect& destrect) {
     Dispose_GWorld(pix);
     Dispose_GWorld(mask);
 }
+
+} // namespace tamrin::decor

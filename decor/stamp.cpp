@@ -7,6 +7,12 @@
 #include "imaging/transfer.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::art;
+
+namespace tamrin::decor {
+
 a_stamp_cache gsc;
 
 namespace {
@@ -256,3 +262,5 @@ void Get_Fill_Stamp(const a_fill_request& req, a_gworld_rec*& stamp, a_gworld_re
     stamp = gsc.stamp;
     mask = gsc.stampM;
 }
+
+} // namespace tamrin::decor

@@ -9,6 +9,11 @@
 #include "platform/fail.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::decor {
+
 namespace {
 
 constexpr int32_t MAX_SIDE32 = 4095;   // the widest 32-bit map the row rule allows
@@ -221,3 +226,5 @@ bool Warp_GenStamp2(bool flipx, bool flipy, int32_t scaling, int32_t rotation, i
     }
     return truncated;
 }
+
+} // namespace tamrin::decor

@@ -2,6 +2,11 @@
 
 #include "platform/keys.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
+namespace tamrin::document {
+
 namespace {
 
 constexpr int SOUND_TOGGLE = 130;
@@ -152,3 +157,5 @@ bool UnitList_KeyFilter(int key, bool shift) {
     Cycle_Unit_Selected(shift);
     return true;
 }
+
+} // namespace tamrin::document

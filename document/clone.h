@@ -6,6 +6,8 @@
 
 #include "document/doc.h"
 
+namespace tamrin::document {
+
 // The master of unit ux: the nearest unit at or above ux that is not a clone. Always a unit
 // number from 1 to ux; a document whose first unit claims to be a clone is mended by
 // Repair_Doc_Units, and until then unit 1 counts as the master.
@@ -41,3 +43,5 @@ void Cycle_Unit_Selected(bool forward);
 // The unit list's keys: Tab moves on when the project has more than one unit (forward when
 // Shift is held). True when the key was taken.
 bool UnitList_KeyFilter(int key, bool shift);
+
+} // namespace tamrin::document

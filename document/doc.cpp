@@ -2,6 +2,10 @@
 
 #include "layouts/template_list.h"
 
+using namespace tamrin::layouts;
+
+namespace tamrin::document {
+
 a_doc_rec g_doc;
 
 namespace {
@@ -128,3 +132,5 @@ void Select_Doc_Unit(uint32_t newx) {
     g_doc.up = &g_doc.unit(newx);
     if (hooks.unit_selected) hooks.unit_selected(newx);
 }
+
+} // namespace tamrin::document

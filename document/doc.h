@@ -16,7 +16,11 @@
 #include "platform/types.h"
 
 // The part of a unit that other modules own, opaque here.
+namespace tamrin::content {
 struct a_unit_content;
+} // namespace tamrin::content
+
+namespace tamrin::document {
 
 struct a_doc_unit {
     bool clonef = true;      // shows its master's content, has none of its own
@@ -29,8 +33,8 @@ struct a_doc_unit {
     Rect paintbounds{};      // the pixel canvas (0, 0, height, width)
     uint32_t excluded_id = 0;
     Rect render_dirty{}, refresh_dirty{};
-    a_cached_gworld layers[NSTATICLAYERS]; // owned; see static_layer.h
-    a_unit_content* content = nullptr;     // made and disposed of by the hooks
+    a_cached_gworld layers[NSTATICLAYERS];      // owned; see static_layer.h
+    content::a_unit_content* content = nullptr; // made and disposed of by the hooks
 };
 
 // History operations the document names.
@@ -40,7 +44,7 @@ enum a_doc_history_op { DOC_OP_CLONE, DOC_OP_UNCLONE, DOC_OP_TOGGLEPRINT };
 // without hooks has units without content (the command-line tool, tests).
 struct a_doc_hooks {
     // Default content for an independent unit of this kind (canvas of the kind, empty table).
-    std::function<void(a_doc_unit& up, const a_unit& spec)> new_content;
+    std::function<void(a_doc_unit& up, const layouts::a_unit& spec)> new_content;
     // Disposes of the unit's content and sets up.content to null.
     std::function<void(a_doc_unit& up)> dispose_content;
     // A deep copy of src's content (objects, canvas choice) into dst, whose own content has
@@ -59,7 +63,7 @@ struct a_doc_hooks {
     std::function<void(uint32_t ux)> unit_selected; // focus, canvas sliders, check marks
     std::function<void()> changed_view;             // repaint the unit list and the view
     std::function<void(const std::string& title)> set_title;
-    std::function<int16_t(a_direct_print_kind kind)> current_medium; // preferences' medium
+    std::function<int16_t(layouts::a_direct_print_kind kind)> current_medium; // preferences' medium
     // The document view: its focus (unit pixels), setting the edit focus, and moving the mouse
     // pointer to the view's centre.
     std::function<Point()> view_focus;
@@ -69,15 +73,15 @@ struct a_doc_hooks {
 
 struct a_doc_rec {
     std::string doc_path; // the project file; "Untitled" for a new project
-    a_template doc_template{};
+    layouts::a_template doc_template{};
     bool doc_open = false;
     bool doc_new = false;     // no file yet
     bool doc_changed = false; // changed since the last save
     int16_t doc_mediax = 0;
-    int16_t doc_ncopies = 1;                          // 0..999
-    std::unique_ptr<a_doc_unit> doc_units[MAXNUNITS]; // unit ux is doc_units[ux - 1]
-    uint32_t upx = 0;                                 // current unit, 0 = none
-    a_doc_unit* up = nullptr;                         // its record
+    int16_t doc_ncopies = 1;                                   // 0..999
+    std::unique_ptr<a_doc_unit> doc_units[layouts::MAXNUNITS]; // unit ux is doc_units[ux - 1]
+    uint32_t upx = 0;                                          // current unit, 0 = none
+    a_doc_unit* up = nullptr;                                  // its record
 
     a_doc_unit& unit(uint32_t ux) { return *doc_units[ux - 1]; }
     const a_doc_unit& unit(uint32_t ux) const { return *doc_units[ux - 1]; }
@@ -96,7 +100,7 @@ const a_doc_hooks& Doc_Hooks();
 
 // Opens a new project on template (a template Is_Template_Usable refuses is not opened: the
 // answer is false). Disposes of any open document first; current unit 1.
-bool Doc_New(const a_template& t);
+bool Doc_New(const layouts::a_template& t);
 void Doc_Dispose();
 // The layout chooser's OK: expands working-list layout paperx and starts a new project on it.
 // Nothing happens (false) for no selection (0), an index outside the list or a layout that
@@ -114,7 +118,7 @@ void New_Doc_Unit(uint32_t ux);
 void Dispose_Unit_Content(a_doc_unit& up);
 
 // The direct-print kind of the open project's layout.
-a_direct_print_kind Calc_Direct_Print_Kind();
+layouts::a_direct_print_kind Calc_Direct_Print_Kind();
 
 // Makes unit newx (1..nunits) current; nothing happens when it already is or is out of range.
 void Select_Doc_Unit(uint32_t newx);
@@ -123,3 +127,5 @@ void Select_Doc_Unit(uint32_t newx);
 void Doc_Scroll(int32_t deltax, int32_t deltay);
 // Centres the view on targ (sound 172) and moves the pointer to the view's centre.
 void Doc_Center(Point targ);
+
+} // namespace tamrin::document

@@ -1,5 +1,7 @@
 #include "document/doc.h"
 
+namespace tamrin::document {
+
 namespace {
 
 constexpr int SOUND_CENTER = 172;
@@ -19,3 +21,5 @@ void Doc_Center(Point targ) {
     if (hooks.set_edit_focus) hooks.set_edit_focus(targ);
     if (hooks.center_pointer) hooks.center_pointer();
 }
+
+} // namespace tamrin::document

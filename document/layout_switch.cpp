@@ -2,6 +2,10 @@
 
 #include "document/clone.h"
 
+using namespace tamrin::layouts;
+
+namespace tamrin::document {
+
 a_sig_list Find_Sources() {
     a_sig_list sig;
     if (!g_doc.doc_open) return sig;
@@ -120,3 +124,5 @@ a_switch_result Switch_Layout(const a_switch_steps& steps) {
     Do_Remap(chosen, map);
     return SWITCH_DONE;
 }
+
+} // namespace tamrin::document

@@ -5,6 +5,11 @@
 #include "platform/draw.h"
 #include "platform/pixmap.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::document {
+
 namespace {
 
 void Dispose_Layer(a_cached_gworld& layer) {
@@ -55,3 +60,5 @@ void Copy_Paint_Layer(const a_doc_unit& src, a_doc_unit& dst) {
     Pix_To_Pix(*Get_GWorld_PixMap(from.mask), *Get_GWorld_PixMap(to.mask), from.bounds, to.bounds, srcCopy,
                nullptr);
 }
+
+} // namespace tamrin::document

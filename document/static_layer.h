@@ -7,14 +7,16 @@
 
 #include "platform/gworld.h"
 
+namespace tamrin::document {
+
 enum a_static_layer { TOTAL_LAYER, MINUS_LAYER, PAINT1_LAYER, OUTERMASK_LAYER, NSTATICLAYERS };
 
 struct a_cached_gworld {
     uint32_t curr_seq = 0; // up to date when equal to targ_seq; raising targ_seq marks it stale
     uint32_t targ_seq = 0;
     Rect bounds{};
-    a_gworld_rec* world = nullptr; // owned
-    a_gworld_rec* mask = nullptr;  // owned
+    platform::a_gworld_rec* world = nullptr; // owned
+    platform::a_gworld_rec* mask = nullptr;  // owned
 };
 
 struct a_doc_unit;
@@ -29,3 +31,5 @@ void Dispose_Static_Layers(a_doc_unit& up);
 // dst's paintbounds when the two canvases differ, so that neither unit shares pixels with the
 // other. A source without a paint layer leaves dst without one.
 void Copy_Paint_Layer(const a_doc_unit& src, a_doc_unit& dst);
+
+} // namespace tamrin::document

@@ -7,6 +7,10 @@
 #include "effects/effect_worlds.h"
 #include "effects/effects.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 namespace {
 
 // Horizontal 1 2 1 sums of one row of n values; the value left of the row counts as 0 and
@@ -40,3 +44,5 @@ void Blur_PixMap8(PixMap& pix, const Rect& subset, int32_t radius) {
     for (int32_t pass = 0; pass < radius; ++pass)
         Blur_Pass(pix, s);
 }
+
+} // namespace tamrin::effects

@@ -12,6 +12,10 @@
 #include <cstring>
 #include <vector>
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 namespace {
 
 struct a_hsv_tables {
@@ -239,3 +243,5 @@ void PixMap32_HSV_On(a_hsv_path path, PixMap& pix, int32_t targ_hue, int32_t tar
 void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark, int32_t targ_sat) {
     PixMap32_HSV_On(HSV_PATH_VECTOR, pix, targ_hue, targ_dist, targ_dark, targ_sat);
 }
+
+} // namespace tamrin::effects

@@ -6,10 +6,14 @@
 
 #include "platform/pixmap.h"
 
+namespace tamrin::effects {
+
 enum a_hsv_path : uint8_t { HSV_PATH_PORTABLE, HSV_PATH_VECTOR };
 
 // True when this processor can run HSV_PATH_VECTOR (otherwise that path runs portably).
 bool HSV_Vector_Path_Available();
 
-void PixMap32_HSV_On(a_hsv_path path, PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
-                     int32_t targ_sat);
+void PixMap32_HSV_On(a_hsv_path path, platform::PixMap& pix, int32_t targ_hue, int32_t targ_dist,
+                     int32_t targ_dark, int32_t targ_sat);
+
+} // namespace tamrin::effects

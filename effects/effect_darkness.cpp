@@ -6,6 +6,11 @@
 
 #include <emmintrin.h>
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::effects {
+
 namespace {
 
 // The line behind the table of a darkness between 1 and 100, checked entry by entry against
@@ -69,3 +74,5 @@ void Effect_Darkness(PixMap& pix, int32_t val) {
     }
     PixMap_Darkness(pix, val);
 }
+
+} // namespace tamrin::effects

@@ -7,6 +7,10 @@
 #include "effects/effect_worlds.h"
 #include "effects/effects.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out) {
     (void)purpose;
     // Unknown kinds were turned into PHOTOEDGE_NONE where the pipeline starts; any that
@@ -172,3 +176,5 @@ void Calc_Rough_Mask(int32_t totedge, int32_t roughness, PixMap& mask, const Rec
             And_Pixel(mask, bounds.left + r, bounds.top + t, 0);
     }
 }
+
+} // namespace tamrin::effects

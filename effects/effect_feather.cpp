@@ -9,6 +9,10 @@
 #include "effects/effects.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 namespace {
 
 struct a_feather_geometry {
@@ -108,3 +112,5 @@ void Calc_Feather_Mask(int32_t corner, int32_t feather, PixMap& mask) {
     }
     Apply_Straight_Edges(mask, g, q);
 }
+
+} // namespace tamrin::effects

@@ -6,6 +6,10 @@
 #include "effects/effect_worlds.h"
 #include "effects/effects.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 void Apply_Knockout_W(int32_t tolerance, a_gworld_rec* srcw, a_gworld_rec* mskw) {
     if (srcw && mskw) Apply_Knockout(tolerance, srcw->pix, mskw->pix);
 }
@@ -55,3 +59,5 @@ void Apply_Knockout(int32_t tolerance, const PixMap& src, PixMap& msk) {
     for (int32_t x = 0; x < w; ++x)
         Edge_Line(&cat[x], w, Effect_Row(msk, msk.bounds.top) + x, rb, h);
 }
+
+} // namespace tamrin::effects

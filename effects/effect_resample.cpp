@@ -7,6 +7,11 @@
 #include "effects/effect_resample.h"
 #include "imaging/port_matrix.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::effects {
+
 namespace {
 
 bool Near_Int(double v, int32_t& out) {
@@ -116,3 +121,5 @@ void Draw_Masked_Through_Matrix(a_gworld_rec* src_colour, a_gworld_rec* src_mask
     Draw_Through_Matrix(src_colour, dst_colour, src_rect, m);
     Draw_Through_Matrix(src_mask, dst_mask, src_rect, m);
 }
+
+} // namespace tamrin::effects

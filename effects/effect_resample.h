@@ -11,15 +11,21 @@
 #include "imaging/matrix.h"
 #include "platform/pixmap.h"
 
+namespace tamrin::platform {
+struct a_gworld_rec;
+} // namespace tamrin::platform
+
+namespace tamrin::effects {
+
 namespace resample {
 
 // Destination centres must map inside src_rect; readable is src_rect ∩ the source map.
 struct a_bilinear_job {
-    const PixMap* s;
-    PixMap* d;
+    const platform::PixMap* s;
+    platform::PixMap* d;
     Rect src_rect;
     Rect readable;
-    a_matrix inv;
+    imaging::a_matrix inv;
 };
 
 inline int64_t Fix(double v) {
@@ -80,13 +86,13 @@ void Bilinear_Turn_Box(const a_bilinear_job& j, const Rect& box);
 // readable lies inside every source present and the box of Bilinear_Turn inside every
 // destination.
 struct a_turn_job {
-    const PixMap* colour_src;
-    PixMap* colour_dst;
-    const PixMap* mask_src;
-    PixMap* mask_dst;
+    const platform::PixMap* colour_src;
+    platform::PixMap* colour_dst;
+    const platform::PixMap* mask_src;
+    platform::PixMap* mask_dst;
     Rect src_rect;
     Rect readable;
-    a_matrix inv;
+    imaging::a_matrix inv;
 };
 
 // How the samples inside a row are taken. GENERAL tests every destination pixel and reads
@@ -100,10 +106,11 @@ void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel);
 
 } // namespace resample
 
-struct a_gworld_rec;
-
 // Draw_Through_Matrix of a colour world and its mask through the same matrix, the worlds
 // sampled together where they allow (32-bit colour and 8-bit mask over shared bounds on both
 // sides); any world may be nullptr. Same results as one call per world.
-void Draw_Masked_Through_Matrix(a_gworld_rec* src_colour, a_gworld_rec* src_mask, a_gworld_rec* dst_colour,
-                                a_gworld_rec* dst_mask, const Rect& src_rect, const a_matrix& m);
+void Draw_Masked_Through_Matrix(platform::a_gworld_rec* src_colour, platform::a_gworld_rec* src_mask,
+                                platform::a_gworld_rec* dst_colour, platform::a_gworld_rec* dst_mask,
+                                const Rect& src_rect, const imaging::a_matrix& m);
+
+} // namespace tamrin::effects

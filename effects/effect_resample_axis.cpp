@@ -7,6 +7,11 @@
 
 #include "effects/effect_worlds.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::effects {
+
 namespace resample {
 namespace {
 
@@ -368,3 +373,5 @@ void Bilinear_Axis_Box(const a_bilinear_job& j, const Rect& box) {
 }
 
 } // namespace resample
+
+} // namespace tamrin::effects

@@ -8,6 +8,8 @@
 
 #include "effects/effect_resample.h"
 
+namespace tamrin::effects {
+
 namespace resample {
 
 enum class a_axis_isa : uint8_t { portable, avx2 };
@@ -25,8 +27,8 @@ void Bilinear_Axis_Box_With(const a_bilinear_job& j, const Rect& box, a_axis_isa
 // samples, and every other pixel of dst set to fill (its low byte for 8 bits). A src of
 // another depth than dst is not sampled (dst is all fill); a dst of another depth than 8 or 32
 // is left alone.
-void Draw_Axis_Unfilled(const PixMap& src, PixMap& dst, const Rect& src_rect, const a_matrix& m,
-                        uint32_t fill, a_axis_isa isa = Axis_Isa_Best());
+void Draw_Axis_Unfilled(const platform::PixMap& src, platform::PixMap& dst, const Rect& src_rect,
+                        const imaging::a_matrix& m, uint32_t fill, a_axis_isa isa = Axis_Isa_Best());
 
 // The horizontal taps of a destination run [first, last), in source x coordinates.
 struct a_axis_row_taps {
@@ -88,3 +90,5 @@ a_axis_kernels Axis_Kernels_Portable();
 a_axis_kernels Axis_Kernels_Avx2();
 
 } // namespace resample
+
+} // namespace tamrin::effects

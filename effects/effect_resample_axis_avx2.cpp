@@ -10,6 +10,8 @@
 #include <climits>
 #include <type_traits>
 
+namespace tamrin::effects {
+
 // Everything below is compiled for AVX2 and has internal linkage, so none
 // of it can stand in for a portable definition elsewhere; it runs only where the driver has
 // checked the processor.
@@ -180,3 +182,5 @@ a_axis_kernels Axis_Kernels_Avx2() {
 }
 
 } // namespace resample
+
+} // namespace tamrin::effects

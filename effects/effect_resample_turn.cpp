@@ -9,6 +9,11 @@
 #include "effects/effect_resample.h"
 #include "effects/effect_worlds.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::effects {
+
 namespace resample {
 namespace {
 
@@ -277,3 +282,5 @@ void Bilinear_Turn_Box(const a_bilinear_job& j, const Rect& box) {
 }
 
 } // namespace resample
+
+} // namespace tamrin::effects

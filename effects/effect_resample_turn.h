@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tamrin::effects {
+
 namespace resample {
 
 // One job's sources as the runs see them. Positions are 16.16 and relative: u = 0 is the centre of
@@ -49,3 +51,5 @@ a_run_fn Portable_Run(bool colour, bool mask);
 a_run_fn Avx2_Run(bool colour, bool mask);
 
 } // namespace resample
+
+} // namespace tamrin::effects

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tamrin::effects {
+
 #define AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 
 namespace resample {
@@ -116,3 +118,5 @@ a_run_fn Avx2_Run(bool colour, bool mask) {
 }
 
 } // namespace resample
+
+} // namespace tamrin::effects

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tamrin::effects {
+
 namespace resample {
 namespace {
 
@@ -125,3 +127,5 @@ int32_t Uniform_Mask(const a_turn_maps& mp, const std::vector<a_fetch_row>& rows
 }
 
 } // namespace resample
+
+} // namespace tamrin::effects

@@ -5,6 +5,8 @@
 
 #include "effects/effect_resample.h"
 
+namespace tamrin::effects {
+
 namespace resample {
 namespace {
 
@@ -102,3 +104,5 @@ a_run_fn Portable_Run(bool colour, bool mask) {
 }
 
 } // namespace resample
+
+} // namespace tamrin::effects

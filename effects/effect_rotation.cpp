@@ -5,6 +5,11 @@
 #include "effects/effects.h"
 #include "imaging/matrix.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::effects {
+
 a_gworld_rec* Rotation_Prep(a_cache_purpose purpose, const a_masked_gworld& in) {
     if (!in.fore || in.mask || (purpose != FOR_PRINTING && purpose != FOR_SCREEN)) return nullptr;
     a_gworld_rec* mask = New_Mask_World("Rotation_Prep", in.bounds);
@@ -54,3 +59,5 @@ void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld& in,
     Draw_Masked_Through_Matrix(in.fore, in.mask, out.fore, out.mask, in.bounds, m);
     Dispose_MW(in);
 }
+
+} // namespace tamrin::effects

@@ -5,6 +5,10 @@
 #include "effects/effect_worlds.h"
 #include "effects/effects.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 void Apply_Opacity(int32_t opacity, const Rect& bounds, a_gworld_rec*& mask) {
     Force_Mask_To_Exist(bounds, mask);
     if (!mask) return;
@@ -111,3 +115,5 @@ void Apply_Shadow(int32_t shad_dx, int32_t shad_dy, int32_t shad_opacity, int32_
     else
         Apply_Complex_Shadow(j, in, body, shad);
 }
+
+} // namespace tamrin::effects

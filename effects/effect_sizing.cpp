@@ -8,6 +8,11 @@
 #include "effects/effects.h"
 #include "imaging/matrix.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::effects {
+
 void Colorize_Symbol(a_win_pixel32 symbol_color, const a_masked_gworld& in, a_masked_gworld& out) {
     Null_MW(out);
     out.bounds = in.bounds;
@@ -117,3 +122,5 @@ void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation, 
                                draw_mask, src_rect, m);
     Dispose_GWorld(edge_mask);
 }
+
+} // namespace tamrin::effects

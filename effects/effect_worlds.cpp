@@ -5,6 +5,10 @@
 
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 namespace {
 
 a_gworld_rec* New_World_Or_Report(const char* label, const Rect& bounds, int16_t depth, CTabHandle ctab,
@@ -114,3 +118,5 @@ void Move_MW(a_masked_gworld& in, a_masked_gworld& out) {
     in.mask = nullptr;
     in.bounds = Rect{0, 0, 0, 0};
 }
+
+} // namespace tamrin::effects

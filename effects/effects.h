@@ -12,6 +12,8 @@
 #include "effects/render_cache.h"
 #include "platform/gworld.h"
 
+namespace tamrin::effects {
+
 inline constexpr int32_t KNOCKOUT_TOLERANCE = 5;
 inline constexpr uint8_t KNOCKOUT_EDGE = 80;
 inline constexpr uint8_t ROTATION_EDGE = 127;
@@ -29,41 +31,47 @@ inline constexpr int32_t WORLD_MAX_PIXELS = 4095; // the widest 32-bit world
 // than WORLD_MAX_PIXELS in either direction. For FOR_SIZING only
 // the bounds of body and shad are computed. shad is null unless the object has both a shadow
 // and a mask of its own.
-void Apply_Effects(a_cache_purpose purpose, const a_spec& spec, const a_masked_gworld& in,
-                   a_masked_gworld& body, a_masked_gworld& shad);
+void Apply_Effects(a_cache_purpose purpose, const a_spec& spec, const platform::a_masked_gworld& in,
+                   platform::a_masked_gworld& body, platform::a_masked_gworld& shad);
 
 bool Is_Edge_Used(const a_spec& spec);
 bool Is_Angle_Even(int32_t angle);
 
 // The stages. "in" is read only; "out" receives new worlds (bounds only when in has none).
-void Colorize_Symbol(a_win_pixel32 symbol_color, const a_masked_gworld& in, a_masked_gworld& out);
+void Colorize_Symbol(platform::a_win_pixel32 symbol_color, const platform::a_masked_gworld& in,
+                     platform::a_masked_gworld& out);
 // The scalings Apply_Basic ends with for a source rectangle (the size clamp): sh and sv are
 // read and updated.
 void Calc_Basic_Scaling(const a_spec& spec, bool do_rotation, const Rect& src_rect, int32_t& sh, int32_t& sv,
                         Rect& out_bounds);
-void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation, const a_masked_gworld& in,
-                 a_masked_gworld& out);
-void Apply_Knockout_W(int32_t tolerance, a_gworld_rec* srcw, a_gworld_rec* mskw);
-void Apply_Knockout(int32_t tolerance, const PixMap& src, PixMap& msk);
+void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation,
+                 const platform::a_masked_gworld& in, platform::a_masked_gworld& out);
+void Apply_Knockout_W(int32_t tolerance, platform::a_gworld_rec* srcw, platform::a_gworld_rec* mskw);
+void Apply_Knockout(int32_t tolerance, const platform::PixMap& src, platform::PixMap& msk);
 // 32-bit maps: 50 nothing, 0 every byte 0, otherwise blue, green and red through the table.
-void Effect_Darkness(PixMap& pix, int32_t val);
-void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark, int32_t targ_sat);
-void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out);
-void Apply_Edge_None(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out);
-void Apply_Edge_Some(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out);
-void Calc_Feather_Mask(int32_t corner, int32_t feather, PixMap& mask);
-void Calc_Scallop_Mask(int32_t totedge, int32_t scallop, PixMap& mask, const Rect& bounds);
-void Calc_Rough_Mask(int32_t totedge, int32_t roughness, PixMap& mask, const Rect& bounds);
-void Apply_Opacity(int32_t opacity, const Rect& bounds, a_gworld_rec*& mask);
+void Effect_Darkness(platform::PixMap& pix, int32_t val);
+void PixMap32_HSV(platform::PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
+                  int32_t targ_sat);
+void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, platform::a_masked_gworld& in,
+                platform::a_masked_gworld& out);
+void Apply_Edge_None(const a_spec& spec, platform::a_masked_gworld& in, platform::a_masked_gworld& out);
+void Apply_Edge_Some(const a_spec& spec, platform::a_masked_gworld& in, platform::a_masked_gworld& out);
+void Calc_Feather_Mask(int32_t corner, int32_t feather, platform::PixMap& mask);
+void Calc_Scallop_Mask(int32_t totedge, int32_t scallop, platform::PixMap& mask, const Rect& bounds);
+void Calc_Rough_Mask(int32_t totedge, int32_t roughness, platform::PixMap& mask, const Rect& bounds);
+void Apply_Opacity(int32_t opacity, const Rect& bounds, platform::a_gworld_rec*& mask);
 void Apply_Shadow(int32_t shad_dx, int32_t shad_dy, int32_t shad_opacity, int32_t shad_radius,
-                  a_win_pixel32 shad_color, a_masked_gworld& in, a_masked_gworld& body,
-                  a_masked_gworld& shad);
+                  platform::a_win_pixel32 shad_color, platform::a_masked_gworld& in,
+                  platform::a_masked_gworld& body, platform::a_masked_gworld& shad);
 // The rotation of a finished object about its centre; in is disposed.
-void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld& in, a_masked_gworld& out);
+void Apply_Rotation(a_cache_purpose purpose, int32_t angle, platform::a_masked_gworld& in,
+                    platform::a_masked_gworld& out);
 // Rotates src_rect of src_w about its centre into a new world (nullptr when src_w is);
 // dst_rect receives the rotated bounds moved to (0, 0).
-void Rotate_GWorld(int32_t angle, const Rect& src_rect, a_gworld_rec* src_w, Rect& dst_rect,
-                   a_gworld_rec*& dst_w);
+void Rotate_GWorld(int32_t angle, const Rect& src_rect, platform::a_gworld_rec* src_w, Rect& dst_rect,
+                   platform::a_gworld_rec*& dst_w);
 // Blurs subset of an 8-bit map in place, radius passes of the 1 2 1 kernel; pixels left of
 // or above subset count as 0, the last column and row of subset keep their values.
-void Blur_PixMap8(PixMap& pix, const Rect& subset, int32_t radius);
+void Blur_PixMap8(platform::PixMap& pix, const Rect& subset, int32_t radius);
+
+} // namespace tamrin::effects

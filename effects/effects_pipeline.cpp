@@ -5,6 +5,10 @@
 #include "effects/effect_worlds.h"
 #include "effects/effects.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 bool Is_Edge_Used(const a_spec& spec) {
     return spec.edge_kind != PHOTOEDGE_NONE || spec.corner != 0 || spec.feather != 0;
 }
@@ -95,3 +99,5 @@ void Apply_Effects(a_cache_purpose purpose, const a_spec& spec, const a_masked_g
     Fit_World_Limits(s, in);
     Run_Stages(purpose, s, in, body, shad);
 }
+
+} // namespace tamrin::effects

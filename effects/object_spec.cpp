@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
+namespace tamrin::effects {
+
 void Null_Spec(a_spec& spec) {
     Null_Spec(spec, Make_Pixel32(255, 255, 255), Make_Pixel32(0, 0, 0));
 }
@@ -171,3 +176,5 @@ void Apply_Scaling_Pt(int32_t scalingh, int32_t scalingv, Point in, Point& out) 
     out.h = Clamp16((static_cast<int64_t>(in.h) * scalingh + 500) / 1000);
     out.v = Clamp16((static_cast<int64_t>(in.v) * scalingv + 500) / 1000);
 }
+
+} // namespace tamrin::effects

@@ -7,6 +7,8 @@
 #include "platform/pixel.h"
 #include "platform/types.h"
 
+namespace tamrin::effects {
+
 enum a_source_kind : uint8_t {
     SOURCE_NULL = 0,
     SOURCE_DATABASE = 1,  // the art item named by key
@@ -27,8 +29,8 @@ struct a_file_path {
 struct a_source_desc {
     uint16_t sid; // id of the basis entry holding the pixels; 0 = none (database sources)
     a_source_kind kind;
-    a_keyset key;     // SOURCE_DATABASE only
-    a_file_path path; // SOURCE_EXTFILE only
+    art::a_keyset key; // SOURCE_DATABASE only
+    a_file_path path;  // SOURCE_EXTFILE only
 };
 
 enum a_photo_edge : int16_t {
@@ -68,9 +70,9 @@ struct a_spec {
     BOOL8 shadf;
     BOOL8 constrainf;
     BOOL8 is_symbol;
-    a_win_pixel32 symbol_color;
-    a_win_pixel32 edge_bord_color;
-    a_win_pixel32 edge_outl_color;
+    platform::a_win_pixel32 symbol_color;
+    platform::a_win_pixel32 edge_bord_color;
+    platform::a_win_pixel32 edge_outl_color;
     Rect subset;   // the part of the source used, source coordinates; empty = all
     int32_t hintx; // cache entry that last matched; a lookup hint only
 };
@@ -101,7 +103,8 @@ inline constexpr a_spec_range SPEC_SHAD_RADIUS{0, 8, 2};
 // the colour bars show now (the interface passes them; white border and black outline when
 // omitted).
 void Null_Spec(a_spec& spec);
-void Null_Spec(a_spec& spec, a_win_pixel32 edge_bord_color, a_win_pixel32 edge_outl_color);
+void Null_Spec(a_spec& spec, platform::a_win_pixel32 edge_bord_color,
+               platform::a_win_pixel32 edge_outl_color);
 
 // Zeroes every byte of the source descriptor its kind does not use.
 void Clean_Spec(a_spec& spec);
@@ -127,3 +130,5 @@ bool Clamp_Effect_Spec(a_spec& spec);
 
 // out.h = (in.h × scalingh + 500) div 1000, the same vertically with scalingv.
 void Apply_Scaling_Pt(int32_t scalingh, int32_t scalingv, Point in, Point& out);
+
+} // namespace tamrin::effects

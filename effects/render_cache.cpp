@@ -7,6 +7,10 @@
 
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::effects {
+
 a_render_cache g_cache;
 
 namespace {
@@ -230,3 +234,5 @@ int64_t GWorld_Size(const a_gworld_rec* world) {
 int64_t MW_Size(const a_masked_gworld& mw) {
     return GWorld_Size(mw.fore) + GWorld_Size(mw.mask);
 }
+
+} // namespace tamrin::effects

@@ -14,6 +14,8 @@
 #include "effects/object_spec.h"
 #include "platform/gworld.h"
 
+namespace tamrin::effects {
+
 enum a_cache_purpose : uint8_t {
     FOR_SAVING = 0,   // the untouched source picture (the basis entry)
     FOR_PRINTING = 1, // the rendered object for a printer page
@@ -26,11 +28,11 @@ enum a_cache_purpose : uint8_t {
 using a_raw_bytes = std::vector<uint8_t>;
 
 struct a_cache_result {
-    a_masked_gworld body;
-    a_masked_gworld shad; // null when there is none or when it is part of body
-    Rect union_rect;      // body.bounds ∪ shad.bounds
-    a_raw_bytes* raw;     // owned by the entry; nullptr when none
-    uint64_t generation;  // the cache's generation when the result was handed out
+    platform::a_masked_gworld body;
+    platform::a_masked_gworld shad; // null when there is none or when it is part of body
+    Rect union_rect;                // body.bounds ∪ shad.bounds
+    a_raw_bytes* raw;               // owned by the entry; nullptr when none
+    uint64_t generation;            // the cache's generation when the result was handed out
 };
 
 inline constexpr int32_t MAXNCACHE = 500;
@@ -90,7 +92,7 @@ bool Cache_Get2(a_cache_purpose purpose, a_spec& spec, a_cache_result& c);
 // Inserts a basis entry holding body (and raw, possibly nullptr) and gives source.sid a new
 // id; the cache takes ownership of both (body is left null). When all MAXNCACHE entries are
 // in use and none can be evicted, the table grows by one entry instead of overwriting one.
-void Cache_Insert_External(a_source_desc& source, a_masked_gworld& body, a_raw_bytes* raw);
+void Cache_Insert_External(a_source_desc& source, platform::a_masked_gworld& body, a_raw_bytes* raw);
 // The entry matching spec (equal spec, compatible purpose: both FOR_COLLAGE or neither);
 // free entries never match. Tries spec.hintx first and sets it to the entry found. 0 = none.
 int32_t Cache_Find(bool subsetf, a_cache_purpose purpose, a_spec& spec);
@@ -107,16 +109,18 @@ uint16_t Calc_Next_SID();
 // Reading a borrowed result: the world, or a null world (and the internal-error hook) when
 // an insertion has happened since the result was handed out.
 bool Cache_Result_Valid(const a_cache_result& c);
-const a_masked_gworld& Cache_Body(const a_cache_result& c);
-const a_masked_gworld& Cache_Shad(const a_cache_result& c);
+const platform::a_masked_gworld& Cache_Body(const a_cache_result& c);
+const platform::a_masked_gworld& Cache_Shad(const a_cache_result& c);
 
-int64_t PixMap_Size(const PixMap& pix);
-int64_t GWorld_Size(const a_gworld_rec* world);
-int64_t MW_Size(const a_masked_gworld& mw);
+int64_t PixMap_Size(const platform::PixMap& pix);
+int64_t GWorld_Size(const platform::a_gworld_rec* world);
+int64_t MW_Size(const platform::a_masked_gworld& mw);
 
 // Paints dest of the current target white, writes "MISSING" in rows across it (when text
 // ops are installed) and frames it in the pattern's colour.
 void Fill_Missing_Pattern(const Rect& dest);
 // A new 32-bit world over canv8's bounds coloured through the palette item (4, b, c, d) of
 // key (a gray ramp when it is absent). nullptr when the world cannot be made.
-a_gworld_rec* Canvas8_To_32(const a_keyset& key, a_gworld_rec* canv8);
+platform::a_gworld_rec* Canvas8_To_32(const art::a_keyset& key, platform::a_gworld_rec* canv8);
+
+} // namespace tamrin::effects

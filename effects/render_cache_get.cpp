@@ -11,6 +11,11 @@
 #include "platform/draw.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
+namespace tamrin::effects {
+
 namespace {
 
 void Null_Result(a_cache_result& c) {
@@ -179,3 +184,5 @@ a_gworld_rec* Canvas8_To_32(const a_keyset& key, a_gworld_rec* canv8) {
     }
     return out;
 }
+
+} // namespace tamrin::effects

@@ -11,6 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace tamrin::platform;
+
+namespace tamrin::files {
+
 a_chunk_state g_chunk = {CHUNK_CLOSED, -1, nullptr, 0, 0, 0, 0, 0, false, 0, 0};
 
 namespace {
@@ -230,3 +234,5 @@ void Chunk_Defect() {
     ++g_chunk.defects;
     Record(CHUNK_DEFECT_ERR);
 }
+
+} // namespace tamrin::files

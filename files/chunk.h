@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tamrin::files {
+
 // Error codes recorded in g_chunk.err (the last one seen since Chunk_Init).
 enum : int16_t {
     CHUNK_NO_ERR = 0,
@@ -74,3 +76,5 @@ bool Chunk_Find(a_chunk_label targ_label, int32_t targ_id);
 
 // Records a damaged structure met by a reader built on the container.
 void Chunk_Defect();
+
+} // namespace tamrin::files

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+using namespace tamrin::platform;
+
+namespace tamrin::files {
+
 namespace {
 
 bool Storable_Depth(int32_t depth) {
@@ -202,3 +206,5 @@ void Chunk_ReadPix(a_chunk_label label, int32_t id, PixMap& pix) {
     }
     Chunk_Read_Pix_Rows(hdr, pix);
 }
+
+} // namespace tamrin::files

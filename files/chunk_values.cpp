@@ -7,6 +7,10 @@
 #include <bit>
 #include <cstring>
 
+using namespace tamrin::platform;
+
+namespace tamrin::files {
+
 namespace {
 
 // Numbers of 1, 2 or 4 bytes, most significant byte first.
@@ -198,3 +202,5 @@ bool Chunk_ReadHandle(std::vector<uint8_t>& block) {
     Chunk_ReadRaw(block.data(), n);
     return true;
 }
+
+} // namespace tamrin::files

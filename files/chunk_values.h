@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tamrin::files {
+
 // The four parts of an art key, as the container stores them.
 struct a_chunk_key {
     int16_t a, b, c, d;
@@ -55,3 +57,5 @@ void Chunk_ReadUString(uint16_t* buf, int32_t nbytes);
 // A stored n below 0 or beyond the body is a defect: nothing is allocated and the block is absent.
 void Chunk_WriteHandle(const std::vector<uint8_t>* block);
 bool Chunk_ReadHandle(std::vector<uint8_t>& block); // true when a block was present
+
+} // namespace tamrin::files

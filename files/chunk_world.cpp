@@ -2,6 +2,10 @@
 
 #include "files/chunk_pixmap.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::files {
+
 void Chunk_WriteWorld(a_chunk_label label, int32_t id, a_gworld_rec* world, const Rect& subset) {
     if (!world) return;
     bool was_locked = Is_GWorld_Locked(world);
@@ -42,3 +46,5 @@ void Chunk_ReadMW(a_chunk_label labelf, a_chunk_label labelm, int32_t id, a_mask
         Dispose_MW(mw);
     }
 }
+
+} // namespace tamrin::files

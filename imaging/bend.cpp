@@ -6,6 +6,10 @@
 #include "imaging/transform.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 int32_t Calc_Parabola(int32_t tot_x, int32_t tot_y, int32_t x) {
     if (tot_x <= 0) return 0;
     const int64_t u = 2 * static_cast<int64_t>(x) - tot_x;
@@ -46,3 +50,5 @@ OSErr PixMap_BendX(int32_t val, PixMap& in, PixMap& out) {
 OSErr PixMap_BendY(int32_t val, PixMap& in, PixMap& out) {
     return Bend(val, in, out, false, "PixMap_BendY");
 }
+
+} // namespace tamrin::imaging

@@ -3,6 +3,8 @@
 // values in memory order blue, green, red, fourth byte (little-endian: blue is bits 0-7).
 #include <cstdint>
 
+namespace tamrin::imaging {
+
 // One component mixed with amount a (0..255): (s × a + d × (255 − a)) div 256.
 inline uint32_t Blend_Component(uint32_t s, uint32_t d, uint32_t a) {
     return (s * a + d * (255 - a)) >> 8;
@@ -25,3 +27,5 @@ inline uint32_t Blend_Pixel32(uint32_t s, uint32_t d, uint32_t a) {
 inline uint32_t Widen5(uint32_t c) {
     return (c << 3) + (c >> 2);
 }
+
+} // namespace tamrin::imaging

@@ -5,6 +5,10 @@
 #include "platform/color.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 a_win_pixel32 Shift_Hue(a_win_pixel32 p, int32_t shift) {
@@ -48,3 +52,5 @@ void PixMap_ColorShift(PixMap& pix, int32_t shift) {
         }
     }
 }
+
+} // namespace tamrin::imaging

@@ -5,6 +5,10 @@
 #include "imaging/transform.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 void Calc_Darkness_Map(int32_t factor, a_8_to_8_mapping& map) {
     for (int32_t i = 0; i < 256; ++i)
         map.m[i] = static_cast<uint8_t>(factor >= 50 ? ((factor - 50) * 255 + i * (100 - factor)) / 50
@@ -101,3 +105,5 @@ void PixMap_Darkness(PixMap& pix, int32_t val) {
         Internal_Error("PixMap_Darkness");
     }
 }
+
+} // namespace tamrin::imaging

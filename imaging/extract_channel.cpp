@@ -5,6 +5,10 @@
 #include "imaging/pix_rows.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 void Extract_Channel(a_channel channel, a_gworld_rec* src_world, a_gworld_rec* dst_world, const Rect& box,
                      Rect& used) {
     used = MakeRect(0, 0, 0, 0);
@@ -36,3 +40,5 @@ void Extract_Channel(a_channel channel, a_gworld_rec* src_world, a_gworld_rec* d
     }
     if (bottom > top) used = MakeRect(left, top, right, bottom);
 }
+
+} // namespace tamrin::imaging

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic,
                      const a_iff_progress& progress); // iff_body.cpp
 
@@ -107,3 +111,5 @@ int16_t Iff_Decode(const uint8_t* data, size_t len, a_iff_picture& pic, const a_
     if (progress) progress(-2, -2);
     return ILBM_OK;
 }
+
+} // namespace tamrin::imaging

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+namespace tamrin::imaging {
+
 // Results (0 = success); the numbers are those the file commands report.
 enum : int16_t {
     ILBM_OK = 0,
@@ -60,3 +62,5 @@ int16_t Iff_Decode(const uint8_t* data, size_t len, a_iff_picture& pic, const a_
 // Unpacks one PackBits (ByteRun1) row of exactly `row_bytes` bytes from src[pos..len), moving pos.
 // False when the data ends first or a run passes the row's end.
 bool Iff_Unpack_Row(const uint8_t* src, size_t len, size_t& pos, uint8_t* row, int32_t row_bytes);
+
+} // namespace tamrin::imaging

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace tamrin::imaging {
+
 bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic, const a_iff_progress& progress);
 
 bool Iff_Unpack_Row(const uint8_t* src, size_t len, size_t& pos, uint8_t* row, int32_t row_bytes) {
@@ -82,3 +84,5 @@ bool Iff_Expand_Body(const uint8_t* body, size_t len, a_iff_picture& pic, const 
     // The rows must use the body up (one byte of slack for a pad).
     return len - pos <= 1;
 }
+
+} // namespace tamrin::imaging

@@ -5,6 +5,10 @@
 #include <cctype>
 #include <cstring>
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 const char* const FINDER_TYPES[FMT_COUNT] = {"KORA", "PICT", "BMP ", ".BMP", "ILBM", "GIFf",
                                              "GIFf", "JPEG", "TIFF", "8BPS", ".TXT", "PNGf"};
 const char* const FILE_SUFFIXES[FMT_COUNT] = {".CD4", ".PCT", ".BMP", ".BMP", ".LBM", ".GIF",
@@ -64,3 +68,5 @@ void Dispose_Scan(a_picture_scan_rec& scan) {
     Dispose_MW(scan.body);
     Clear_Scan(scan);
 }
+
+} // namespace tamrin::imaging

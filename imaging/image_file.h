@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tamrin::imaging {
+
 enum a_file_format : int16_t {
     FMT_TAMRIN = 0,
     FMT_PICT = 1,
@@ -61,8 +63,8 @@ struct a_scan_key {
 // A picture read from a file or from data. body.bounds is (0, 0, height, width); body.fore the
 // picture (32-bit, or 8-bit for IFF pictures); body.mask its 8-bit coverage or nullptr.
 struct a_picture_scan_rec {
-    a_masked_gworld body;
-    a_win_pixel32 ctable[256]; // the palette of an 8-bit picture
+    platform::a_masked_gworld body;
+    platform::a_win_pixel32 ctable[256]; // the palette of an 8-bit picture
     a_scan_key canvas_key;
     bool canvas_flipx, canvas_flipy;
     uint16_t canvas_nrot;
@@ -85,7 +87,7 @@ bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_
 // For a palette picture (`green`) fully transparent pixels also become white (all four bytes
 // 255). The mask is kept only when the picture has both transparent and opaque pixels;
 // otherwise `mask` is nullptr. A mask that cannot be made is left out (nullptr).
-void GWorld_To_Mask(bool green, a_gworld_rec* src, a_gworld_rec*& mask);
+void GWorld_To_Mask(bool green, platform::a_gworld_rec* src, platform::a_gworld_rec*& mask);
 
 // Reads an IFF ILBM/PBM file with our own reader: 0 or an ILBM_* code (SCAN_NO_MEMORY when the
 // world cannot be made). format := FMT_ILBM; body.fore is an 8-bit world, ctable the palette.
@@ -96,4 +98,6 @@ int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::st
 // platform codec, or paramErr for a world that is not 32-bit). `creator` is accepted for the
 // callers' sake; files on this system carry no creator.
 int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path, const char* creator,
-                     a_gworld_rec* world);
+                     platform::a_gworld_rec* world);
+
+} // namespace tamrin::imaging

@@ -14,6 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 // JPEG quality: 768 on the codec scale of 0..1023.
@@ -92,3 +96,5 @@ int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path,
     }
     return Image_File_Save_Atomic(path, bytes) ? 0 : CODEC_WRITE_FAILED;
 }
+
+} // namespace tamrin::imaging

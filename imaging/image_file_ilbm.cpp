@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 // Largest IFF file read: the largest accepted picture with nine uncompressed planes, plus room
@@ -55,3 +59,5 @@ int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::st
     scan.body.fore = world;
     return ILBM_OK;
 }
+
+} // namespace tamrin::imaging

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 void Pack_Bits(const uint8_t* src, size_t len, std::vector<uint8_t>& out) {
     size_t i = 0;
     while (i < len) {
@@ -120,3 +124,5 @@ void Encode_PICT(const PixMap& pix, int32_t dpi, std::vector<uint8_t>& out) {
     w.Patch_U16BE(512, uint16_t((w.Size() - 512) & 0xFFFF));
     out = w.Take();
 }
+
+} // namespace tamrin::imaging

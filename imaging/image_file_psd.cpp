@@ -5,6 +5,10 @@
 
 #include "platform/byte_order.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 void Encode_PSD(const PixMap& pix, int32_t dpi, std::vector<uint8_t>& out) {
     const int32_t width = PixMap_Width(pix), height = PixMap_Height(pix);
     a_byte_writer w;
@@ -40,3 +44,5 @@ void Encode_PSD(const PixMap& pix, int32_t dpi, std::vector<uint8_t>& out) {
         }
     out = w.Take();
 }
+
+} // namespace tamrin::imaging

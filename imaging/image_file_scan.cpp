@@ -8,6 +8,10 @@
 #include <cstring>
 #include <functional>
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 // The decode step of one source (a file or a block of data).
@@ -84,3 +88,5 @@ void GWorld_To_Mask(bool green, a_gworld_rec* src, a_gworld_rec*& mask) {
             if (p[3] == 0) std::memset(p, 255, 4);
     }
 }
+
+} // namespace tamrin::imaging

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-void Encode_PICT(const PixMap& pix, int32_t dpi, std::vector<uint8_t>& out);
-void Encode_PSD(const PixMap& pix, int32_t dpi, std::vector<uint8_t>& out);
+namespace tamrin::imaging {
+
+void Encode_PICT(const platform::PixMap& pix, int32_t dpi, std::vector<uint8_t>& out);
+void Encode_PSD(const platform::PixMap& pix, int32_t dpi, std::vector<uint8_t>& out);
 
 // PackBits (the run-length packing of PICT rows): appends the packing of src to out.
 void Pack_Bits(const uint8_t* src, size_t len, std::vector<uint8_t>& out);
@@ -17,3 +19,5 @@ void Pack_Bits(const uint8_t* src, size_t len, std::vector<uint8_t>& out);
 // Writes bytes to path through a temporary file in the same folder, flushed and renamed over
 // path; on failure the old file is untouched and the temporary removed. True on success.
 bool Image_File_Save_Atomic(const std::string& path, const std::vector<uint8_t>& bytes);
+
+} // namespace tamrin::imaging

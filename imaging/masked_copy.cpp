@@ -8,6 +8,10 @@
 #include "imaging/transfer_table.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 // One masked copy, cut by an optional box (destination coordinates).
@@ -86,3 +90,5 @@ void Port_To_Port_Deep(a_gworld_rec* src, a_gworld_rec* mask, a_gworld_rec* dst,
     }
     Pix_To_Port_Deep(src->pix, &mask->pix, dst, src_rect, mask_rect, dst_rect, clip);
 }
+
+} // namespace tamrin::imaging

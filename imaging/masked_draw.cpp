@@ -5,6 +5,10 @@
 #include "platform/draw.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 void Draw_Cached_MWorld(const a_masked_gworld& w, const Rect& dest, RgnHandle clip) {
     if (!w.fore || EmptyRect(w.bounds)) return;
     SetForeColor(0, 0, 0);
@@ -40,3 +44,5 @@ void CopyMask_Blend(int32_t opacity, const PixMap& src_pix, const PixMap& src_ma
     Dispose_PixMap(tmp);
     Dispose_PixMap(tmp_mask);
 }
+
+} // namespace tamrin::imaging

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tamrin::imaging {
+
 namespace {
 
 void Pre_Multiply(a_matrix& m, const a_matrix& op) {
@@ -80,3 +82,5 @@ Rect Matrix_Map_Rect(const a_matrix& m, const Rect& r) {
     return MakeRect(Snap_Floor(*std::min_element(xs, xs + 4)), Snap_Floor(*std::min_element(ys, ys + 4)),
                     Snap_Ceil(*std::max_element(xs, xs + 4)), Snap_Ceil(*std::max_element(ys, ys + 4)));
 }
+
+} // namespace tamrin::imaging

@@ -5,6 +5,8 @@
 
 #include "platform/types.h"
 
+namespace tamrin::imaging {
+
 struct a_matrix {
     double m[3][3];
 };
@@ -20,3 +22,5 @@ bool Matrix_Invert(const a_matrix& m, a_matrix& m_inv);
 // The smallest integer rectangle holding the four transformed corners of r (values within
 // 1e-6 of a whole number count as that number).
 Rect Matrix_Map_Rect(const a_matrix& m, const Rect& r);
+
+} // namespace tamrin::imaging

@@ -6,19 +6,21 @@
 
 #include "platform/pixmap.h"
 
-inline int Pix_Width(const PixMap& pix) {
+namespace tamrin::imaging {
+
+inline int Pix_Width(const platform::PixMap& pix) {
     return pix.bounds.right - pix.bounds.left;
 }
-inline int Pix_Height(const PixMap& pix) {
+inline int Pix_Height(const platform::PixMap& pix) {
     return pix.bounds.bottom - pix.bounds.top;
 }
-inline int Pix_Row_Bytes(const PixMap& pix) {
+inline int Pix_Row_Bytes(const platform::PixMap& pix) {
     return pix.rowBytes & 0x3FFF;
 }
-inline bool Pix_Has_Pixels(const PixMap& pix) {
+inline bool Pix_Has_Pixels(const platform::PixMap& pix) {
     return pix.baseAddr != nullptr && Pix_Width(pix) > 0 && Pix_Height(pix) > 0;
 }
-inline uint8_t* Pix_Row(const PixMap& pix, int row) {
+inline uint8_t* Pix_Row(const platform::PixMap& pix, int row) {
     return reinterpret_cast<uint8_t*>(pix.baseAddr) + static_cast<intptr_t>(row) * Pix_Row_Bytes(pix);
 }
 
@@ -74,3 +76,5 @@ inline void Row_Put(uint8_t* row, int x, int depth, uint32_t v) {
         return;
     }
 }
+
+} // namespace tamrin::imaging

@@ -5,6 +5,10 @@
 
 #include "imaging/pix_rows.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 int32_t Warp_Amount(const PixMap& in, int32_t val) {
     int64_t side = std::max(Pix_Width(in), Pix_Height(in));
     return static_cast<int32_t>(side * val / 100);
@@ -32,3 +36,5 @@ OSErr Shift_Copy(const PixMap& in, PixMap& out, bool along_x, int32_t grow,
     }
     return noErr;
 }
+
+} // namespace tamrin::imaging

@@ -8,6 +8,10 @@
 #include "imaging/pix_rows.h"
 #include "imaging/transfer_rows.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 struct a_matrix_job {
@@ -85,3 +89,5 @@ void Port_To_Port_Matrix(a_gworld_rec* src_w, a_gworld_rec* dst_w, const Rect& s
         if (SectRect(MakeRect(left, top, right, bottom), box, piece)) Draw_Box(j, piece);
     });
 }
+
+} // namespace tamrin::imaging

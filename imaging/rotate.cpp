@@ -8,6 +8,10 @@
 #include "platform/fail.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 void PixMap_Take_Over(PixMap& in, PixMap& out) {
     out = in;
     Null_PixMap(in);
@@ -162,3 +166,5 @@ OSErr PixMap_Rotate(a_filtering_kind filter, bool zerof, int32_t angle, PixMap& 
     if (in.pixelSize == 1) return PixMap1_Rotate(angle, in, out);
     return PixMap_Rotate_Nearest(angle, in, out);
 }
+
+} // namespace tamrin::imaging

@@ -6,6 +6,10 @@
 #include "imaging/transform.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 struct a_bilinear_geometry {
@@ -83,3 +87,5 @@ OSErr PixMap_Rotate_Bilinear(bool zerof, int32_t angle, const PixMap& src, PixMa
     }
     return noErr;
 }
+
+} // namespace tamrin::imaging

@@ -13,6 +13,10 @@
 #include "imaging/transfer_rows.h"
 #include "platform/color.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 constexpr int kWeightBits = 14; // filter weights sum to 1 << 14
@@ -174,3 +178,5 @@ void Bicubic_Blt(const PixMap& src, PixMap& dst, const Rect& src_rect, const Rec
         Store_Row(mixed, n, channels, dst, y, wx0);
     }
 }
+
+} // namespace tamrin::imaging

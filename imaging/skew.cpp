@@ -7,6 +7,10 @@
 #include "platform/fail.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 // Shear: the first row (column) moves by amount when it is positive and later ones less; with
@@ -39,3 +43,5 @@ OSErr PixMap_SkewX(int32_t val, PixMap& in, PixMap& out) {
 OSErr PixMap_SkewY(int32_t val, PixMap& in, PixMap& out) {
     return Skew(val, in, out, false, "PixMap_SkewY");
 }
+
+} // namespace tamrin::imaging

@@ -10,6 +10,10 @@
 #include "imaging/transfer_table.h"
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 void Set_Blend_Value(int32_t opacity) {
     // Percentages come from sliders and stored objects; outside 0..100 they are held at the ends
     // rather than wrapping round in the 8-bit field.
@@ -102,3 +106,5 @@ void Blt11_Scaled(const PixMap& src, PixMap& dst, const Rect& src_rect, const Re
     if (Plan_Transfer(src, dst, nullptr, src_rect, dst_rect, nullptr, nullptr, STEP_BLT11, plan))
         Run_Transfer(plan, src, dst, nullptr, a_transfer_ops{});
 }
+
+} // namespace tamrin::imaging

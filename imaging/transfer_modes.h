@@ -2,6 +2,8 @@
 // Transfer modes of the copy family. Values are stored in files and tables, so they are fixed.
 #include <cstdint>
 
+namespace tamrin::imaging {
+
 using a_transfer_mode = int16_t;
 
 inline constexpr a_transfer_mode srcCopy = 0;
@@ -20,3 +22,5 @@ inline constexpr a_transfer_mode ALPHA = 256;      // mix each 32-bit pixel by i
 inline constexpr bool Is_Boolean_Mode(a_transfer_mode mode) {
     return mode >= srcCopy && mode <= notSrcBic;
 }
+
+} // namespace tamrin::imaging

@@ -3,6 +3,10 @@
 #include "platform/color.h"
 #include "platform/gworld.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 a_transfer_ops Transfer_Ops(a_transfer_state& state, const PixMap& src, a_transfer_mode mode,
                             a_pixel_path path, a_mask_kind mask_kind) {
     a_transfer_ops ops;
@@ -22,3 +26,5 @@ a_transfer_ops Transfer_Ops(a_transfer_state& state, const PixMap& src, a_transf
     }
     return ops;
 }
+
+} // namespace tamrin::imaging

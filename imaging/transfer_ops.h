@@ -4,9 +4,13 @@
 #include "imaging/transfer_rows.h"
 #include "platform/pixmap.h"
 
+namespace tamrin::imaging {
+
 struct a_transfer_state {
-    a_8_to_32_mapping map8; // lives as long as the ops that point at it
+    platform::a_8_to_32_mapping map8; // lives as long as the ops that point at it
 };
 
-a_transfer_ops Transfer_Ops(a_transfer_state& state, const PixMap& src, a_transfer_mode mode,
+a_transfer_ops Transfer_Ops(a_transfer_state& state, const platform::PixMap& src, a_transfer_mode mode,
                             a_pixel_path path, a_mask_kind mask_kind);
+
+} // namespace tamrin::imaging

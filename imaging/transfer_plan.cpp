@@ -5,6 +5,10 @@
 
 #include "imaging/pix_rows.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 void Step_Table(int src_len, int dst_len, a_step_rule rule, int phase, int first, int count, int* out) {
     if (rule != STEP_BLT11) {
         for (int i = 0; i < count; ++i) {
@@ -110,3 +114,5 @@ bool Plan_Transfer(const PixMap& src, const PixMap& dst, const PixMap* mask, con
     plan.one_to_one = sw == dw && sh == dh;
     return !plan.Empty();
 }
+
+} // namespace tamrin::imaging

@@ -6,6 +6,8 @@
 
 #include "platform/pixmap.h"
 
+namespace tamrin::imaging {
+
 enum a_step_rule {
     STEP_NEAREST,      // destination j reads source ⌊j × sw ÷ dw⌋
     STEP_HALF_QUARTER, // as nearest, but exact halves read 2j + 1 and exact quarters 4j + 3
@@ -24,9 +26,11 @@ struct a_transfer_plan {
 // Rectangles are in each map's own coordinates; clip_box (may be nil) in the destination's.
 // A source or mask pixel outside its map is never read: its destination pixel is left alone.
 // Answers false when nothing is to be drawn.
-bool Plan_Transfer(const PixMap& src, const PixMap& dst, const PixMap* mask, const Rect& src_rect,
-                   const Rect& dst_rect, const Rect* mask_rect, const Rect* clip_box, a_step_rule rule,
-                   a_transfer_plan& plan);
+bool Plan_Transfer(const platform::PixMap& src, const platform::PixMap& dst, const platform::PixMap* mask,
+                   const Rect& src_rect, const Rect& dst_rect, const Rect* mask_rect, const Rect* clip_box,
+                   a_step_rule rule, a_transfer_plan& plan);
 
 // The source index read by destination index j (0-based inside the rectangles).
 void Step_Table(int src_len, int dst_len, a_step_rule rule, int phase, int first, int count, int* out);
+
+} // namespace tamrin::imaging

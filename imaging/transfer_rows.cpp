@@ -7,6 +7,10 @@
 #include "imaging/pix_rows.h"
 #include "imaging/transfer_scaled.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 uint32_t Raw_To_Color(uint32_t raw, int depth, const uint32_t* map8) {
     switch (depth) {
     case 1:
@@ -272,3 +276,5 @@ void Run_Transfer_General(const a_transfer_plan& plan, const PixMap& src, PixMap
         Write_Color(drow, plan.win_left, dd, b);
     }
 }
+
+} // namespace tamrin::imaging

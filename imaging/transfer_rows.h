@@ -7,6 +7,8 @@
 #include "imaging/transfer_plan.h"
 #include "platform/pixmap.h"
 
+namespace tamrin::imaging {
+
 enum a_mask_kind : uint8_t { MASK_NONE, MASK_BITS, MASK_COVERAGE };
 
 // PATH_RAW: the raw values of equal depths (boolean modes, index copies).
@@ -30,10 +32,12 @@ uint32_t Color_To_Raw(uint32_t color, int depth);
 // White pixels that `transparent` skips: index 255, 0x7FFF, or first three bytes all 255.
 bool Is_White_Raw(uint32_t raw, int depth);
 
-void Run_Transfer(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, const PixMap* mask,
-                  const a_transfer_ops& ops);
+void Run_Transfer(const a_transfer_plan& plan, const platform::PixMap& src, platform::PixMap& dst,
+                  const platform::PixMap* mask, const a_transfer_ops& ops);
 
 // The row engine without its fast paths (plain row copies, the fused coverage copy, the scaled
 // copy): every pixel through gather, mask, mode and write. The fast paths must match it exactly.
-void Run_Transfer_General(const a_transfer_plan& plan, const PixMap& src, PixMap& dst, const PixMap* mask,
-                          const a_transfer_ops& ops);
+void Run_Transfer_General(const a_transfer_plan& plan, const platform::PixMap& src, platform::PixMap& dst,
+                          const platform::PixMap* mask, const a_transfer_ops& ops);
+
+} // namespace tamrin::imaging

@@ -4,6 +4,10 @@
 
 #include "imaging/pix_rows.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::imaging {
+
 namespace {
 
 bool Serves(const a_transfer_plan& plan, const PixMap& src, const PixMap& dst, const a_transfer_ops& ops) {
@@ -68,3 +72,5 @@ bool Scaled_Copy_Rows(const a_transfer_plan& plan, const PixMap& src, PixMap& ds
     }
     return true;
 }
+
+} // namespace tamrin::imaging

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tamrin::imaging {
+
 namespace {
 
 // Mode sets as bits: the boolean modes 0–7 are their own bit, then these three.
@@ -78,3 +80,5 @@ a_transfer_verdict Transfer_Verdict(int sd, int dd, a_transfer_mode mode, bool s
     if (sd == 1 && dd == 1) v.rule = STEP_BLT11;
     return v;
 }
+
+} // namespace tamrin::imaging

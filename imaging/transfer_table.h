@@ -4,6 +4,8 @@
 #include "imaging/transfer_plan.h"
 #include "imaging/transfer_rows.h"
 
+namespace tamrin::imaging {
+
 enum a_verdict_kind : uint8_t {
     VERDICT_REFUSED, // a programming error: the internal-error hook, nothing drawn
     VERDICT_LISTED,  // a combination of the table
@@ -18,3 +20,5 @@ struct a_transfer_verdict {
 
 // mode is already resolved (ditherCopy handled by the caller). scaled: the rectangles differ.
 a_transfer_verdict Transfer_Verdict(int src_depth, int dst_depth, a_transfer_mode mode, bool scaled);
+
+} // namespace tamrin::imaging

@@ -4,6 +4,10 @@
 #include "platform/fail.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 namespace {
 
 constexpr float LETTER_SLOT_WIDTH = 215.9f; // mm: printers centre narrow paper in this slot
@@ -85,3 +89,5 @@ void Map_Unit(const a_unit& xunit, a_iunit& iunit) {
     iunit.ibleed = {scale(xunit.bleed.top), scale(xunit.bleed.left), scale(xunit.bleed.bottom),
                     scale(xunit.bleed.right)};
 }
+
+} // namespace tamrin::layouts

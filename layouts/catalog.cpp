@@ -2,6 +2,10 @@
 
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 a_kind_set All_Unit_Kinds() {
     a_kind_set all;
     all.set();
@@ -28,3 +32,5 @@ bool Is_Template_In_Cat(const a_ctemplate& ctemplate, const a_kind_set& enable) 
     }
     return false;
 }
+
+} // namespace tamrin::layouts

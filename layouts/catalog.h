@@ -7,6 +7,8 @@
 
 #include "layouts/record/catalog_record.h"
 
+namespace tamrin::layouts {
+
 // The records in catalog order, indexed 0..NTEMPLATES-1 here; the catalog index of the
 // interfaces below is 1-based.
 extern const uint32_t NTEMPLATES;
@@ -23,3 +25,5 @@ bool Get_CTemplate(uint32_t index, a_ctemplate& item);
 // TRUE if the record is offered on this platform and either enable is empty or some indexed
 // unit group (not UNIT_NOTINDEXED) has a kind in enable.
 bool Is_Template_In_Cat(const a_ctemplate& ctemplate, const a_kind_set& enable);
+
+} // namespace tamrin::layouts

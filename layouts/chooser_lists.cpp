@@ -6,6 +6,10 @@
 #include "layouts/template_list.h"
 #include "platform/keys.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 namespace {
 
 void Clear_List(a_chooser_list& list) {
@@ -127,3 +131,5 @@ uint32_t Get_Selected_TemplateX(const a_chooser_list& right) {
     if (right.hix < 1 || right.hix > right.nlist()) return 0;
     return static_cast<uint32_t>(right.items[right.hix - 1].key);
 }
+
+} // namespace tamrin::layouts

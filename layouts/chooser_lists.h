@@ -10,6 +10,8 @@
 
 #include "layouts/template_name.h"
 
+namespace tamrin::layouts {
+
 struct a_listbox_item {
     std::u16string uss; // shown text, at most MAX_LAYOUT_NAME code units
     int32_t key;        // left list: a kind or a working-list index; right list: the index
@@ -55,3 +57,5 @@ a_list_key_result PaperList_KeyFilter(a_chooser_list& list, int key);
 
 // The working-list index of the right list's selected item; 0 when nothing is selected.
 uint32_t Get_Selected_TemplateX(const a_chooser_list& right);
+
+} // namespace tamrin::layouts

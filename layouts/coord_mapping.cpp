@@ -5,6 +5,10 @@
 #include "platform/fail.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 namespace {
 
 a_coord_mapping cstack[MAX_CSTACK];
@@ -121,3 +125,5 @@ bool Equal_CMapping(const a_coord_mapping& a, const a_coord_mapping& b) {
     return a.multx == b.multx && a.multy == b.multy && a.fdecx == b.fdecx && a.fdecy == b.fdecy &&
            a.originx == b.originx && a.originy == b.originy;
 }
+
+} // namespace tamrin::layouts

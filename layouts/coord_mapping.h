@@ -9,6 +9,8 @@
 #include "layouts/template.h"
 #include "platform/types.h"
 
+namespace tamrin::layouts {
+
 inline constexpr int MAX_CSTACK = 4;
 
 void Mapping_Stack_Init();
@@ -39,3 +41,5 @@ bool Is_Empty_Mapping(const a_coord_mapping& mapping);
 
 // Equal scale, offset and origin (netbox is not compared).
 bool Equal_CMapping(const a_coord_mapping& a, const a_coord_mapping& b);
+
+} // namespace tamrin::layouts

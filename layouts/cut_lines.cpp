@@ -5,6 +5,10 @@
 #include "layouts/outline.h"
 #include "platform/draw.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 void Draw_Cutlines2(const a_shape_context& ctx, uint32_t ux, a_win_pixel32 cutlines_color) {
     SetForeColor32(cutlines_color);
     BackColor(0);
@@ -24,3 +28,5 @@ void Draw_CutLines(const a_shape_context& ctx, uint32_t ux, const Rect& sbounds,
     Draw_Cutlines2(ctx, ux, cutlines_color);
     Pop_Mapping();
 }
+
+} // namespace tamrin::layouts

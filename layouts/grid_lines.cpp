@@ -5,6 +5,10 @@
 #include "layouts/coord_mapping.h"
 #include "platform/draw.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 namespace {
 
 constexpr int32_t DASH_PERIOD = 10; // a dashed grid line paints `dash` pixels in every 10
@@ -93,3 +97,5 @@ void Draw_Grid_Lines(const a_grid_inputs& in, bool is_mask) {
     Step_Lines(o.h, dh, [&](int32_t c) { return Vert_Grid_Line(in, MakePoint(c, o.v)); });
     Step_Lines(o.v, dv, [&](int32_t c) { return Horz_Grid_Line(in, MakePoint(o.h, c)); });
 }
+
+} // namespace tamrin::layouts

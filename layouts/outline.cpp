@@ -4,6 +4,8 @@
 #include "layouts/adjusted_unit.h"
 #include "layouts/unit_region.h"
 
+namespace tamrin::layouts {
+
 namespace {
 
 struct a_pen_args {
@@ -124,3 +126,5 @@ void Outline_Shape(const a_shape_context& ctx, uint32_t ux, bool is_test, a_line
     }
     used_bbox = iunit.bbox;
 }
+
+} // namespace tamrin::layouts

@@ -10,6 +10,8 @@
 #include "layouts/unit_shape.h"
 #include "platform/gworld.h"
 
+namespace tamrin::layouts {
+
 // Integer trigonometry of outlines: r × sin and r × cos (32-bit, truncating), arc cosine of
 // v ÷ 16384 in tenths of a degree (|v| clamped to 16384), integer square root (n < 1 gives n).
 int32_t Mul_Sin(int32_t r, int32_t tenths);
@@ -38,7 +40,7 @@ void Outline_Shape_Hockey(a_line_kind lk, int16_t thick, int16_t dashlen, Point 
                           int32_t side);
 
 // The pen pattern of dashed ovals.
-extern const Pattern marq_pattern;
+extern const platform::Pattern marq_pattern;
 
 // Outline of an integer unit: do_outside the edge and holes, do_inside the fold lines.
 void Outline_Shape2(bool is_test, bool do_outside, bool do_inside, a_line_kind lk, int16_t thick,
@@ -48,3 +50,5 @@ void Outline_Shape2(bool is_test, bool do_outside, bool do_inside, a_line_kind l
 // range, or no template, draws nothing and answers an empty box.
 void Outline_Shape(const a_shape_context& ctx, uint32_t ux, bool is_test, a_line_kind lk, int16_t thick,
                    int16_t dashlen, bool crosshair, a_bleed_display bleed_flag, Rect& used_bbox);
+
+} // namespace tamrin::layouts

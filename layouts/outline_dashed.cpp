@@ -6,6 +6,10 @@
 #include "platform/draw.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 int32_t Mul_Sin(int32_t r, int32_t tenths) {
     return r * IntSin(tenths) / 16384;
 }
@@ -142,3 +146,5 @@ void Draw_Crosshair(int32_t x, int32_t y, int32_t dashlen) {
     MoveTo(x, y - dashlen);
     LineTo(x, y + dashlen);
 }
+
+} // namespace tamrin::layouts

@@ -8,6 +8,10 @@
 #include "platform/draw.h"
 #include "platform/trig_tables.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 const Pattern marq_pattern = {{0xE1, 0xC3, 0x87, 0x0F, 0x1E, 0x3C, 0x78, 0xF0}};
 
 int32_t Int_ACos(int32_t v) {
@@ -168,3 +172,5 @@ void Outline_Shape_Hockey(a_line_kind lk, int16_t thick, int16_t dashlen, Point 
     const Point end = GetPen();
     Outline_Shape_Line(lk, thick, dashlen, end.h, end.v, center.h - h, center.v - side);
 }
+
+} // namespace tamrin::layouts

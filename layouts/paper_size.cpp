@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace tamrin::layouts {
+
 namespace {
 
 const a_named_paper named_papers[] = {
@@ -32,3 +34,5 @@ std::string_view Paper_Size_Name(a_fpoint size) {
         if (Is_Equal_PaperSize(p.size, size)) return p.name;
     return {};
 }
+
+} // namespace tamrin::layouts

@@ -5,6 +5,8 @@
 
 #include "platform/types.h"
 
+namespace tamrin::layouts {
+
 // Exact equality of both coordinates: no tolerance, so 210 x 297 is A4 and 210.1 x 297 is not.
 bool Is_Equal_PaperSize(a_fpoint a, a_fpoint b);
 
@@ -19,3 +21,5 @@ const a_named_paper* Named_Papers(int& count);
 
 // The name of a paper size, or an empty view when no named size equals it exactly.
 std::string_view Paper_Size_Name(a_fpoint size);
+
+} // namespace tamrin::layouts

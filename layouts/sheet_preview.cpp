@@ -8,6 +8,10 @@
 #include "platform/draw.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 void Calc_Paper_Rect(const a_template& t, a_frect& fbox) {
     fbox = {0.0f, 0.0f, t.papersize.x, t.papersize.y};
     if (Has_Flag(t.tflags, IS_LANDSCAPE)) SwapFRect(fbox);
@@ -83,3 +87,5 @@ void Draw_Sheet_Preview(const a_shape_context& ctx, const a_template& t, a_gworl
     PenNormal();
     Pop_GWorld();
 }
+
+} // namespace tamrin::layouts

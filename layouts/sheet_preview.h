@@ -6,6 +6,8 @@
 #include "layouts/unit_shape.h"
 #include "platform/gworld.h"
 
+namespace tamrin::layouts {
+
 // The paper (0, 0, w, h), turned when the layout is landscape.
 void Calc_Paper_Rect(const a_template& t, a_frect& fbox);
 // Layouts previewed as the disc alone: IS_SHOWNOPAPER, or a one-unit disc-printer thumbnail.
@@ -22,4 +24,6 @@ void PrintPreview_Calc_Mapping(const a_shape_context& ctx, const a_template& t, 
 int32_t Sheet_Preview_Height(const a_shape_context& ctx, const a_template& t, int32_t width, int32_t limit);
 // Draws the preview into world (any depth): grey surround, white paper, each unit's outline
 // in black (disc crosshairs included). Nothing but the surround when the layout has no size.
-void Draw_Sheet_Preview(const a_shape_context& ctx, const a_template& t, a_gworld_rec* world);
+void Draw_Sheet_Preview(const a_shape_context& ctx, const a_template& t, platform::a_gworld_rec* world);
+
+} // namespace tamrin::layouts

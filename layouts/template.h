@@ -11,6 +11,8 @@
 #include "layouts/record/catalog_record.h"
 #include "platform/types.h"
 
+namespace tamrin::layouts {
+
 struct a_unit {
     uint8_t kind;      // a_unit_kind
     uint32_t uflags;   // the group's set of a_unit_flag
@@ -76,3 +78,5 @@ a_direct_print_kind Calc_Direct_Print_KindT(const a_template& t);
 
 // Exchanges the horizontal and vertical coordinates (left ↔ top, right ↔ bottom).
 void SwapFRect(a_frect& box);
+
+} // namespace tamrin::layouts

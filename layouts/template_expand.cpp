@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace tamrin::layouts {
+
 namespace {
 
 constexpr float MM_PER_INCH = 25.4f;
@@ -115,3 +117,5 @@ void SwapFRect(a_frect& box) {
     a_frect s{box.top, box.left, box.bottom, box.right};
     box = s;
 }
+
+} // namespace tamrin::layouts

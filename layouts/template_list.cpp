@@ -6,6 +6,10 @@
 
 #include "platform/fail.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 namespace {
 
 // The working list (t.tlist, t.tlist_n): entry tx lives at tlist[tx - 1].
@@ -78,3 +82,5 @@ bool Is_Kind_In_Template(int targ, uint32_t tx) {
         if (t.units[g].kind == targ && !Has_Flag(t.units[g].uflags, UNIT_NOTINDEXED)) return true;
     return false;
 }
+
+} // namespace tamrin::layouts

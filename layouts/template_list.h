@@ -7,6 +7,8 @@
 
 #include "layouts/catalog.h"
 
+namespace tamrin::layouts {
+
 // Fills the working list with the catalog records that Is_Template_In_Cat admits for
 // targ_unit_kinds, sorted by their packed bytes (sort key, then label, then the rest).
 void Build_Paper_List2(const a_kind_set& targ_unit_kinds);
@@ -35,3 +37,5 @@ uint32_t PaperBar_Find(int targ_cc);
 
 // Whether some indexed unit group of working-list layout tx has kind targ.
 bool Is_Kind_In_Template(int targ, uint32_t tx);
+
+} // namespace tamrin::layouts

@@ -1,5 +1,7 @@
 #include "layouts/template_name.h"
 
+namespace tamrin::layouts {
+
 const a_layout_texts& English_Layout_Texts() {
     static const a_layout_texts english{u"Plain paper", u"corner", u"landscape", u"portrait"};
     return english;
@@ -87,3 +89,5 @@ std::string Utf16_To_Utf8(std::u16string_view s) {
     }
     return out;
 }
+
+} // namespace tamrin::layouts

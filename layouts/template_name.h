@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tamrin::layouts {
+
 // The translated texts that stand for "@A", "@C", "@L" and "@P" (interface texts 385..388).
 struct a_layout_texts {
     std::u16string plain_paper;
@@ -29,3 +31,5 @@ std::string Extract_Brand(std::string_view label);
 
 // UTF-8 form of a shown name (for the command-line tool and tests).
 std::string Utf16_To_Utf8(std::u16string_view s);
+
+} // namespace tamrin::layouts

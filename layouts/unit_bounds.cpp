@@ -5,6 +5,10 @@
 #include "platform/fail.h"
 #include "platform/numbers.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 namespace {
 
 struct a_fixed_canvas {
@@ -91,3 +95,5 @@ a_direct_print_kind Calc_Direct_Print_KindT(const a_template& t) {
         return NOT_DIRECT;
     }
 }
+
+} // namespace tamrin::layouts

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+using namespace tamrin::platform;
+
+namespace tamrin::layouts {
+
 Rect Centred_Square(int32_t cx, int32_t cy, int32_t s) {
     const int32_t left = cx - s / 2, top = cy - s / 2;
     return MakeRect(left, top, left + s, top + s);
@@ -122,3 +126,5 @@ void Calc_Unit_Region(bool holes, const a_iunit& u, RgnHandle& rgn) {
         break; // SHAPE_NOTHING and unknown values: empty
     }
 }
+
+} // namespace tamrin::layouts

@@ -1,5 +1,7 @@
 #include "layouts/unit_shape.h"
 
+namespace tamrin::layouts {
+
 namespace {
 constexpr a_shape N = SHAPE_NOTHING, R = SHAPE_RECT, RR = SHAPE_ROUNDRECT, C = SHAPE_CIRCLE, O = SHAPE_OVAL,
                   RG = SHAPE_RING, AF = SHAPE_AUDIOFACE, BK = SHAPE_BOOKLET, MP = SHAPE_MULTIPART,
@@ -30,3 +32,5 @@ const a_shape UNIT_TO_SHAPE[NUNITKINDS] = {
 a_shape Unit_Shape(int kind) {
     return kind >= 0 && kind < NUNITKINDS ? UNIT_TO_SHAPE[kind] : SHAPE_NOTHING;
 }
+
+} // namespace tamrin::layouts

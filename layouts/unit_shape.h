@@ -7,6 +7,8 @@
 #include "layouts/template.h"
 #include "platform/types.h"
 
+namespace tamrin::layouts {
+
 enum a_shape : uint8_t {
     SHAPE_NOTHING,
     SHAPE_RECT,
@@ -53,3 +55,5 @@ struct a_shape_context {
     bool laserjet_toggle = false;             // the printer centres narrow paper in a letter slot
     bool landscape = false;                   // the sheet prints turned
 };
+
+} // namespace tamrin::layouts

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+namespace tamrin::platform {
+
 bool a_byte_reader::Take(size_t n) {
     if (n <= Remaining()) return true;
     failed_ = true;
@@ -162,3 +164,5 @@ bool a_byte_writer::Patch_U32LE(size_t at, uint32_t v) {
     Put_U32LE(buf_.data() + at, v);
     return true;
 }
+
+} // namespace tamrin::platform

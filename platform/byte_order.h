@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace tamrin::platform {
+
 // Unchecked accessors over memory the caller has already bounded.
 inline uint16_t Get_U16BE(const uint8_t* p) {
     return uint16_t((p[0] << 8) | p[1]);
@@ -116,3 +118,5 @@ class a_byte_writer {
   private:
     std::vector<uint8_t> buf_;
 };
+
+} // namespace tamrin::platform

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace tamrin::platform {
+
 namespace {
 a_ms_clock g_clock;
 std::chrono::steady_clock::time_point g_start;
@@ -41,3 +43,5 @@ int32_t TickCount() {
 void a_manual_clock::Install() {
     Clock_Init([this] { return now_ms; });
 }
+
+} // namespace tamrin::platform

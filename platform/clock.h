@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace tamrin::platform {
+
 using a_ms_clock = std::function<uint64_t()>;
 
 // Installs the millisecond source; an empty function installs the monotonic system clock
@@ -25,3 +27,5 @@ struct a_manual_clock {
     // Installs this clock; it must outlive its installation.
     void Install();
 };
+
+} // namespace tamrin::platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tamrin::platform {
+
 a_win_pixel32 RGB24_To_RGB32(a_pixel24 c) {
     return Make_Pixel32(c.r, c.g, c.b, 0);
 }
@@ -147,3 +149,5 @@ void HSV_To_RGB(a_hsv_color hsv, a_win_pixel32& p) {
     p.g = uint8_t(g);
     p.b = uint8_t(b);
 }
+
+} // namespace tamrin::platform

@@ -3,6 +3,8 @@
 
 #include "platform/pixmap.h"
 
+namespace tamrin::platform {
+
 a_win_pixel32 RGB24_To_RGB32(a_pixel24 c); // (b, g, r, 0)
 a_pixel24 RGB32_To_RGB24(a_win_pixel32 p); // drops the fourth byte
 a_win_pixel32 RGB16_To_RGB32(uint16_t p);  // c → c × 8 + c div 4, fourth byte 0
@@ -27,3 +29,5 @@ a_hsv_color RGB_To_HSV(a_win_pixel32 p);
 // Writes r, g, b of p from hsv and leaves its fourth byte alone. A hue outside 0..359 is
 // reduced modulo 360; s and v are clamped to 0..255.
 void HSV_To_RGB(a_hsv_color hsv, a_win_pixel32& p);
+
+} // namespace tamrin::platform

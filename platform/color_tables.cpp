@@ -2,6 +2,8 @@
 
 #include "platform/pixmap.h"
 
+namespace tamrin::platform {
+
 namespace {
 ColorTable g_gray;
 ColorTable g_gray2;
@@ -79,3 +81,5 @@ void Pixels_Shutdown() {
     gray_ctable2 = nullptr;
     mono_ctable = nullptr;
 }
+
+} // namespace tamrin::platform

@@ -11,6 +11,8 @@
 #include "platform/gworld.h"
 #include "platform/region.h"
 
+namespace tamrin::platform {
+
 // Pen modes. The source forms 0..6 are accepted as their pattern forms; the bic forms and
 // every other value are refused (internal error, the mode is unchanged).
 enum : int16_t {
@@ -143,3 +145,5 @@ void CloseRgn(RgnHandle dst);
 // The lowest level: paint the pixels of rgn in the current target with the pen pattern and
 // mode given (the clip applies). Used by the shape procedures; available to other modules.
 void Draw_Rgn_With(RgnHandle rgn, const Pattern& pat, int16_t mode, uint32_t fore, uint32_t back);
+
+} // namespace tamrin::platform

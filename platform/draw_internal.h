@@ -3,6 +3,8 @@
 
 #include "platform/draw.h"
 
+namespace tamrin::platform {
+
 // Region accumulation in progress: outline edges (from lines and frames) and whole shapes
 // whose outlines were framed; CloseRgn combines them by the even-odd rule.
 struct a_rgn_recorder {
@@ -24,3 +26,5 @@ void Line_To_Rgn(RgnHandle rgn, Point a, Point b, Point pen);
 void Shadow_Defaults(a_shadow_rec& s, int16_t depth);
 // The pixel value of a colour at a depth (8-bit: the index given).
 uint32_t Color_Value(a_win_color c, uint8_t index8, int16_t depth);
+
+} // namespace tamrin::platform

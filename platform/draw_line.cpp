@@ -6,6 +6,8 @@
 #include "platform/draw_internal.h"
 #include "platform/region_build.h"
 
+namespace tamrin::platform {
+
 void Line_To_Rgn(RgnHandle rgn, Point a, Point b, Point pen) {
     SetEmptyRgn(rgn);
     int32_t pw = pen.h, ph = pen.v;
@@ -77,3 +79,5 @@ void Line(int32_t dh, int32_t dv) {
     Point p = GetPen();
     LineTo(p.h + dh, p.v + dv);
 }
+
+} // namespace tamrin::platform

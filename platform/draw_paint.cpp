@@ -5,6 +5,8 @@
 
 #include "platform/draw_internal.h"
 
+namespace tamrin::platform {
+
 namespace {
 struct a_span_painter {
     PixMap* pix;
@@ -160,3 +162,5 @@ void Draw_Rgn_With(RgnHandle rgn, const Pattern& pat, int16_t mode, uint32_t for
         painter.Band(t, bo, l, r);
     });
 }
+
+} // namespace tamrin::platform

@@ -5,6 +5,8 @@
 #include "platform/draw_internal.h"
 #include "platform/fail.h"
 
+namespace tamrin::platform {
+
 namespace {
 void Update_Poly_Bounds(a_poly_rec& p) {
     if (p.points.empty()) {
@@ -136,3 +138,5 @@ void CloseRgn(RgnHandle dst) {
     if (rec->shapes) XorRgn(dst, rec->shapes, dst);
     Rgn_Recorder_Dispose(rec);
 }
+
+} // namespace tamrin::platform

@@ -2,6 +2,8 @@
 
 #include "platform/draw_internal.h"
 
+namespace tamrin::platform {
+
 namespace {
 enum a_verb { FRAME, PAINT, ERASE, INVERT, FILL };
 
@@ -177,3 +179,5 @@ void InvertRgn(RgnHandle rgn) {
 void FillRgn(RgnHandle rgn, const Pattern& pat) {
     Rgn_Verb(rgn, FILL, &pat);
 }
+
+} // namespace tamrin::platform

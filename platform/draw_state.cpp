@@ -6,6 +6,8 @@
 #include "platform/draw_internal.h"
 #include "platform/fail.h"
 
+namespace tamrin::platform {
+
 const Pattern PAT_BLACK = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
 const Pattern PAT_WHITE = {{0, 0, 0, 0, 0, 0, 0, 0}};
 const Pattern PAT_GRAY = {{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}};
@@ -232,3 +234,5 @@ void GetClip(RgnHandle rgn) {
     else
         RectRgn(rgn, w ? w->pix.bounds : Rect{0, 0, 0, 0});
 }
+
+} // namespace tamrin::platform

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace tamrin::platform {
+
 namespace {
 a_fail_hooks g_hooks;
 
@@ -71,3 +73,5 @@ void a_fail_record::Install() {
     h.missing_key = [this](int16_t, int16_t, int16_t, int16_t) { ++missing_keys; };
     Fail_Init(h);
 }
+
+} // namespace tamrin::platform

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace tamrin::platform {
+
 inline constexpr const char* INTERNAL_ERROR_TEXT = "Internal Error - Program has crashed.";
 inline constexpr const char* OUT_OF_MEMORY_TEXT = "Sorry, you have run out of memory.";
 inline constexpr int16_t OUT_OF_MEMORY_MESSAGE = 5; // message number in string list 400
@@ -48,3 +50,5 @@ struct a_fail_record {
     // Installs hooks that count into this record; it must outlive its installation.
     void Install();
 };
+
+} // namespace tamrin::platform

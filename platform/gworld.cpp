@@ -10,6 +10,8 @@
 #include "platform/fail.h"
 #include "platform/region.h"
 
+namespace tamrin::platform {
+
 void Port_Forget_World(a_gworld_rec* world); // port.cpp
 
 OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld,
@@ -160,3 +162,5 @@ void Dispose_MW(a_masked_gworld& mw) {
     Dispose_GWorld(mw.mask);
     mw.bounds = Rect{0, 0, 0, 0};
 }
+
+} // namespace tamrin::platform

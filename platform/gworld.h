@@ -6,6 +6,8 @@
 #include "platform/pixmap.h"
 #include "platform/types.h"
 
+namespace tamrin::platform {
+
 struct a_region;
 struct a_poly_rec;
 struct a_rgn_recorder;
@@ -131,3 +133,5 @@ void Null_MW(a_masked_gworld& mw);
 // gray_ctable. Answers as New_GWorld; on failure mw is null. label names the caller.
 OSErr New_MW(const char* label, const Rect& bounds, a_masked_gworld& mw);
 void Dispose_MW(a_masked_gworld& mw);
+
+} // namespace tamrin::platform

@@ -1,5 +1,7 @@
 #include "platform/host.h"
 
+namespace tamrin::platform {
+
 a_host* g_host = nullptr;
 
 void Host_Init(a_host* host) {
@@ -13,3 +15,5 @@ void Host_Reset() {
 void Host_Shutdown() {
     g_host = nullptr;
 }
+
+} // namespace tamrin::platform

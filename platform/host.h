@@ -14,6 +14,8 @@
 #include "platform/keys.h"
 #include "platform/types.h"
 
+namespace tamrin::platform {
+
 // ---- back buffers ----------------------------------------------------------------------------
 
 // A window's back buffer: 32-bit pixels, bytes blue, green, red, fourth (unused) in memory.
@@ -264,3 +266,5 @@ extern a_host* g_host;
 void Host_Init(a_host* host);
 void Host_Reset();
 void Host_Shutdown();
+
+} // namespace tamrin::platform

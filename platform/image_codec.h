@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::platform {
+
 // A four-character format code in reading order: "JPEG", "PNGf", "GIFf", "TIFF", "BMPf", "8BPS".
 // An all-zero code means "unknown".
 struct a_codec_code {
@@ -95,3 +97,5 @@ int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint, co
 // resolution `dpi` stored in the file and, for JPEG, `quality` 0..100.
 int16_t Codec_Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
                      std::vector<uint8_t>& out);
+
+} // namespace tamrin::platform

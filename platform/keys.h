@@ -7,6 +7,8 @@
 
 #include "platform/types.h"
 
+namespace tamrin::platform {
+
 enum : uint8_t {
     VKEY_BACK = 0x08,
     VKEY_TAB = 0x09,
@@ -86,3 +88,5 @@ struct a_mousestroke {
     bool button2 = false; // always false: the right button is delivered as button1
     a_keymods mods = 0;
 };
+
+} // namespace tamrin::platform

@@ -6,6 +6,8 @@
 
 #include "platform/trig_tables.h"
 
+namespace tamrin {
+
 int32_t Asm32_Fraction(int32_t a, int32_t b, int32_t c) {
     if (c == 0) return 0;
     int64_t q = int64_t(a) * b / c;
@@ -100,3 +102,5 @@ void Calc_Reduction(Point src_size, Point dst_size, int16_t indent, a_reduction&
     else
         reduction = {int16_t(num), int16_t(den)};
 }
+
+} // namespace tamrin

@@ -1,8 +1,10 @@
 #pragma once
 // The integer and real helpers every module shares. Integer division truncates toward zero;
-// products that can pass 32 bits are formed in 64 bits.
+// products that can pass 32 bits are formed in 64 bits. Namespace tamrin, like types.h.
 
 #include "platform/types.h"
+
+namespace tamrin {
 
 // a × b ÷ c, truncated toward zero (64-bit product). c = 0 answers 0.
 int32_t Asm32_Fraction(int32_t a, int32_t b, int32_t c);
@@ -39,3 +41,5 @@ struct a_reduction {
 // direction gives 1 ÷ 1; a box with no room left after the indent gives 1 ÷ src (never 0 ÷ n,
 // which would make later divisions by the numerator fail).
 void Calc_Reduction(Point src_size, Point dst_size, int16_t indent, a_reduction& reduction);
+
+} // namespace tamrin

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tamrin::platform {
+
 // One 32-bit pixel of a map; raw is the little-endian word b | g << 8 | r << 16 | a << 24.
 union a_win_pixel32 {
     struct {
@@ -95,3 +97,5 @@ inline a_win_pixel32 Make_Pixel32(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 0
     p.a = a;
     return p;
 }
+
+} // namespace tamrin::platform

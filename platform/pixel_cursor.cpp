@@ -2,6 +2,8 @@
 
 #include "platform/color.h"
 
+namespace tamrin::platform {
+
 a_pix_cursor g_pix_cursors[10];
 
 void Pix_Cursors_Reset() {
@@ -77,3 +79,5 @@ void a_pix_cursor::PutDot32(int32_t col, int32_t row, a_win_pixel32 v) const {
         break;
     }
 }
+
+} // namespace tamrin::platform

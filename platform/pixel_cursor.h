@@ -6,6 +6,8 @@
 
 #include "platform/pixmap.h"
 
+namespace tamrin::platform {
+
 struct a_pix_cursor {
     uint8_t* base = nullptr;
     int32_t rowbytes = 0; // masked row length
@@ -162,3 +164,5 @@ inline void GenericPixB_Stop() { g_pix_cursors[PIXGENB].Stop(); }
 inline void GenericPixA_GetDot32(int32_t c, int32_t r, a_win_pixel32& p) { p = g_pix_cursors[PIXGENA].GetDot32(c, r); }
 inline void GenericPixB_PutDot32(int32_t c, int32_t r, a_win_pixel32 p) { g_pix_cursors[PIXGENB].PutDot32(c, r, p); }
 // clang-format on
+
+} // namespace tamrin::platform

@@ -9,6 +9,8 @@
 #include <malloc.h>
 #endif
 
+namespace tamrin::platform {
+
 namespace {
 int64_t g_alloc_limit = 0;
 
@@ -159,3 +161,5 @@ OSErr PixMap_Copy(const PixMap& src, PixMap& dst) {
         std::copy(PixMap_Row(src, row), PixMap_Row(src, row) + n, PixMap_Row(dst, row));
     return noErr;
 }
+
+} // namespace tamrin::platform

@@ -7,6 +7,8 @@
 #include "platform/pixel.h"
 #include "platform/types.h"
 
+namespace tamrin::platform {
+
 struct ColorSpec {
     int16_t value; // the index
     RGBColor rgb;
@@ -126,3 +128,5 @@ void PixMap16_To_1(const PixMap& in, PixMap& out);
 void PixMap32_To_1(const PixMap& in, PixMap& out);
 // Copies the fourth byte of every 32-bit pixel into the 8-bit dst_pix (same bounds).
 void Pix32_To_Alpha(const PixMap& src_pix, PixMap& dst_pix, bool& some_transp, bool& some_opaque);
+
+} // namespace tamrin::platform

@@ -8,6 +8,8 @@
 #include "platform/pixel_cursor.h"
 #include "platform/pixmap.h"
 
+namespace tamrin::platform {
+
 namespace {
 bool Same_Bounds(const PixMap& a, const PixMap& b) {
     return EqualRect(a.bounds, b.bounds);
@@ -226,3 +228,5 @@ void Pix32_To_Alpha(const PixMap& src_pix, PixMap& dst_pix, bool& some_transp, b
         }
     }
 }
+
+} // namespace tamrin::platform

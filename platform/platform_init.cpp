@@ -2,6 +2,8 @@
 
 #include "platform/pixel_cursor.h"
 
+namespace tamrin::platform {
+
 void Platform_Init(const a_platform_inputs& in) {
     Fail_Init(in.hooks);
     Clock_Init(in.millis);
@@ -22,3 +24,5 @@ void Platform_Shutdown() {
     Clock_Shutdown();
     Fail_Shutdown();
 }
+
+} // namespace tamrin::platform

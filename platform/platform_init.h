@@ -7,6 +7,8 @@
 #include "platform/fail.h"
 #include "platform/pixmap.h"
 
+namespace tamrin::platform {
+
 struct a_platform_inputs {
     a_fail_hooks hooks;                                // empty members: the defaults
     a_ms_clock millis;                                 // empty: the monotonic system clock
@@ -19,3 +21,5 @@ void Platform_Init(const a_platform_inputs& in);
 // Every record back to its just-initialised state with default inputs (tests start here).
 void Platform_Reset();
 void Platform_Shutdown();
+
+} // namespace tamrin::platform

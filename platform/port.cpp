@@ -3,6 +3,8 @@
 #include "platform/fail.h"
 #include "platform/gworld.h"
 
+namespace tamrin::platform {
+
 namespace {
 struct a_port_stack_entry {
     a_port_stack_kind curr_kind;
@@ -103,3 +105,5 @@ void Port_Reset() {
     g_state = a_gstate{};
     g_nstack = 0;
 }
+
+} // namespace tamrin::platform

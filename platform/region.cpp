@@ -7,6 +7,8 @@
 #include "platform/pixel_cursor.h"
 #include "platform/region_build.h"
 
+namespace tamrin::platform {
+
 void a_rgn_builder::Add_Band(int32_t top, int32_t bottom, const int32_t* xs, size_t n) {
     if (bottom <= top) return;
     tmp_.clear();
@@ -182,3 +184,5 @@ void BitMapToRegion(RgnHandle rgn, const PixMap& pix) {
     }
     b.Finish();
 }
+
+} // namespace tamrin::platform

@@ -10,6 +10,8 @@
 #include "platform/pixmap.h"
 #include "platform/types.h"
 
+namespace tamrin::platform {
+
 struct a_rgn_band {
     int32_t top;    // first row
     int32_t bottom; // row after the last
@@ -71,3 +73,5 @@ template <class F> void Rgn_For_Each_Span(RgnHandle rgn, F&& fn) {
 OSErr Rgn_To_BitMap(RgnHandle rgn, PixMap& out);
 // The region of the set bits of a 1-bit map (or the non-zero bytes of an 8-bit map).
 void BitMapToRegion(RgnHandle rgn, const PixMap& pix);
+
+} // namespace tamrin::platform

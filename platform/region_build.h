@@ -5,6 +5,8 @@
 
 #include "platform/region.h"
 
+namespace tamrin::platform {
+
 // Appends bands top to bottom. Spans of one band must be sorted; touching or overlapping
 // spans are merged, empty spans dropped, and a band equal to the one just above it (and
 // touching it) extends that band, so every region built here is in canonical form.
@@ -31,3 +33,5 @@ class a_rgn_builder {
 void Rgn_Update_Bounds(a_region& rgn);
 // The spans (edges) of the band holding row, or nullptr/0 when the row is outside the region.
 const int32_t* Rgn_Row_Spans(const a_region& rgn, int32_t row, uint32_t& count);
+
+} // namespace tamrin::platform

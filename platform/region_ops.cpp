@@ -5,6 +5,8 @@
 #include "platform/region.h"
 #include "platform/region_build.h"
 
+namespace tamrin::platform {
+
 namespace {
 enum a_rgn_op { OP_UNION, OP_SECT, OP_DIFF, OP_XOR };
 
@@ -162,3 +164,5 @@ void InsetRgn(RgnHandle rgn, int32_t dh, int32_t dv) {
     Inset_Horizontal(*rgn, dh);
     Inset_Vertical(*rgn, dv);
 }
+
+} // namespace tamrin::platform

@@ -9,6 +9,8 @@
 #include "platform/region.h"
 #include "platform/region_build.h"
 
+namespace tamrin::platform {
+
 namespace {
 // Columns cut off on each side of row k (0 = top) of the ellipse inscribed in a w × h box,
 // sampling pixel centres; −1 when the row holds no pixel. Rows k and h − 1 − k agree.
@@ -159,3 +161,5 @@ void ArcRgn(RgnHandle rgn, const Rect& r, int32_t startAngle, int32_t arcAngle) 
         }
     b.Finish();
 }
+
+} // namespace tamrin::platform

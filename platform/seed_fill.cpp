@@ -9,6 +9,8 @@
 
 #include "platform/fail.h"
 
+namespace tamrin::platform {
+
 namespace {
 // Map-relative access to the source value (32-bit: the first three bytes) and the mask bits,
 // for one depth D known at compile time (the inner loops run per pixel).
@@ -130,3 +132,5 @@ OSErr SeedFill(a_gworld_rec* src, PixMap& mask, int32_t seedH, int32_t seedV, Re
         return paramErr;
     }
 }
+
+} // namespace tamrin::platform

@@ -4,6 +4,8 @@
 
 #include "platform/gworld.h"
 
+namespace tamrin::platform {
+
 // src: a world of depth 8, 16 or 32; mask: a 1-bit map over the same bounds, which leaves
 // with a bit set for every filled pixel (bits already set stop the fill). A pixel matches
 // when it equals the seed pixel (32-bit: the first three bytes; the fourth is ignored).
@@ -16,3 +18,5 @@ OSErr SeedFill(a_gworld_rec* src, PixMap& mask, int32_t seedH, int32_t seedV, Re
 OSErr PixMap8_SeedFill(const PixMap& src, PixMap& mask, int32_t seedH, int32_t seedV, Rect& bbox);
 OSErr PixMap16_SeedFill(const PixMap& src, PixMap& mask, int32_t seedH, int32_t seedV, Rect& bbox);
 OSErr PixMap32_SeedFill(const PixMap& src, PixMap& mask, int32_t seedH, int32_t seedV, Rect& bbox);
+
+} // namespace tamrin::platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tamrin {
+
 int16_t Clamp16(int32_t v) {
     return int16_t(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
 }
@@ -106,3 +108,5 @@ void PToCStr(const unsigned char* src, char* dst, int32_t dst_size) {
     std::memcpy(dst, src + 1, n);
     dst[n] = 0;
 }
+
+} // namespace tamrin

@@ -1,8 +1,11 @@
 #pragma once
 // Pixel geometry shared by every module: 16-bit points and rectangles (right and bottom
-// exclusive), millimetre points and rectangles, 8-bit Pascal strings and result codes.
+// exclusive), millimetre points and rectangles, 8-bit Pascal strings and result codes. They live
+// directly in namespace tamrin, so every module uses them unqualified.
 
 #include <cstdint>
+
+namespace tamrin {
 
 using INT8 = int8_t;
 using INT16 = int16_t;
@@ -85,3 +88,5 @@ Point Rect_BotRight(const Rect& r);
 // Pascal strings: copy a C string in (truncated to the capacity), and out.
 void CToPStr(const char* src, unsigned char* dst, int32_t capacity);
 void PToCStr(const unsigned char* src, char* dst, int32_t dst_size);
+
+} // namespace tamrin

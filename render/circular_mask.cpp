@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
+namespace tamrin::render {
+
 namespace {
 
 uint8_t Ramp(double x) {
@@ -47,3 +52,5 @@ void Calc_Circular_Mask(uint8_t outer_translucency, int32_t inner_feather, int32
         }
     }
 }
+
+} // namespace tamrin::render

@@ -5,8 +5,12 @@
 #include "layouts/template.h"
 #include "platform/gworld.h"
 
+namespace tamrin::render {
+
 // mask: an 8-bit world covering the unit with its bleed; spec: the unit (mm, meas[0] the hole
 // diameter); the feathers are percentages of the mask's width. Outside the disc and inside
 // the hole the value is outer_translucency; the ramps run between.
 void Calc_Circular_Mask(uint8_t outer_translucency, int32_t inner_feather, int32_t outer_feather,
-                        const a_unit& spec, a_gworld_rec* mask);
+                        const layouts::a_unit& spec, platform::a_gworld_rec* mask);
+
+} // namespace tamrin::render

@@ -5,6 +5,11 @@
 #include "render/dirty.h"
 #include "render/unit_render.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::document;
+
+namespace tamrin::render {
+
 a_gworld_rec* Current_Unit_Merge_Check(const a_view_zoom& zoom, Rect& merge_bounds) {
     merge_bounds = Rect{};
     if (!g_doc.doc_open || !g_doc.up || g_doc.upx == 0) return nullptr;
@@ -35,3 +40,5 @@ void All_Units_PostRender() {
     for (uint32_t ux = 1; ux <= g_doc.doc_template.nunits; ++ux)
         if (g_doc.doc_units[ux - 1]) Unit_PostRender(g_doc.unit(ux));
 }
+
+} // namespace tamrin::render

@@ -3,6 +3,11 @@
 #include "content/unit_content.h"
 #include "render/merge_coords.h"
 
+using namespace tamrin::document;
+using namespace tamrin::content;
+
+namespace tamrin::render {
+
 void Add_Render_Dirty(a_doc_unit& up, const Rect& cells) {
     if (EmptyRect(cells)) return;
     UnionRect(up.render_dirty, cells, up.render_dirty);
@@ -35,3 +40,5 @@ void Merge_PostRender(a_doc_unit& up, const Rect& mergebox) {
     if (EmptyRect(mergebox)) return;
     Add_Render_Dirty(up, MergeToCellRect(up, mergebox));
 }
+
+} // namespace tamrin::render

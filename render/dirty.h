@@ -4,10 +4,14 @@
 #include "content/object_table.h"
 #include "document/doc.h"
 
-void Add_Render_Dirty(a_doc_unit& up, const Rect& cells); // empty boxes are ignored
+namespace tamrin::render {
+
+void Add_Render_Dirty(document::a_doc_unit& up, const Rect& cells); // empty boxes are ignored
 // The whole unit; the object table gets a fresh seq.
-void Unit_PostRender(a_doc_unit& up);
+void Unit_PostRender(document::a_doc_unit& up);
 // The object's box (photos, symbols, texts); the paint layer makes the whole unit dirty.
-void Obj_PostRender(a_doc_unit& up, int32_t omx);
+void Obj_PostRender(document::a_doc_unit& up, int32_t omx);
 // A box in merge coordinates.
-void Merge_PostRender(a_doc_unit& up, const Rect& mergebox);
+void Merge_PostRender(document::a_doc_unit& up, const Rect& mergebox);
+
+} // namespace tamrin::render

@@ -1,5 +1,9 @@
 #include "render/merge_coords.h"
 
+using namespace tamrin::document;
+
+namespace tamrin::render {
+
 namespace {
 
 int32_t Scale(int32_t x, int32_t num, int32_t den) {
@@ -38,3 +42,5 @@ Rect MergeToCellRect(const a_doc_unit& up, const Rect& merge) {
     const Point b = MergeToCell(up, Rect_BotRight(merge));
     return MakeRect(a.h, a.v, b.h, b.v);
 }
+
+} // namespace tamrin::render

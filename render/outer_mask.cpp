@@ -10,6 +10,13 @@
 
 #include <algorithm>
 
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+using namespace tamrin::decor;
+using namespace tamrin::document;
+
+namespace tamrin::render {
+
 a_render_settings g_render;
 
 void Render_Init(const a_render_settings& in) {
@@ -169,3 +176,5 @@ void Outer_Mask_Check(const a_template& t, uint32_t ux, a_doc_unit& up, const Re
     layer.bounds = targr;
     layer.curr_seq = layer.targ_seq;
 }
+
+} // namespace tamrin::render

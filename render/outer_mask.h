@@ -15,6 +15,8 @@
 #include "layouts/unit_shape.h"
 #include "platform/region.h"
 
+namespace tamrin::render {
+
 inline constexpr uint8_t PASTEBOARD_GRAY = 165;
 inline constexpr uint8_t SCREEN_OUTER_COVERAGE = 225;
 inline constexpr uint8_t PRINT_OUTER_COVERAGE = 255;
@@ -22,20 +24,20 @@ inline constexpr uint8_t PRINT_OUTER_COVERAGE = 255;
 // How a text is drawn: by the text module, at the scale of the target (target pixels per
 // cell), clipped to dirty (target pixels), into dest. EDIT_PORT draws the text being edited.
 struct a_text_draw {
-    a_draw_port port;
+    content::a_draw_port port;
     float hscale, vscale;
     Rect dirty;
-    a_gworld_rec* dest;
+    platform::a_gworld_rec* dest;
 };
 
 struct a_render_settings {
-    a_shape_context shape;   // nudges and adjustments (shape.doc_template is set per call)
-    int16_t ls_coverage = 1; // the laser-labelling coverage choice, 1..3
+    layouts::a_shape_context shape; // nudges and adjustments (shape.doc_template is set per call)
+    int16_t ls_coverage = 1;        // the laser-labelling coverage choice, 1..3
     // Text editing: the unit and the id of the text being edited (0: none). The edited text
     // is left out of the composite kept in MINUS_LAYER and drawn above everything.
     uint32_t edit_ux = 0;
     uint32_t edit_objid = 0;
-    std::function<void(a_om_rec& om, const a_text_draw& how)> draw_text; // empty: texts not drawn
+    std::function<void(content::a_om_rec& om, const a_text_draw& how)> draw_text; // empty: texts not drawn
 };
 
 extern a_render_settings g_render;
@@ -43,17 +45,21 @@ void Render_Init(const a_render_settings& in);
 void Render_Reset();
 void Render_Shutdown();
 
-bool Has_Outer_Mask(const a_template& t, uint32_t ux);
-bool Is_Unit_Fuzzed(const a_template& t, uint32_t ux, const a_doc_unit& up);
+bool Has_Outer_Mask(const layouts::a_template& t, uint32_t ux);
+bool Is_Unit_Fuzzed(const layouts::a_template& t, uint32_t ux, const document::a_doc_unit& up);
 
 // The unit's region within bounds and its complement; the caller disposes both.
-void Calc_Hole_Rgns(bool holes, const a_unit& funit, const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn);
+void Calc_Hole_Rgns(bool holes, const layouts::a_unit& funit, const Rect& bounds, platform::RgnHandle& rgn,
+                    platform::RgnHandle& not_rgn);
 // The laser-labelling ring for g_render.ls_coverage (out of range counts as 1).
-void Calc_LS_Rgns(const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn);
+void Calc_LS_Rgns(const Rect& bounds, platform::RgnHandle& rgn, platform::RgnHandle& not_rgn);
 
 // New outer world and coverage mask over bounds (disposing what they held); both null when
 // the unit has no outer mask.
-void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a_doc_unit& up,
-                     const Rect& bounds, a_gworld_rec*& outer_world, a_gworld_rec*& outer_mask);
+void Calc_Outer_Mask(bool is_printing, const layouts::a_template& t, uint32_t ux,
+                     const document::a_doc_unit& up, const Rect& bounds, platform::a_gworld_rec*& outer_world,
+                     platform::a_gworld_rec*& outer_mask);
 // Rebuilds the unit's OUTERMASK_LAYER when its seq or bounds are stale.
-void Outer_Mask_Check(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& targr);
+void Outer_Mask_Check(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up, const Rect& targr);
+
+} // namespace tamrin::render

@@ -1,5 +1,7 @@
 #include "render/text_size.h"
 
+namespace tamrin::render {
+
 namespace {
 
 float g_textsize[TEXTSIZE_STACK];
@@ -25,3 +27,5 @@ float Current_TextSize_Mapping() {
 void TextSize_Reset() {
     g_textsize_depth = 0;
 }
+
+} // namespace tamrin::render

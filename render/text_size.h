@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tamrin::render {
+
 inline constexpr double MM_PER_POINT = 0.3527777777777778; // 25.4 ÷ 72
 inline constexpr int TEXTSIZE_STACK = 4;
 
@@ -14,3 +16,5 @@ void Pop_TextSize_Mapping();
 // The top value; 0 with nothing pushed.
 float Current_TextSize_Mapping();
 void TextSize_Reset();
+
+} // namespace tamrin::render

@@ -12,6 +12,15 @@
 
 #include <algorithm>
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::layouts;
+using namespace tamrin::decor;
+using namespace tamrin::document;
+using namespace tamrin::content;
+
+namespace tamrin::render {
+
 namespace {
 
 // A copy of the record with its placement in merge coordinates (sizes, border and outline
@@ -244,3 +253,5 @@ a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up
     Pop_GWorld();
     return world;
 }
+
+} // namespace tamrin::render

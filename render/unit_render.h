@@ -9,19 +9,26 @@
 
 #include "document/doc.h"
 
+namespace tamrin::render {
+
 // Recomposites subset (unit pixels) into the TOTAL_LAYER world whose bounds are total.
-void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& subset,
-                        const Rect& total);
+void Render_Unit_Screen(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
+                        const Rect& subset, const Rect& total);
 // Brings the layout of every visible text of the unit up to date (the text module's hook).
-void Check_Text_Formats(a_doc_unit& up);
+void Check_Text_Formats(document::a_doc_unit& up);
 // Makes the TOTAL_LAYER world targ_bounds in size (all dirty when it changes), renders what
 // is dirty (grown by 1) and adds it, grown by 16 unit pixels, to refresh_dirty. Answers the
 // composite (owned by the unit), or nullptr when no world could be made.
-a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& targ_bounds);
+platform::a_gworld_rec* Unit_Merge_Check(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
+                                         const Rect& targ_bounds);
 // The composite for a sheet-preview box udest: the existing composite's size, or udest
 // doubled until a side reaches 100 (an empty udest counts as 1 × 1).
-a_gworld_rec* PrintPreview_Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
-                                            const Rect& udest, Rect& merge_bounds);
+platform::a_gworld_rec* PrintPreview_Unit_Merge_Check(const layouts::a_template& t, uint32_t ux,
+                                                      document::a_doc_unit& up, const Rect& udest,
+                                                      Rect& merge_bounds);
 // A new 32-bit world over total with the unit's print image (the caller owns it); nullptr
 // when it cannot be made.
-a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& total);
+platform::a_gworld_rec* Render_Unit_Print(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
+                                          const Rect& total);
+
+} // namespace tamrin::render

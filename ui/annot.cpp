@@ -1,5 +1,7 @@
 #include "ui/annot.h"
 
+namespace tamrin::ui {
+
 a_tracked g_tracked;
 
 namespace {
@@ -71,3 +73,5 @@ bool Annot_On_Screen() {
 const a_annot_spec& Annot_Target() {
     return g_annot.target;
 }
+
+} // namespace tamrin::ui

@@ -6,6 +6,8 @@
 #include "platform/types.h"
 #include "ui/node_list.h"
 
+namespace tamrin::ui {
+
 enum a_annot_kind : uint8_t {
     ANNOT_NULL,
     ANNOT_ECHO,
@@ -54,3 +56,5 @@ void Annot_Zap();
 void Annot_Tick();
 bool Annot_On_Screen();
 const a_annot_spec& Annot_Target();
+
+} // namespace tamrin::ui

@@ -3,6 +3,10 @@
 #include "platform/fail.h"
 #include "ui/message.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 bool g_upshift = false;
 
 namespace {
@@ -61,3 +65,5 @@ bool DialogFilter2(const a_keystroke& k, int16_t& item) {
     if (Is_Cancel(k)) return Press(item, 2);
     return Is_Enter(k) && Press(item, 1);
 }
+
+} // namespace tamrin::ui

@@ -5,6 +5,10 @@
 #include "ui/node_list.h"
 #include "ui/statevar.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 namespace {
 
 a_host_node_backend* g_road_backend = nullptr;
@@ -45,3 +49,5 @@ void Road_Hover(bool fixcursor, const a_mousestroke& stroke) {
 void Road_Update() {
     if (g_road_backend) g_road_backend->Update();
 }
+
+} // namespace tamrin::ui

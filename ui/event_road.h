@@ -18,14 +18,18 @@
 
 #include "platform/keys.h"
 
+namespace tamrin::ui {
+
 class a_host_node_backend;
 
 void Road_Init(a_host_node_backend* backend);
 void Road_Reset();
 
-bool Road_Mouse(const a_mousestroke& stroke);
-bool Road_Key(const a_keystroke& k);
+bool Road_Mouse(const platform::a_mousestroke& stroke);
+bool Road_Key(const platform::a_keystroke& k);
 // A hover step of idle processing (button1 FALSE): only looks, so no bracket; fixcursor lets
 // the node under the mouse set the cursor. Then the tooltip tick and one propagation pass.
-void Road_Hover(bool fixcursor, const a_mousestroke& stroke);
+void Road_Hover(bool fixcursor, const platform::a_mousestroke& stroke);
 void Road_Update();
+
+} // namespace tamrin::ui

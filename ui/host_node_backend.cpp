@@ -4,6 +4,10 @@
 
 #include "platform/host.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 a_host_node_backend::~a_host_node_backend() {
     for (auto& [id, world] : buffers_)
         Dispose_GWorld(world);
@@ -146,3 +150,5 @@ void a_host_node_backend::Update() {
         if (g_host) g_host->Window_Flush(w, r);
     }
 }
+
+} // namespace tamrin::ui

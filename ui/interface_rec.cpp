@@ -1,5 +1,7 @@
 #include "ui/interface_rec.h"
 
+namespace tamrin::ui {
+
 a_interface_rec gs;
 
 void Intf_Rec_Init() {
@@ -13,3 +15,5 @@ void Intf_Rec_Reset() {
 void Intf_Rec_Shutdown() {
     Intf_Rec_Init();
 }
+
+} // namespace tamrin::ui

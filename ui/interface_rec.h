@@ -6,6 +6,8 @@
 
 #include "platform/types.h"
 
+namespace tamrin::ui {
+
 enum a_phase : uint8_t {
     PREVIEW_PHASE = 0,
     PAINT_PHASE,
@@ -51,3 +53,5 @@ extern a_interface_rec gs;
 void Intf_Rec_Init();
 void Intf_Rec_Reset();
 void Intf_Rec_Shutdown();
+
+} // namespace tamrin::ui

@@ -5,6 +5,8 @@
 #include "ui/node_list.h"
 #include "ui/string_list.h"
 
+namespace tamrin::ui {
+
 namespace {
 
 a_label_sources g_sources;
@@ -47,3 +49,5 @@ bool Label_Text(int16_t strx, std::string& out) {
         return true;
     }
 }
+
+} // namespace tamrin::ui

@@ -8,6 +8,8 @@
 
 #include "platform/types.h"
 
+namespace tamrin::ui {
+
 struct a_label_sources {
     std::function<Point()> nudge;             // the current medium's nudge, tenths of a mm
     std::function<std::string()> layout_name; // the layout's name as shown
@@ -21,3 +23,5 @@ void Label_Text_Reset();
 bool Label_Text(int16_t strx, std::string& out);
 // Tenths as a decimal with one digit after the point ("-0.5", "12.0").
 std::string Tenths_Text(int32_t tenths);
+
+} // namespace tamrin::ui

@@ -9,6 +9,10 @@
 #include "ui/param_text.h"
 #include "ui/string_list.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 namespace {
 
 constexpr int16_t MSG_INTERNAL = 4, MSG_OUT_OF_MEMORY = 5, MSG_MISSING = 6, MSG_LIMITED = 24;
@@ -142,3 +146,5 @@ a_fail_hooks Msg_Fail_Hooks() {
     };
     return hooks;
 }
+
+} // namespace tamrin::ui

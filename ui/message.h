@@ -8,6 +8,8 @@
 
 #include "platform/fail.h"
 
+namespace tamrin::ui {
+
 // The three question layouts.
 enum : int16_t { DLOG_MESSAGE = 1199, DLOG_SAVE_QUESTION = 1200, DLOG_QUESTION = 1201 };
 
@@ -46,4 +48,6 @@ void InternalError();
 void Memory_Constraint();
 
 // Hooks for platform/fail.h that lead to the alerts above.
-a_fail_hooks Msg_Fail_Hooks();
+platform::a_fail_hooks Msg_Fail_Hooks();
+
+} // namespace tamrin::ui

@@ -6,6 +6,10 @@
 #include "ui/annot.h"
 #include "ui/node_services.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 a_node_rec g_curr[MAXNODES + 1];
 a_node_rec g_next[MAXNODES + 1];
 uint16_t g_config_depth = 0;
@@ -374,3 +378,5 @@ bool Custom_Get_Info(int16_t customx, a_window_ref& cust_win, Rect& cust_bounds)
     cust_bounds = g_curr[nx].nbounds;
     return true;
 }
+
+} // namespace tamrin::ui

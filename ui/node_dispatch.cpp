@@ -3,6 +3,10 @@
 #include "ui/annot.h"
 #include "ui/node_services.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 namespace node_detail {
 extern a_node_backend* g_backend;
 extern a_item_table* g_items;
@@ -116,3 +120,5 @@ void Intf_CheckHilites() {
         Node_Inval2(i);
     }
 }
+
+} // namespace tamrin::ui

@@ -10,6 +10,8 @@
 #include "platform/pixel.h"
 #include "platform/types.h"
 
+namespace tamrin::ui {
+
 // A path of up to four levels of 8 bits, level 1 in the most significant byte; 0 is the root.
 using a_locator = uint32_t;
 constexpr a_locator NO_LOCATOR = 0xFFFFFFFF;
@@ -58,15 +60,15 @@ constexpr a_node_buffer NO_BUFFER = 0;
 struct a_node_rec {
     a_locator loc = NO_LOCATOR;
     Rect nbounds{};
-    a_window_ref nowner = NO_WINDOW; // the window of the nearest enclosing window node
+    platform::a_window_ref nowner = platform::NO_WINDOW; // the window of the nearest enclosing window node
     a_node_buffer noffarea = NO_BUFFER;
     bool drawn = false;
     a_node_kind kind = UNUSED_NODE;
     // division
     a_decoration division_decoration = DECORATION_NOPAINT;
-    a_pixel24 division_color{};
+    platform::a_pixel24 division_color{};
     // window node: the child window
-    a_window_ref window_ptr = NO_WINDOW;
+    platform::a_window_ref window_ptr = platform::NO_WINDOW;
     // scroll bar
     int16_t scroll_hdl = 0;
     int32_t scroll_priority = 0;
@@ -77,7 +79,7 @@ struct a_node_rec {
     int16_t label_strx = 0, label_size = 0;
     uint8_t label_just = 0;
     int16_t label_alias = NO_ALIAS;
-    a_pixel24 label_fore{}, label_back{};
+    platform::a_pixel24 label_fore{}, label_back{};
     int16_t label_bopacity = 100;
     // decoration node
     a_decoration decorationx = DECORATION_NOPAINT;
@@ -108,15 +110,15 @@ void Node_Shutdown();
 // Configuration.
 void Node_BeginConfigAll(bool menubar, Rect& total);
 void Node_BeginConfig(a_locator locator, Rect& total);
-void Node_Add_Window(a_locator locator, const Rect& bounds, a_window_ref window, Rect& gbounds);
-void Node_Add_Division(a_locator locator, const Rect& bounds, a_decoration decor, a_pixel24 color);
+void Node_Add_Window(a_locator locator, const Rect& bounds, platform::a_window_ref window, Rect& gbounds);
+void Node_Add_Division(a_locator locator, const Rect& bounds, a_decoration decor, platform::a_pixel24 color);
 void Node_Add_Custom(a_locator locator, const Rect& bounds, bool needoff, int16_t ix);
 void Node_Add_ScrollBar(a_locator locator, const Rect& bar_bounds, int32_t bar_priority, int16_t bar_hdl);
 // A kept label is compared by text number, size and bounds only: its owner invalidates it
 // (Node_Inval) after changing its colours, justification, opacity or alias, or a dynamic text.
 // Likewise a kept division is compared by bounds and decoration, not by colour.
-void Node_Add_Label(a_locator locator, const Rect& bbox, a_pixel24 fore, a_pixel24 back, int16_t bopacity,
-                    int16_t strx, uint8_t just, int16_t size, int16_t alias);
+void Node_Add_Label(a_locator locator, const Rect& bbox, platform::a_pixel24 fore, platform::a_pixel24 back,
+                    int16_t bopacity, int16_t strx, uint8_t just, int16_t size, int16_t alias);
 void Node_Add_Decoration(a_locator locator, const Rect& bbox, a_decoration decoration);
 void Node_Add_Slider(a_locator locator, Point& corner, int16_t dx, int16_t dy, int16_t ix);
 void Node_Add_OneShot(a_locator locator, Point& corner, int16_t dx, int16_t dy, int16_t ix);
@@ -126,19 +128,19 @@ void Node_EndConfig();
 
 // Queries.
 bool Node_Exists(a_locator locator);
-bool Node_Get_Info(a_locator locator, a_window_ref& node_win, Rect& node_bounds);
-bool Custom_Get_Info(int16_t customx, a_window_ref& cust_win, Rect& cust_bounds);
+bool Node_Get_Info(a_locator locator, platform::a_window_ref& node_win, Rect& node_bounds);
+bool Custom_Get_Info(int16_t customx, platform::a_window_ref& cust_win, Rect& cust_bounds);
 // The CURR entry hit at mouse_pos in mouse_win (0 when none).
-bool Find_Node(a_window_ref mouse_win, Point mouse_pos, uint16_t& nx);
+bool Find_Node(platform::a_window_ref mouse_win, Point mouse_pos, uint16_t& nx);
 
 // Events (called by the main loop inside SV_Begin_Interaction / SV_End_Interaction).
-bool Intf_MouseDown(bool docursor, const a_mousestroke& stroke);
-bool Intf_KeyDown(const a_keystroke& k);
+bool Intf_MouseDown(bool docursor, const platform::a_mousestroke& stroke);
+bool Intf_KeyDown(const platform::a_keystroke& k);
 // Re-evaluates the state of every control on screen and invalidates those that changed.
 void Intf_CheckHilites();
 
 // Painting and invalidation.
-void Intf_Paint(a_window_ref w); // NO_WINDOW: every window
+void Intf_Paint(platform::a_window_ref w); // NO_WINDOW: every window
 void Node_Paint(a_locator parent);
 void Node_Paint1(uint16_t curr);
 void Node_Inval(a_locator parent);
@@ -160,4 +162,6 @@ void Node_PopAndUpdate();
 void Node_PopAndUpdate_Subset(const Rect& subset);
 
 // Paints the nodes of window w whose bounds meet r, parents first (an update of r).
-void Intf_Paint_Rect(a_window_ref w, const Rect& r);
+void Intf_Paint_Rect(platform::a_window_ref w, const Rect& r);
+
+} // namespace tamrin::ui

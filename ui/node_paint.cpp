@@ -3,6 +3,10 @@
 #include "platform/fail.h"
 #include "ui/node_services.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 namespace node_detail {
 extern a_node_backend* g_backend;
 extern a_item_table* g_items;
@@ -157,3 +161,5 @@ void Node_PopAndUpdate_Subset(const Rect& subset) {
 void Node_PopAndUpdate() {
     if (g_pushed) Node_PopAndUpdate_Subset(g_curr[g_pushed].nbounds);
 }
+
+} // namespace tamrin::ui

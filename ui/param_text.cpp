@@ -2,6 +2,8 @@
 
 #include "ui/string_list.h"
 
+namespace tamrin::ui {
+
 namespace {
 
 std::string gparam_strings[4];
@@ -85,3 +87,5 @@ bool Do_Substitutions(std::string& ss) {
     ss = std::move(out);
     return any;
 }
+
+} // namespace tamrin::ui

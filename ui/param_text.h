@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace tamrin::ui {
+
 // Sets the four parameters; they stay until the next call. Each is cut to 255 bytes.
 void Param_Text(const std::string& p0, const std::string& p1 = {}, const std::string& p2 = {},
                 const std::string& p3 = {});
@@ -21,3 +23,5 @@ bool Do_Substitutions(std::string& ss);
 
 // Cuts s to at most n bytes without splitting a UTF-8 character.
 void Cut_Utf8(std::string& s, size_t n);
+
+} // namespace tamrin::ui

@@ -6,6 +6,10 @@
 #include "platform/numbers.h"
 #include "ui/string_list.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 const Rect PROGRESS_BAR = {26, 12, 37, 288};
 
 namespace {
@@ -105,3 +109,5 @@ void Progress_Reset() {
     if (g_progress.window != NO_WINDOW && g_host) g_host->Window_Close(g_progress.window);
     g_progress = a_progress{};
 }
+
+} // namespace tamrin::ui

@@ -6,6 +6,10 @@
 #include "platform/host.h"
 #include "ui/string_list.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 namespace {
 
 constexpr a_pixel24 LIGHT_BLUE = {214, 232, 255}, FRAME_BLUE = {90, 130, 200};
@@ -88,3 +92,5 @@ bool Prompt_Visible() {
 Rect Prompt_Bounds() {
     return g_bounds;
 }
+
+} // namespace tamrin::ui

@@ -9,11 +9,13 @@
 #include "platform/gworld.h"
 #include "platform/types.h"
 
+namespace tamrin::ui {
+
 struct a_prompt_inputs {
     std::function<int32_t(const std::string& text)> text_width; // pixels in the prompt's font
     std::function<Rect()> doc_area;                             // screen coordinates
     // Draws text centred in box of the world (the drawing target is the world).
-    std::function<void(a_gworld_rec* world, const Rect& box, const std::string& text)> draw_text;
+    std::function<void(platform::a_gworld_rec* world, const Rect& box, const std::string& text)> draw_text;
 };
 
 constexpr int16_t PROMPT_HEIGHT = 36, PROMPT_MARGIN = 36, PROMPT_INSET = 4;
@@ -27,3 +29,5 @@ void Prompt_Show(int16_t msgix);
 void Prompt_Hide();
 bool Prompt_Visible();
 Rect Prompt_Bounds(); // screen coordinates of the prompt on screen
+
+} // namespace tamrin::ui

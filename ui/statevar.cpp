@@ -4,6 +4,10 @@
 #include "ui/interface_rec.h"
 #include "ui/node_list.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 uint8_t pending_op = 0;
 
 namespace {
@@ -245,3 +249,5 @@ a_sv_set SV_Uses(a_statevar sx) {
 a_statevar_type SV_Type(a_statevar sx) {
     return sx < SV_COUNT ? SV_DESC[sx].type : VIRTUAL_SVT;
 }
+
+} // namespace tamrin::ui

@@ -8,6 +8,8 @@
 
 #include "platform/types.h"
 
+namespace tamrin::ui {
+
 // The table order is the propagation order.
 enum a_statevar : uint8_t {
     SV_SOUND_OPTION,
@@ -132,3 +134,5 @@ void SV_Set_Pending(uint8_t op);
 bool SV_Changed(a_statevar sx);
 a_sv_set SV_Uses(a_statevar sx);
 a_statevar_type SV_Type(a_statevar sx);
+
+} // namespace tamrin::ui

@@ -5,6 +5,8 @@
 
 #include "ui/param_text.h"
 
+namespace tamrin::ui {
+
 namespace {
 
 const a_string_entry* g_table = nullptr;
@@ -124,3 +126,5 @@ std::u16string Utf8_To_Utf16(std::string_view s) {
     }
     return out;
 }
+
+} // namespace tamrin::ui

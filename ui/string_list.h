@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tamrin::ui {
+
 // One entry of a compiled string table (sorted by list, then index).
 struct a_string_entry {
     int16_t list;
@@ -100,3 +102,5 @@ void Get_DLOG_UString(std::u16string& uss, int16_t index);
 
 // UTF-8 to UTF-16; malformed bytes become U+FFFD.
 std::u16string Utf8_To_Utf16(std::string_view s);
+
+} // namespace tamrin::ui

@@ -4,6 +4,10 @@
 #include "ui/interface_rec.h"
 #include "ui/node_list.h"
 
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
 void SV_Framework_Reactions(a_sv_reactions& r, const bool* doc_open) {
     r.delta[SV_LANGUAGE] = [](const a_sv_old&) { Node_Inval(0); };
     r.recalc[SV_NVIEWS] = [doc_open] {
@@ -18,3 +22,5 @@ void SV_Framework_Reactions(a_sv_reactions& r, const bool* doc_open) {
         SV_Set_Enum(SV_PHASE, doc_open && *doc_open ? PREVIEW_PHASE : NODOC_PHASE);
     };
 }
+
+} // namespace tamrin::ui

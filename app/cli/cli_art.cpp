@@ -20,6 +20,11 @@
 #include <string>
 #include <vector>
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
+namespace tamrin::app::cli {
+
 int Cli_Art(const std::vector<std::string>& args);
 
 namespace {
@@ -364,3 +369,5 @@ int Cli_Art(const std::vector<std::string>& args) {
     if (what == "sheet") return Art_Sheet(args);
     return Cli_Usage("art");
 }
+
+} // namespace tamrin::app::cli

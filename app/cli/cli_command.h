@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::app::cli {
+
 // Exit codes shared by every command.
 enum {
     CLI_OK = 0,
@@ -26,3 +28,5 @@ extern const a_cli_command g_cli_commands[];
 
 // Writes "usage: tamrin-cli NAME USAGE" to standard error and answers CLI_USAGE.
 int Cli_Usage(const char* name);
+
+} // namespace tamrin::app::cli

@@ -1,5 +1,7 @@
 #include "app/cli/cli_command.h"
 
+namespace tamrin::app::cli {
+
 // Each subsystem's commands are declared in its own cli_*.cpp file.
 int Cli_Art(const std::vector<std::string>& args);   // cli_art.cpp
 int Cli_Image(const std::vector<std::string>& args); // cli_image.cpp
@@ -21,3 +23,5 @@ const a_cli_command g_cli_commands[] = {
      Cli_Render},
     {nullptr, nullptr, nullptr},
 };
+
+} // namespace tamrin::app::cli

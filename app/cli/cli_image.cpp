@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
+namespace tamrin::app::cli {
+
 int Cli_Image(const std::vector<std::string>& args);
 
 namespace {
@@ -113,3 +118,5 @@ int Cli_Image(const std::vector<std::string>& args) {
     }
     return CLI_OK;
 }
+
+} // namespace tamrin::app::cli

@@ -5,6 +5,10 @@
 
 #include "layouts/template_list.h"
 
+using namespace tamrin::layouts;
+
+namespace tamrin::app::cli {
+
 uint32_t Cli_Find_Layout_Key(const std::string& key); // cli_layouts.cpp
 
 bool Cli_Expand_Layout_Unit(const char* command, const std::string& key, int unit, a_template& t) {
@@ -21,3 +25,5 @@ bool Cli_Expand_Layout_Unit(const char* command, const std::string& key, int uni
     }
     return true;
 }
+
+} // namespace tamrin::app::cli

@@ -5,6 +5,10 @@
 
 #include "layouts/template.h"
 
+namespace tamrin::app::cli {
+
 // Expands the layout whose sort key or label is `key` into `t` and checks that it has unit
 // `unit`. On failure writes "tamrin-cli COMMAND: …" to standard error and answers false.
-bool Cli_Expand_Layout_Unit(const char* command, const std::string& key, int unit, a_template& t);
+bool Cli_Expand_Layout_Unit(const char* command, const std::string& key, int unit, layouts::a_template& t);
+
+} // namespace tamrin::app::cli

@@ -13,6 +13,11 @@
 #include "layouts/template_list.h"
 #include "layouts/template_name.h"
 
+using namespace tamrin::layouts;
+using namespace tamrin::document;
+
+namespace tamrin::app::cli {
+
 int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width); // cli_shape.cpp
 
 namespace {
@@ -300,3 +305,5 @@ int Cli_Layout(const std::vector<std::string>& args) {
 uint32_t Cli_Find_Layout_Key(const std::string& key) {
     return Find_Layout_Key(key);
 }
+
+} // namespace tamrin::app::cli

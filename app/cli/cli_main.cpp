@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace tamrin::app::cli {
+
 int Cli_Usage(const char* name) {
     for (const a_cli_command* c = g_cli_commands; c->name; ++c) {
         if (std::strcmp(c->name, name) == 0) {
@@ -21,7 +23,10 @@ static void Print_Commands(std::FILE* out) {
         std::fprintf(out, "  %s %s\n", c->name, c->usage);
 }
 
+} // namespace tamrin::app::cli
+
 int main(int argc, char** argv) {
+    using namespace tamrin::app::cli;
     if (argc < 2) {
         Print_Commands(stderr);
         return CLI_USAGE;

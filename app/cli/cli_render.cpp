@@ -27,6 +27,18 @@
 #include "render/outer_mask.h"
 #include "render/unit_render.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::layouts;
+using namespace tamrin::art;
+using namespace tamrin::effects;
+using namespace tamrin::decor;
+using namespace tamrin::document;
+using namespace tamrin::content;
+using namespace tamrin::render;
+
+namespace tamrin::app::cli {
+
 int Cli_Render(const std::vector<std::string>& args);
 
 namespace {
@@ -269,3 +281,5 @@ int Cli_Render(const std::vector<std::string>& args) {
     }
     return Render_To_File(a, uint32_t(a.unit));
 }
+
+} // namespace tamrin::app::cli

@@ -21,6 +21,12 @@
 #include "platform/image_codec.h"
 #include "platform/platform_init.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::layouts;
+
+namespace tamrin::app::cli {
+
 int Cli_Shape(const std::vector<std::string>& args);
 int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width);
 
@@ -175,3 +181,5 @@ int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t
     std::printf("preview %d x %d\n", width, height);
     return CLI_OK;
 }
+
+} // namespace tamrin::app::cli

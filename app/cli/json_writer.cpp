@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace tamrin::app::cli {
+
 void a_json_writer::Before_Value() {
     if (after_key_) {
         after_key_ = false;
@@ -100,3 +102,5 @@ void a_json_writer::Null() {
     Before_Value();
     out_ += "null";
 }
+
+} // namespace tamrin::app::cli

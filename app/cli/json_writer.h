@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::app::cli {
+
 class a_json_writer {
   public:
     void Begin_Object();
@@ -26,3 +28,5 @@ class a_json_writer {
     std::vector<bool> first_; // per open container: nothing written into it yet
     bool after_key_ = false;
 };
+
+} // namespace tamrin::app::cli

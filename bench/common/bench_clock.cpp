@@ -8,6 +8,8 @@
 #include <ctime>
 #include <vector>
 
+namespace tamrin::bench {
+
 double Cpu_Seconds() {
     timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -26,3 +28,5 @@ double Memcpy_Seconds(size_t bytes) {
     }
     return best;
 }
+
+} // namespace tamrin::bench

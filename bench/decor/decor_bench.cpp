@@ -19,6 +19,13 @@
 #include "platform/draw.h"
 #include "platform/fail.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::art;
+using namespace tamrin::effects;
+using namespace tamrin::decor;
+using namespace tamrin::bench;
+
 namespace {
 
 constexpr int kWidth = 2400, kHeight = 1200;

@@ -13,6 +13,11 @@
 #include "platform/draw.h"
 #include "platform/gworld.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::effects;
+using namespace tamrin::bench;
+
 namespace {
 
 constexpr int SIDE = 1200;

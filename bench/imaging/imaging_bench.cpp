@@ -15,6 +15,11 @@
 #include "imaging/transform.h"
 #include "platform/gworld.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::bench;
+
 namespace {
 
 void Fill_Pattern(PixMap& pix) {

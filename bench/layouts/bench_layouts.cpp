@@ -5,6 +5,9 @@
 #include "layouts/template.h"
 #include "layouts/template_list.h"
 
+using namespace tamrin;
+using namespace tamrin::layouts;
+
 static void BM_Build_Template_List(benchmark::State& state) {
     for (auto _ : state) {
         Build_Template_List();

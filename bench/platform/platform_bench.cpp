@@ -13,6 +13,9 @@
 #include "platform/region.h"
 #include "platform/seed_fill.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+
 namespace {
 
 constexpr int32_t kSide = 1200;

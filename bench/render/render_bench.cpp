@@ -26,6 +26,17 @@
 #include "render/outer_mask.h"
 #include "render/unit_render.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+using namespace tamrin::art;
+using namespace tamrin::effects;
+using namespace tamrin::decor;
+using namespace tamrin::document;
+using namespace tamrin::content;
+using namespace tamrin::render;
+using namespace tamrin::bench;
+
 namespace {
 
 constexpr int kSide = 1200;

@@ -4,6 +4,10 @@
 
 #include "ui/node_services.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::ui;
+
 namespace {
 
 // Services that do nothing, so that only the list work is measured.

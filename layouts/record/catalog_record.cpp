@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace tamrin::layouts {
+
 uint64_t Group_Unit_Count(const a_cunit& group) {
     const uint64_t nx = group.nx, ny = group.ny;
     if (!Has_Flag(group.uflags, UNIT_SHORTODD)) return nx * ny;
@@ -60,3 +62,5 @@ bool CTemplate_Less(const a_ctemplate& a, const a_ctemplate& b) {
     CTemplate_Bytes(b, bb);
     return std::memcmp(ba, bb, CTEMPLATE_BYTES) < 0;
 }
+
+} // namespace tamrin::layouts

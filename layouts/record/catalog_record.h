@@ -8,6 +8,8 @@
 #include "layouts/record/layout_ids.h"
 #include "platform/types.h"
 
+namespace tamrin::layouts {
+
 constexpr int MAXCUNITS = 6;        // unit groups per catalog record
 constexpr int MAXNUNITS = 250;      // units per expanded template
 constexpr int MAXNTEMPLATES = 3000; // records in the working list
@@ -48,3 +50,5 @@ void CTemplate_Bytes(const a_ctemplate& rec, uint8_t out[CTEMPLATE_BYTES]);
 // Ordering of the working list: the packed bytes compared as unsigned values, so in effect by
 // sort key, then label, then the remaining fields.
 bool CTemplate_Less(const a_ctemplate& a, const a_ctemplate& b);
+
+} // namespace tamrin::layouts

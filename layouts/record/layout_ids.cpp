@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace tamrin::layouts {
+
 namespace {
 
 const std::string_view kind_ids[] = {
@@ -129,3 +131,5 @@ bool Is_Disc_Printer_Kind(int kind) {
     return kind == UNIT_CD || kind == UNIT_MINICD_RING || kind == UNIT_MINICD_HOCKEY ||
            kind == UNIT_MINICD_RECT;
 }
+
+} // namespace tamrin::layouts

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tamrin::layouts {
+
 // What a label unit is; the order is fixed (stored in projects and catalog rows).
 enum a_unit_kind : uint8_t {
     UNIT_EMPTY,
@@ -134,3 +136,5 @@ int Find_Unit_Flag_Id(std::string_view id);
 bool Is_Disc_Kind(int kind);
 // The kinds a disc-printer tray may begin with.
 bool Is_Disc_Printer_Kind(int kind);
+
+} // namespace tamrin::layouts

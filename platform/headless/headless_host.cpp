@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <strings.h>
 
+namespace tamrin::platform::headless {
+
 namespace {
 
 const uint32_t k_white = 0x00FFFFFF; // blue, green, red full; fourth byte zero
@@ -446,3 +448,5 @@ bool a_headless_host::Open_Url(const std::string& url) {
     urls_.push_back(url);
     return true;
 }
+
+} // namespace tamrin::platform::headless

@@ -13,6 +13,8 @@
 #include "platform/headless/script.h"
 #include "platform/host.h"
 
+namespace tamrin::platform::headless {
+
 // One box the headless host was asked to show, and the button it answered.
 struct a_shown_alert {
     a_host_alert alert;
@@ -127,3 +129,5 @@ class a_headless_host : public a_host {
     a_screenshot_writer screenshot_writer_;
     int flushes_ = 0;
 };
+
+} // namespace tamrin::platform::headless

@@ -8,6 +8,8 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 
+namespace tamrin::platform::headless {
+
 namespace {
 
 struct a_key_name {
@@ -221,3 +223,5 @@ std::u16string Script_Utf16(const std::string& utf8) {
     }
     return out;
 }
+
+} // namespace tamrin::platform::headless

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::platform::headless {
+
 enum a_script_op : uint8_t {
     SCRIPT_CLICK,
     SCRIPT_DRAG,
@@ -56,3 +58,5 @@ std::u16string Script_Utf16(const std::string& utf8);
 // The key code of the key that types character c on a US keyboard (letters and digits are their
 // own upper-case codes); 0 when there is none.
 uint8_t Script_Char_Virtcode(uint16_t c);
+
+} // namespace tamrin::platform::headless

@@ -1,6 +1,7 @@
 #include "platform/image_codec.h"
 
-// The image codec over Qt's image readers and writers. Qt types stay inside this file.
+// The image codec over Qt's image readers and writers. Qt types stay inside this file. It
+// defines the codec interface of platform/image_codec.h, so it lives in that namespace.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -11,6 +12,8 @@
 
 #include <cstring>
 #include <memory>
+
+namespace tamrin::platform {
 
 namespace {
 
@@ -218,3 +221,5 @@ int16_t Codec_Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, i
     out.assign(bytes.constBegin(), bytes.constEnd());
     return CODEC_OK;
 }
+
+} // namespace tamrin::platform

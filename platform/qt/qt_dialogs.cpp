@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+namespace tamrin::platform::qt {
+
 namespace {
 
 QWidget* Main_Parent(a_qt_host* host) {
@@ -117,3 +119,5 @@ int16_t a_qt_host::Popup_Menu(const a_host_menu& menu, a_window_ref w, Point whe
     QAction* chosen = popup.exec(at);
     return chosen ? static_cast<int16_t>(chosen->data().toInt()) : 0;
 }
+
+} // namespace tamrin::platform::qt

@@ -13,6 +13,8 @@
 
 #include "platform/qt/qt_host_impl.h"
 
+namespace tamrin::platform::qt {
+
 namespace {
 
 Rect To_Rect(const QRect& r) {
@@ -251,3 +253,5 @@ a_host_mouse a_qt_host::Mouse_State() {
 void a_qt_host::Sleep_Ms(int ms) {
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
+
+} // namespace tamrin::platform::qt

@@ -9,6 +9,8 @@
 
 #include "platform/host.h"
 
+namespace tamrin::platform::qt {
+
 // Creates the application object (once per process) and the host. argc and argv must outlive it.
 std::unique_ptr<a_host> Qt_Host_Create(int& argc, char** argv);
 
@@ -26,3 +28,5 @@ constexpr uint16_t HANDOVER_MAX_ARGS = 256;
 std::vector<uint8_t> Handover_Encode(const std::vector<std::string>& args);
 // Answers false for a request that is malformed or over the limits.
 bool Handover_Decode(const uint8_t* data, size_t size, std::vector<std::string>& args);
+
+} // namespace tamrin::platform::qt

@@ -19,6 +19,8 @@
 class QAction;
 class QScrollBar;
 
+namespace tamrin::platform::qt {
+
 class a_qt_host;
 
 // The widget that shows a window's back buffer and turns Qt input into host events.
@@ -122,3 +124,5 @@ class a_qt_host : public a_host {
     std::unique_ptr<QLocalServer> server_;
     int cursor_key_ = -1;
 };
+
+} // namespace tamrin::platform::qt

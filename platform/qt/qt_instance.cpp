@@ -10,6 +10,8 @@
 #include "platform/byte_order.h"
 #include "platform/qt/qt_host.h"
 
+namespace tamrin::platform::qt {
+
 namespace {
 
 const int CONNECT_MS = 500;
@@ -111,3 +113,5 @@ void a_qt_host::Accept_Handover() {
         s->deleteLater();
     }
 }
+
+} // namespace tamrin::platform::qt

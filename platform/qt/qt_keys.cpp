@@ -4,6 +4,8 @@
 
 #include <Qt>
 
+namespace tamrin::platform::qt {
+
 namespace {
 
 struct a_key_row {
@@ -78,3 +80,5 @@ int Virtcode_To_Qt_Key(uint8_t v) {
         if (r.vkey == v) return r.qt;
     return 0;
 }
+
+} // namespace tamrin::platform::qt

@@ -16,6 +16,8 @@
 
 #include "platform/qt/qt_host.h"
 
+namespace tamrin::platform::qt {
+
 namespace {
 
 QString Private_Mime(a_clip_format f) {
@@ -195,3 +197,5 @@ void a_qt_host::Cursor_Set(const a_host_cursor& c) {
 bool a_qt_host::Open_Url(const std::string& url) {
     return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(url)));
 }
+
+} // namespace tamrin::platform::qt

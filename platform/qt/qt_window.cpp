@@ -9,6 +9,8 @@
 
 #include "platform/qt/qt_host.h"
 
+namespace tamrin::platform::qt {
+
 namespace {
 
 // Keys that type nothing: they arrive as HOST_EV_KEY.
@@ -136,3 +138,5 @@ void a_main_frame::changeEvent(QEvent* e) {
     }
     QMainWindow::changeEvent(e);
 }
+
+} // namespace tamrin::platform::qt

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tamrin::app;
+
 namespace {
 
 struct a_case {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace tamrin::platform;
+using namespace tamrin::app;
+
 TEST(Keystroke, from_characters_and_keys) {
     // catches: Return or Backspace delivered as ordinary characters, non-ASCII characters
     // truncated into charcode, Ctrl reported as CONTROLKEY on presses, Delete without 0x7F

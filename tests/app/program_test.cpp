@@ -10,6 +10,11 @@
 #include "platform/headless/headless_host.h"
 #include "tools/art_generator/art_file_writer.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::platform::headless;
+using namespace tamrin::app;
+using namespace tamrin::tools::art_generator;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,16 +41,16 @@ fs::path Program_Folder(const std::string& name) {
 }
 
 // A small art database: one item under each key given.
-void Write_Art(const fs::path& file, const std::vector<artgen::Key>& keys) {
-    artgen::ArtFileWriter w;
-    for (const artgen::Key& k : keys)
-        w.add(k, artgen::Bytes{1, 2, 3, 4});
-    const artgen::Bytes bytes = w.build();
+void Write_Art(const fs::path& file, const std::vector<Key>& keys) {
+    ArtFileWriter w;
+    for (const Key& k : keys)
+        w.add(k, Bytes{1, 2, 3, 4});
+    const Bytes bytes = w.build();
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-const artgen::Key ABOUT_KEY{12, 1000, 0, 0};
+const Key ABOUT_KEY{12, 1000, 0, 0};
 
 struct a_run {
     int code = -1;

@@ -10,6 +10,10 @@
 #include "app/main_state.h"
 #include "ui/string_list.h"
 
+using namespace tamrin;
+using namespace tamrin::ui;
+using namespace tamrin::app;
+
 TEST(Startup_Display, check_message_and_minimum_window_agree) {
     // catches: a display check that lets through a screen smaller than the size its message
     // names, or a minimum window that does not fit on a screen that passed the check

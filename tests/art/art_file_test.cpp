@@ -12,6 +12,9 @@
 #include <fstream>
 #include <functional>
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
 namespace {
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> v) {

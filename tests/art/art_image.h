@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::art {
+
 struct a_test_item {
     a_keyset key;
     std::vector<uint8_t> bytes;
@@ -88,3 +90,5 @@ struct a_code_packer {
         }
     }
 };
+
+} // namespace tamrin::art

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
 namespace {
 
 // Triple i = (i, 255 − i, i / 2).

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
 namespace {
 
 constexpr int GRAY = 1 << PIXT_GRAY;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tamrin::art;
+
 namespace {
 
 constexpr uint8_t GUARD = 0xEE;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
 namespace {
 
 constexpr int PB = 1 << PIXT_PACKBITS;

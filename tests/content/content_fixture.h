@@ -10,6 +10,8 @@
 #include "content/photo.h"
 #include "platform/fail.h"
 
+namespace tamrin::content {
+
 struct a_om_rec {
     Rect box;
     a_move_class mc;
@@ -21,7 +23,7 @@ class Oj_Test : public ::testing::Test {
     std::vector<a_oj_sound> sounds;
     std::vector<a_oj_history_op> history;
     std::vector<std::string> alerts;
-    a_fail_record fails;
+    platform::a_fail_record fails;
     a_oj_master m{};
     const Rect unit = MakeRect(0, 0, 1000, 1000);
 
@@ -53,7 +55,7 @@ class Oj_Test : public ::testing::Test {
         OMast_Dispose(m);
         EXPECT_EQ(live_texts, 0);
         Oj_Shutdown();
-        Fail_Reset();
+        platform::Fail_Reset();
     }
 
     // A photo or symbol occupying box (appended by the table's own rule: below the texts).
@@ -83,3 +85,5 @@ class Oj_Test : public ::testing::Test {
     }
     Rect Box(int32_t omx) const { return Obj_BBox(m, omx); }
 };
+
+} // namespace tamrin::content

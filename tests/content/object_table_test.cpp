@@ -8,6 +8,9 @@
 #include "content/selection.h"
 #include "content_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::content;
+
 TEST_F(Oj_Test, fresh_table_holds_only_the_paint_layer) {
     // catches: a new table without its visible paint layer, or ids not starting at 1001
     Oj_Reset();

@@ -5,6 +5,11 @@
 #include "decor/border_layout.h"
 #include "canvas_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::art;
+using namespace tamrin::decor;
+
 namespace {
 
 const a_win_pixel32 MARK = Make_Pixel32(0, 255, 0);

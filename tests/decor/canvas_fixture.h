@@ -18,31 +18,33 @@
 #include "platform/gworld.h"
 #include "platform/image_codec.h"
 
+namespace tamrin::decor {
+
 class Canvas_Test : public ::testing::Test {
   protected:
-    a_fail_record fails;
+    platform::a_fail_record fails;
 
     void SetUp() override {
-        Pixels_Init(nullptr);
-        Draw_Init(a_draw_inputs{});
+        platform::Pixels_Init(nullptr);
+        platform::Draw_Init(platform::a_draw_inputs{});
         fails.Install();
-        Codec_Init(CODEC_DEFAULT_LIMITS); // JPEG art items decode through the codec
-        OP_Init();
-        Pixt_Cache_Init(PIXT_START_BUDGET);
-        Cache_Init(4000000000LL, nullptr);
+        platform::Codec_Init(platform::CODEC_DEFAULT_LIMITS); // JPEG art items decode through the codec
+        art::OP_Init();
+        art::Pixt_Cache_Init(art::PIXT_START_BUDGET);
+        effects::Cache_Init(4000000000LL, nullptr);
         Border_Init();
         Stamp_Cache_Init(100000000, nullptr);
     }
     void TearDown() override {
         Stamp_Cache_Shutdown();
         Border_Shutdown();
-        Cache_Shutdown();
-        Pixt_Cache_Shutdown();
-        OP_Stop();
-        Codec_Shutdown();
-        Draw_Reset();
-        Fail_Reset();
-        Pixels_Shutdown();
+        effects::Cache_Shutdown();
+        art::Pixt_Cache_Shutdown();
+        art::OP_Stop();
+        platform::Codec_Shutdown();
+        platform::Draw_Reset();
+        platform::Fail_Reset();
+        platform::Pixels_Shutdown();
     }
 };
 
@@ -51,33 +53,37 @@ template <typename F> std::vector<uint8_t> Pixt32(int w, int h, F f) {
     std::vector<uint8_t> data;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const a_win_pixel32 p = f(x, y);
+            const platform::a_win_pixel32 p = f(x, y);
             data.insert(data.end(), {p.a, p.r, p.g, p.b});
         }
-    return Build_Pixt(w * 4, w, h, 0, 32, data);
+    return art::Build_Pixt(w * 4, w, h, 0, 32, data);
 }
 
-inline std::vector<uint8_t> Solid32(int w, int h, a_win_pixel32 c) {
+inline std::vector<uint8_t> Solid32(int w, int h, platform::a_win_pixel32 c) {
     return Pixt32(w, h, [c](int, int) { return c; });
 }
 
-inline void Open_Items(std::vector<a_test_item> items) {
-    std::sort(items.begin(), items.end(),
-              [](const a_test_item& x, const a_test_item& y) { return Compare_Keys(x.key, y.key) < 0; });
-    ASSERT_EQ(OP_OpenMemory(Build_Art(items), "test"), OPEN_OKAY);
+inline void Open_Items(std::vector<art::a_test_item> items) {
+    std::sort(items.begin(), items.end(), [](const art::a_test_item& x, const art::a_test_item& y) {
+        return art::Compare_Keys(x.key, y.key) < 0;
+    });
+    ASSERT_EQ(art::OP_OpenMemory(art::Build_Art(items), "test"), art::OPEN_OKAY);
 }
 
-inline a_win_pixel32 At32(const a_gworld_rec* g, int x, int y) {
-    return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
+inline platform::a_win_pixel32 At32(const platform::a_gworld_rec* g, int x, int y) {
+    return reinterpret_cast<const platform::a_win_pixel32*>(
+        platform::PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
 }
 
-inline uint32_t Rgb(const a_win_pixel32 p) {
+inline uint32_t Rgb(const platform::a_win_pixel32 p) {
     return p.raw & 0xFFFFFFu;
 }
 inline uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
-    return Make_Pixel32(r, g, b).raw & 0xFFFFFFu;
+    return platform::Make_Pixel32(r, g, b).raw & 0xFFFFFFu;
 }
 
-inline bool Bit1(const PixMap& m, int x, int y) {
-    return PixMap_Row(m, m.bounds.top + y)[x >> 3] & (0x80 >> (x & 7));
+inline bool Bit1(const platform::PixMap& m, int x, int y) {
+    return platform::PixMap_Row(m, m.bounds.top + y)[x >> 3] & (0x80 >> (x & 7));
 }
+
+} // namespace tamrin::decor

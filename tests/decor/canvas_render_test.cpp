@@ -3,6 +3,12 @@
 #include "canvas_fixture.h"
 #include "layouts/record/layout_ids.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+using namespace tamrin::art;
+using namespace tamrin::decor;
+
 namespace {
 
 // A 4 × 2 family-1 canvas picture: red grows by column, green marks the row.

@@ -5,6 +5,12 @@
 #include "canvas_fixture.h"
 #include "layouts/record/layout_ids.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+using namespace tamrin::art;
+using namespace tamrin::decor;
+
 namespace {
 
 a_keyset Key(int a, int b, int c, int d) {

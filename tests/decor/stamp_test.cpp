@@ -1,6 +1,11 @@
 #include "decor/stamp.h"
 #include "canvas_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::art;
+using namespace tamrin::decor;
+
 namespace {
 
 const a_win_pixel32 RED = Make_Pixel32(255, 0, 0);

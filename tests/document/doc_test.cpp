@@ -5,6 +5,11 @@
 #include "platform/keys.h"
 #include "tests/document/fake_content.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+using namespace tamrin::document;
+
 namespace {
 
 class Doc_Units : public ::testing::Test {

@@ -6,9 +6,13 @@
 
 #include "document/doc.h"
 
+namespace tamrin::content {
 struct a_unit_content {
     int value = 0;
 };
+} // namespace tamrin::content
+
+namespace tamrin::document {
 
 struct a_fake_world {
     std::vector<int> sounds;
@@ -19,8 +23,8 @@ struct a_fake_world {
 
     a_doc_hooks Hooks() {
         a_doc_hooks h;
-        h.new_content = [this](a_doc_unit& up, const a_unit&) {
-            up.content = new a_unit_content{};
+        h.new_content = [this](a_doc_unit& up, const layouts::a_unit&) {
+            up.content = new content::a_unit_content{};
             ++live_contents;
         };
         h.dispose_content = [this](a_doc_unit& up) {
@@ -29,7 +33,7 @@ struct a_fake_world {
             --live_contents;
         };
         h.copy_content = [this](const a_doc_unit& src, a_doc_unit& dst) {
-            dst.content = new a_unit_content{src.content ? src.content->value : 0};
+            dst.content = new content::a_unit_content{src.content ? src.content->value : 0};
             ++live_contents;
         };
         h.has_content = [](const a_doc_unit& up) { return up.content && up.content->value != 0; };
@@ -48,11 +52,11 @@ struct a_fake_world {
 };
 
 // A template of units given by kind, each 50 x 50 mm, side by side.
-inline a_template Template_Of(std::initializer_list<int> kinds) {
-    a_template t{};
+inline layouts::a_template Template_Of(std::initializer_list<int> kinds) {
+    layouts::a_template t{};
     t.papersize = {210, 297};
     for (int k : kinds) {
-        a_unit& u = t.units[t.nunits];
+        layouts::a_unit& u = t.units[t.nunits];
         u.kind = static_cast<uint8_t>(k);
         u.bbox = {float(t.nunits) * 50, 0, float(t.nunits) * 50 + 50, 50};
         ++t.nunits;
@@ -67,3 +71,5 @@ inline int Content(uint32_t ux) {
     const a_doc_unit& u = g_doc.unit(ux);
     return u.content ? u.content->value : -1;
 }
+
+} // namespace tamrin::document

@@ -4,6 +4,9 @@
 #include "document/layout_switch.h"
 #include "tests/document/fake_content.h"
 
+using namespace tamrin::layouts;
+using namespace tamrin::document;
+
 namespace {
 
 class Layout_Switch : public ::testing::Test {

@@ -8,6 +8,11 @@
 #include "platform/pixmap.h"
 #include "tests/document/fake_content.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+using namespace tamrin::document;
+
 namespace {
 
 class Static_Layer : public ::testing::Test {

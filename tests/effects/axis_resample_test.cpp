@@ -12,6 +12,11 @@
 #include "effects_fixture.h"
 #include "imaging/matrix.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::effects;
+
 namespace {
 
 // Bytes that end where an unreadable page begins, so a read past them faults.

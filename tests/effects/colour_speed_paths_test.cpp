@@ -9,6 +9,11 @@
 #include "effects_fixture.h"
 #include "imaging/transform.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::effects;
+
 namespace {
 
 using Colour_Paths = Effects_Test;

@@ -2,6 +2,10 @@
 
 #include "effects_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::effects;
+
 namespace {
 
 a_masked_gworld MW_Of(a_gworld_rec* fore, a_gworld_rec* mask = nullptr) {

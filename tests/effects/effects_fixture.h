@@ -15,58 +15,61 @@
 #include "platform/gworld.h"
 #include "platform/pixmap.h"
 
+namespace tamrin::effects {
+
 class Effects_Test : public ::testing::Test {
   protected:
-    a_fail_record fails;
+    platform::a_fail_record fails;
 
     void SetUp() override {
-        Pixels_Init(nullptr);
-        Draw_Init(a_draw_inputs{});
+        platform::Pixels_Init(nullptr);
+        platform::Draw_Init(platform::a_draw_inputs{});
         fails.Install();
-        OP_Init();
-        Pixt_Cache_Init(PIXT_START_BUDGET);
+        art::OP_Init();
+        art::Pixt_Cache_Init(art::PIXT_START_BUDGET);
         Cache_Init(4000000000LL, nullptr);
     }
     void TearDown() override {
         Cache_Shutdown();
-        Pixt_Cache_Shutdown();
-        OP_Stop();
-        Draw_Reset();
-        Fail_Reset();
-        Pixels_Shutdown();
+        art::Pixt_Cache_Shutdown();
+        art::OP_Stop();
+        platform::Draw_Reset();
+        platform::Fail_Reset();
+        platform::Pixels_Shutdown();
     }
 };
 
 // A 32-bit world over (0, 0, h, w) whose pixels come from f(x, y).
-template <typename F> a_gworld_rec* Make_World32(int w, int h, F f) {
-    a_gworld_rec* g = nullptr;
-    EXPECT_EQ(New_GWorld(MakeRect(0, 0, w, h), 32, nullptr, g), noErr);
+template <typename F> platform::a_gworld_rec* Make_World32(int w, int h, F f) {
+    platform::a_gworld_rec* g = nullptr;
+    EXPECT_EQ(platform::New_GWorld(MakeRect(0, 0, w, h), 32, nullptr, g), noErr);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            reinterpret_cast<a_win_pixel32*>(PixMap_Row(g->pix, y))[x] = f(x, y);
+            reinterpret_cast<platform::a_win_pixel32*>(platform::PixMap_Row(g->pix, y))[x] = f(x, y);
     return g;
 }
 
 // An 8-bit coverage world from rows of values.
-inline a_gworld_rec* Make_World8(const std::vector<std::vector<uint8_t>>& rows) {
-    a_gworld_rec* g = nullptr;
+inline platform::a_gworld_rec* Make_World8(const std::vector<std::vector<uint8_t>>& rows) {
+    platform::a_gworld_rec* g = nullptr;
     const int h = int(rows.size()), w = int(rows[0].size());
-    EXPECT_EQ(New_GWorld(MakeRect(0, 0, w, h), 8, gray_ctable, g), noErr);
+    EXPECT_EQ(platform::New_GWorld(MakeRect(0, 0, w, h), 8, platform::gray_ctable, g), noErr);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            PixMap_Row(g->pix, y)[x] = rows[size_t(y)][size_t(x)];
+            platform::PixMap_Row(g->pix, y)[x] = rows[size_t(y)][size_t(x)];
     return g;
 }
 
-inline a_win_pixel32 Px32(const a_gworld_rec* g, int x, int y) {
-    return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
+inline platform::a_win_pixel32 Px32(const platform::a_gworld_rec* g, int x, int y) {
+    return reinterpret_cast<const platform::a_win_pixel32*>(
+        platform::PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
 }
-inline int Px8(const a_gworld_rec* g, int x, int y) {
-    return PixMap_Row(g->pix, y)[x - g->pix.bounds.left];
+inline int Px8(const platform::a_gworld_rec* g, int x, int y) {
+    return platform::PixMap_Row(g->pix, y)[x - g->pix.bounds.left];
 }
 
 // The rows of an 8-bit world as values, for whole-picture comparisons.
-inline std::vector<std::vector<int>> Rows8(const a_gworld_rec* g) {
+inline std::vector<std::vector<int>> Rows8(const platform::a_gworld_rec* g) {
     std::vector<std::vector<int>> out;
     const Rect b = g->pix.bounds;
     for (int y = b.top; y < b.bottom; ++y) {
@@ -80,3 +83,5 @@ inline std::vector<std::vector<int>> Rows8(const a_gworld_rec* g) {
 inline bool Same_Rect(const Rect& a, int left, int top, int right, int bottom) {
     return a.left == left && a.top == top && a.right == right && a.bottom == bottom;
 }
+
+} // namespace tamrin::effects

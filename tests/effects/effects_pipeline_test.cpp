@@ -4,6 +4,10 @@
 
 #include "effects_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::effects;
+
 namespace {
 
 a_masked_gworld Picture(int w, int h, bool with_mask) {

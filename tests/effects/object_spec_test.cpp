@@ -4,6 +4,10 @@
 
 #include <functional>
 
+using namespace tamrin;
+using namespace tamrin::art;
+using namespace tamrin::effects;
+
 namespace {
 
 a_spec Base_Spec() {

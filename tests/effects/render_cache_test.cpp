@@ -6,6 +6,11 @@
 #include <string>
 #include <utility>
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::art;
+using namespace tamrin::effects;
+
 namespace {
 
 // A pasted 4 × 4 picture inserted as a basis entry; answers its source.

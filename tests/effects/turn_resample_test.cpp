@@ -15,6 +15,11 @@
 #include "platform/gworld.h"
 #include "platform/pixmap.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+using namespace tamrin::effects;
+
 namespace {
 
 class Turn_Resample : public ::testing::Test {

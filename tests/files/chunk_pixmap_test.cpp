@@ -11,6 +11,10 @@
 
 #include <vector>
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::files;
+
 namespace {
 
 class Chunk_Pix : public ::testing::Test {

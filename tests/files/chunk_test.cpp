@@ -13,6 +13,10 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::files;
+
 namespace {
 
 // A raw chunk as bytes: type, id, length field (which may lie) and body.

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <sys/wait.h>
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
 namespace {
 
 struct a_run {

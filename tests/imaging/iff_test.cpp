@@ -7,6 +7,9 @@
 
 #include <string>
 
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
 namespace {
 
 struct a_iff_chunk {

@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <sstream>
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
 namespace {
 
 // A 5 × 3 world: a 2 × 2 block at the top left 250,10,20 (a whole block, so that JPEG's

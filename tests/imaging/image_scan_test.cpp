@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
 namespace {
 
 const uint8_t* Px(const a_gworld_rec* w, int32_t row, int32_t col) {

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::imaging {
+
 class Image_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        Platform_Reset();
-        Codec_Init(CODEC_DEFAULT_LIMITS);
+        platform::Platform_Reset();
+        platform::Codec_Init(platform::CODEC_DEFAULT_LIMITS);
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(TAMRIN_BINARY_DIR) / "test-scratch" /
                (std::string(info->test_suite_name()) + "." + info->name());
@@ -22,8 +24,8 @@ class Image_Test : public ::testing::Test {
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
-        Codec_Shutdown();
-        Platform_Reset();
+        platform::Codec_Shutdown();
+        platform::Platform_Reset();
         std::filesystem::remove_all(dir_);
     }
     static std::string Fixture(const char* name) { return std::string(TAMRIN_FIXTURES) + "/images/" + name; }
@@ -33,3 +35,5 @@ class Image_Test : public ::testing::Test {
 
 std::vector<uint8_t> Read_File_Bytes(const std::string& path);
 void Write_File_Bytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+} // namespace tamrin::imaging

@@ -8,6 +8,10 @@
 #include "imaging/transfer.h"
 #include "pix_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
 namespace {
 
 using Masked_Copy = ImagingTest;

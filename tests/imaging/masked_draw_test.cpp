@@ -8,6 +8,10 @@
 #include "pix_fixture.h"
 #include "platform/region.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
 namespace {
 
 using V = std::vector<uint32_t>;

@@ -11,14 +11,16 @@
 #include "platform/gworld.h"
 #include "platform/pixmap.h"
 
+namespace tamrin::imaging {
+
 // Owns one map for the length of a test.
 struct a_test_map {
-    PixMap pix{};
-    a_test_map(int depth, int w, int h, int left = 0, int top = 0, CTabHandle ctab = nullptr) {
-        EXPECT_EQ(New_PixMap(pix, MakeRect(left, top, left + w, top + h), depth, ctab), noErr);
+    platform::PixMap pix{};
+    a_test_map(int depth, int w, int h, int left = 0, int top = 0, platform::CTabHandle ctab = nullptr) {
+        EXPECT_EQ(platform::New_PixMap(pix, MakeRect(left, top, left + w, top + h), depth, ctab), noErr);
     }
     a_test_map(const a_test_map&) = delete;
-    ~a_test_map() { Dispose_PixMap(pix); }
+    ~a_test_map() { platform::Dispose_PixMap(pix); }
     // Row-major values, map-relative.
     void Set(const std::vector<uint32_t>& values) {
         int w = Pix_Width(pix);
@@ -53,13 +55,15 @@ inline uint32_t Bgra(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 0) {
 class ImagingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Pixels_Init(nullptr);
-        Port_Reset();
+        platform::Pixels_Init(nullptr);
+        platform::Port_Reset();
         fails.Install();
     }
     void TearDown() override {
-        Port_Reset();
-        Fail_Reset();
+        platform::Port_Reset();
+        platform::Fail_Reset();
     }
-    a_fail_record fails;
+    platform::a_fail_record fails;
 };
+
+} // namespace tamrin::imaging

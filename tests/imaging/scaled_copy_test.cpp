@@ -9,6 +9,9 @@
 #include "imaging/transfer_scaled.h"
 #include "pix_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::imaging;
+
 namespace {
 
 using Scaled_Copy = ImagingTest;

@@ -6,6 +6,10 @@
 #include "imaging/transfer.h"
 #include "pix_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
 namespace {
 
 using V = std::vector<uint32_t>;

@@ -6,6 +6,10 @@
 #include "imaging/transform.h"
 #include "pix_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::imaging;
+
 namespace {
 
 using Rotate = ImagingTest;

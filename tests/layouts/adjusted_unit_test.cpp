@@ -2,6 +2,9 @@
 
 #include "shape_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::layouts;
+
 namespace {
 
 a_unit Unit(uint8_t kind, a_frect box, float bleed = 0.0f, float meas1 = 0.0f) {

@@ -5,6 +5,9 @@
 
 #include "tools/catalog_compiler/catalog_text.h"
 
+using namespace tamrin::layouts;
+using namespace tamrin::tools::catalog_compiler;
+
 namespace {
 
 // The head line and section lines of one row, CR LF line ends, as the layout designer writes

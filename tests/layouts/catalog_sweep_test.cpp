@@ -12,6 +12,10 @@
 #include "layouts/template_name.h"
 #include "platform/fail.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
 namespace {
 
 constexpr float SLACK = 0.011f; // mm: the rows hold four decimals

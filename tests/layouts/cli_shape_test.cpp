@@ -11,6 +11,9 @@
 #include "platform/image_codec.h"
 #include "shape_fixture.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
 namespace {
 
 struct a_run {

@@ -3,6 +3,9 @@
 
 #include "shape_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::layouts;
+
 using Fit_Mapping = Shape_Test;
 using Mapping_Stack = Shape_Test;
 

@@ -5,6 +5,10 @@
 
 #include "shape_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
 namespace {
 
 a_iunit IUnit(a_shape shape, Rect box, int16_t m1 = 0, int16_t m2 = 0, int16_t m3 = 0, int16_t m4 = 0) {

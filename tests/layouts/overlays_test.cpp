@@ -4,6 +4,10 @@
 
 #include "shape_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
 namespace {
 
 a_grid_inputs Grid(int32_t width, int32_t height, Point origin) {

@@ -7,6 +7,8 @@
 
 #include "layouts/record/catalog_record.h"
 
+namespace tamrin::layouts {
+
 inline a_cunit Group(int kind, uint32_t nx, uint32_t ny, float left, float top, float width, float height,
                      float pitchx, float pitchy, uint32_t uflags = 0) {
     a_cunit u{};
@@ -43,3 +45,5 @@ inline a_ctemplate Record(const std::string& sort, const std::string& label, uin
         t.units[t.nunits++] = g;
     return t;
 }
+
+} // namespace tamrin::layouts

@@ -13,36 +13,38 @@
 #include "platform/fail.h"
 #include "platform/platform_init.h"
 
+namespace tamrin::layouts {
+
 inline constexpr uint8_t UNTOUCHED = 77;
 
 class Shape_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        Platform_Reset();
+        platform::Platform_Reset();
         Mapping_Stack_Reset();
         fails.Install();
     }
     void TearDown() override {
         if (world) {
-            Pop_GWorld();
-            Dispose_GWorld(world);
+            platform::Pop_GWorld();
+            platform::Dispose_GWorld(world);
         }
         Mapping_Stack_Reset();
-        Platform_Reset();
+        platform::Platform_Reset();
     }
     // An 8-bit world over bounds, every pixel UNTOUCHED, made the current target; black pen
     // on white.
     void Open_World(const Rect& bounds) {
-        ASSERT_EQ(New_GWorld(bounds, 8, nullptr, world), noErr);
+        ASSERT_EQ(platform::New_GWorld(bounds, 8, nullptr, world), noErr);
         for (int32_t y = bounds.top; y < bounds.bottom; ++y)
-            std::memset(PixMap_Row(world->pix, y), UNTOUCHED, size_t(Rect_Width(bounds)));
-        ASSERT_TRUE(Push_GWorld(world));
-        PenNormal();
-        ForeColor(1);
-        BackColor(0);
+            std::memset(platform::PixMap_Row(world->pix, y), UNTOUCHED, size_t(Rect_Width(bounds)));
+        ASSERT_TRUE(platform::Push_GWorld(world));
+        platform::PenNormal();
+        platform::ForeColor(1);
+        platform::BackColor(0);
     }
     uint8_t Pixel(int32_t h, int32_t v) const {
-        return PixMap_Row(world->pix, v)[h - world->pix.bounds.left];
+        return platform::PixMap_Row(world->pix, v)[h - world->pix.bounds.left];
     }
     bool Drawn(int32_t h, int32_t v) const { return Pixel(h, v) != UNTOUCHED; }
     // The smallest rectangle holding every pixel that is no longer UNTOUCHED.
@@ -54,8 +56,8 @@ class Shape_Test : public ::testing::Test {
                 if (Drawn(h, v)) UnionRect(out, MakeRect(h, v, h + 1, v + 1), out);
         return out;
     }
-    a_fail_record fails;
-    a_gworld_rec* world = nullptr;
+    platform::a_fail_record fails;
+    platform::a_gworld_rec* world = nullptr;
 };
 
 // A mapping of scale mult with millimetre 0 at pixel 0.
@@ -64,3 +66,5 @@ inline a_coord_mapping Scale_Mapping(float mult) {
     m.multx = m.multy = mult;
     return m;
 }
+
+} // namespace tamrin::layouts

@@ -2,6 +2,8 @@
 
 #include "shape_fixture.h"
 
+using namespace tamrin::layouts;
+
 TEST(Unit_Shape_Table, every_kind_has_its_figure) {
     // catches: a row of the kind-to-shape table shifted or mistyped
     struct a_row {

@@ -2,6 +2,10 @@
 
 #include "shape_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
 namespace {
 
 a_template One_Disc(uint32_t tflags) {

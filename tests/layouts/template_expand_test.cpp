@@ -7,6 +7,9 @@
 #include "layouts/template.h"
 #include "tests/layouts/record_builder.h"
 
+using namespace tamrin;
+using namespace tamrin::layouts;
+
 namespace {
 
 struct a_box {

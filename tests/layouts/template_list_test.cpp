@@ -8,6 +8,9 @@
 #include "platform/keys.h"
 #include "tests/layouts/record_builder.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
 namespace {
 
 const uint32_t NOTINDEXED = Flag_Bit(UNIT_NOTINDEXED);

@@ -5,6 +5,9 @@
 #include "layouts/paper_size.h"
 #include "layouts/template_name.h"
 
+using namespace tamrin;
+using namespace tamrin::layouts;
+
 TEST(Template_Name, placeholders_and_underscores) {
     // catches: placeholders left raw, "@" before other letters eaten, or padding shown
     struct a_case {

@@ -3,6 +3,10 @@
 #include "layouts/template.h"
 #include "platform/fail.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
 namespace {
 
 a_unit Unit(int kind, float width, float height, float bleed = 0) {

@@ -4,6 +4,10 @@
 
 #include "shape_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+
 namespace {
 
 constexpr double PI = 3.14159265358979;

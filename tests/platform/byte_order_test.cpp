@@ -2,6 +2,8 @@
 
 #include "platform/byte_order.h"
 
+using namespace tamrin::platform;
+
 namespace {
 
 TEST(Byte_Order, reads_both_orders_exactly) {

@@ -1,6 +1,8 @@
 #include "platform/color.h"
 #include "platform_fixture.h"
 
+using namespace tamrin::platform;
+
 namespace {
 
 using Colour_Convert = Platform_Test;

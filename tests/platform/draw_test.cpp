@@ -6,6 +6,9 @@
 #include "platform/pixel_cursor.h"
 #include "platform_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+
 namespace {
 
 class Drawing : public Platform_Test {

@@ -4,6 +4,9 @@
 #include "platform/pixel_cursor.h"
 #include "platform_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+
 namespace {
 
 using Offscreen_World = Platform_Test;

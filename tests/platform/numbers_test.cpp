@@ -3,6 +3,9 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+
 namespace {
 
 TEST(Numbers_Integer, fraction_and_interpolate_exact_values) {

@@ -4,6 +4,9 @@
 #include "platform/pixmap.h"
 #include "platform_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+
 namespace {
 
 class Pixel_Map : public Platform_Test {

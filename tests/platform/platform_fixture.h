@@ -6,6 +6,8 @@
 #include "platform/fail.h"
 #include "platform/platform_init.h"
 
+namespace tamrin::platform {
+
 class Platform_Test : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -15,3 +17,5 @@ class Platform_Test : public ::testing::Test {
     void TearDown() override { Platform_Reset(); }
     a_fail_record fails;
 };
+
+} // namespace tamrin::platform

@@ -2,6 +2,8 @@
 
 #include "platform/types.h"
 
+using namespace tamrin;
+
 namespace {
 
 bool Same(const Rect& a, const Rect& b) {

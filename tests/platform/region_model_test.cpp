@@ -5,6 +5,9 @@
 #include "platform_fixture.h"
 #include "region_text.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+
 namespace {
 
 // A brute-force reference: the pixels of a 48 × 48 grid (offset by −8 so negative coordinates

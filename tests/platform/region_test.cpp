@@ -2,6 +2,9 @@
 #include "platform_fixture.h"
 #include "region_text.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+
 namespace {
 
 using Region_Ops = Platform_Test;

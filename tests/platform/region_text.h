@@ -5,6 +5,8 @@
 
 #include "platform/region.h"
 
+namespace tamrin::platform {
+
 inline std::string Rgn_Text(RgnHandle rgn) {
     std::string s;
     for (const a_rgn_band& b : rgn->bands) {
@@ -28,3 +30,5 @@ struct a_test_rgn {
     a_test_rgn& operator=(const a_test_rgn&) = delete;
     operator RgnHandle() const { return h; }
 };
+
+} // namespace tamrin::platform

@@ -3,6 +3,9 @@
 #include "platform/seed_fill.h"
 #include "platform_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+
 namespace {
 
 class Seed_Fill : public Platform_Test {

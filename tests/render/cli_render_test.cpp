@@ -15,6 +15,8 @@
 #include "platform/image_codec.h"
 #include "platform/pixmap.h"
 
+using namespace tamrin::platform;
+
 namespace {
 
 int Cli(const std::string& args) {

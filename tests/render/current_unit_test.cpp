@@ -6,6 +6,12 @@
 #include "render/dirty.h"
 #include "render_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::layouts;
+using namespace tamrin::document;
+using namespace tamrin::content;
+using namespace tamrin::render;
+
 namespace {
 
 a_doc_hooks Content_Hooks() {

@@ -18,51 +18,53 @@
 #include "platform/fail.h"
 #include "render/outer_mask.h"
 
-inline const a_keyset SYM_A{11, 1, 1, 1};
-inline const a_keyset SYM_B{11, 1, 2, 1};
-inline const a_win_pixel32 RED = Make_Pixel32(200, 0, 0, 255);
-inline const a_win_pixel32 BLUE = Make_Pixel32(0, 0, 200, 255);
+namespace tamrin::render {
+
+inline const art::a_keyset SYM_A{11, 1, 1, 1};
+inline const art::a_keyset SYM_B{11, 1, 2, 1};
+inline const platform::a_win_pixel32 RED = platform::Make_Pixel32(200, 0, 0, 255);
+inline const platform::a_win_pixel32 BLUE = platform::Make_Pixel32(0, 0, 200, 255);
 
 inline std::vector<uint8_t> Black_Pixt(int w, int h) {
     std::vector<uint8_t> data;
     for (int i = 0; i < w * h; ++i)
         data.insert(data.end(), {255, 0, 0, 0}); // a, r, g, b
-    return Build_Pixt(w * 4, w, h, 0, 32, data);
+    return art::Build_Pixt(w * 4, w, h, 0, 32, data);
 }
 
 class Render_Test : public ::testing::Test {
   protected:
-    a_fail_record fails;
-    a_template t{};
-    a_doc_unit up{};
+    platform::a_fail_record fails;
+    layouts::a_template t{};
+    document::a_doc_unit up{};
 
     void SetUp() override {
-        Pixels_Init(nullptr);
-        Draw_Init(a_draw_inputs{});
+        platform::Pixels_Init(nullptr);
+        platform::Draw_Init(platform::a_draw_inputs{});
         fails.Install();
-        OP_Init();
-        ASSERT_EQ(
-            OP_OpenMemory(Build_Art({{SYM_A, Black_Pixt(20, 20)}, {SYM_B, Black_Pixt(20, 20)}}), "test"),
-            OPEN_OKAY);
-        Pixt_Cache_Init(PIXT_START_BUDGET);
-        Cache_Init(4000000000LL, nullptr);
-        Mapping_Stack_Init();
-        Oj_Init(a_oj_hooks{});
-        Oj_Set_Phase(KINDSET_OBJECTS, SYMBOL_BLOCK);
+        art::OP_Init();
+        ASSERT_EQ(art::OP_OpenMemory(
+                      art::Build_Art({{SYM_A, Black_Pixt(20, 20)}, {SYM_B, Black_Pixt(20, 20)}}), "test"),
+                  art::OPEN_OKAY);
+        art::Pixt_Cache_Init(art::PIXT_START_BUDGET);
+        effects::Cache_Init(4000000000LL, nullptr);
+        layouts::Mapping_Stack_Init();
+        content::Oj_Init(content::a_oj_hooks{});
+        content::Oj_Set_Phase(content::KINDSET_OBJECTS, content::SYMBOL_BLOCK);
         Render_Init(a_render_settings{});
     }
     void TearDown() override {
-        Dispose_Static_Layers(up);
-        Dispose_Unit_Content(up.content);
+        document::Dispose_Static_Layers(up);
+        content::Dispose_Unit_Content(up.content);
         Render_Shutdown();
-        Oj_Shutdown();
-        Mapping_Stack_Shutdown();
-        Cache_Shutdown();
-        Pixt_Cache_Shutdown();
-        OP_Stop();
-        Draw_Reset();
-        Fail_Reset();
-        Pixels_Shutdown();
+        content::Oj_Shutdown();
+        layouts::Mapping_Stack_Shutdown();
+        effects::Cache_Shutdown();
+        art::Pixt_Cache_Shutdown();
+        art::OP_Stop();
+        platform::Draw_Reset();
+        platform::Fail_Reset();
+        platform::Pixels_Shutdown();
     }
 
     // One unit of kind on a template, width × height mm, measurements meas; bounds in pixels.
@@ -76,16 +78,20 @@ class Render_Test : public ::testing::Test {
         t.units[0].meas[0] = meas0;
         up.paintbounds = bounds;
         up.clonef = false;
-        up.content = New_Unit_Content(kind);
+        up.content = content::New_Unit_Content(kind);
     }
-    int32_t Symbol(const a_keyset& key, int h, int v, a_win_pixel32 colour, int16_t size = 1000) {
-        return Symbol_New_At(up.content->oj, key, MakePoint(h, v), size, colour, up.paintbounds);
+    int32_t Symbol(const art::a_keyset& key, int h, int v, platform::a_win_pixel32 colour,
+                   int16_t size = 1000) {
+        return content::Symbol_New_At(up.content->oj, key, MakePoint(h, v), size, colour, up.paintbounds);
     }
 };
 
-inline a_win_pixel32 Pixel(const a_gworld_rec* g, int x, int y) {
-    return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
+inline platform::a_win_pixel32 Pixel(const platform::a_gworld_rec* g, int x, int y) {
+    return reinterpret_cast<const platform::a_win_pixel32*>(
+        platform::PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
 }
-inline uint32_t Rgb(a_win_pixel32 p) {
+inline uint32_t Rgb(platform::a_win_pixel32 p) {
     return p.raw & 0xFFFFFFu;
 }
+
+} // namespace tamrin::render

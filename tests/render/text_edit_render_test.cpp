@@ -3,11 +3,20 @@
 #include "render/unit_render.h"
 #include "render_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+using namespace tamrin::document;
+using namespace tamrin::content;
+using namespace tamrin::render;
+
 // A stand-in text: a filled box in one colour, drawn at the target's scale.
+namespace tamrin::content {
 struct a_om_rec {
     Rect box;
     a_win_pixel32 colour;
 };
+} // namespace tamrin::content
 
 namespace {
 

@@ -6,6 +6,14 @@
 #include "render/merge_coords.h"
 #include "render_fixture.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::layouts;
+using namespace tamrin::art;
+using namespace tamrin::document;
+using namespace tamrin::content;
+using namespace tamrin::render;
+
 TEST_F(Render_Test, print_masks_outside_the_disc_and_shows_the_symbol) {
     // catches: objects missing from the print, the corners left unmasked, a symbol off its place
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 40.0f, MakeRect(0, 0, 240, 240));

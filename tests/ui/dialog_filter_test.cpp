@@ -5,6 +5,9 @@
 #include "ui/dialog_filter.h"
 #include "ui/message.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::ui;
+
 namespace {
 
 a_keystroke Key(uint8_t virtcode, a_keymods mods = 0, uint16_t unicode = KEYSTROKE_NO_CHAR) {

@@ -6,6 +6,9 @@
 #include "ui/param_text.h"
 #include "ui/string_list.h"
 
+using namespace tamrin;
+using namespace tamrin::ui;
+
 namespace {
 
 TEST(Label_Text, dynamic_texts_and_entries) {

@@ -15,6 +15,11 @@
 #include "ui/prompt.h"
 #include "ui/string_list.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::platform::headless;
+using namespace tamrin::ui;
+
 namespace {
 
 using strings = std::vector<std::string>;

@@ -8,6 +8,8 @@
 
 #include "ui/node_services.h"
 
+namespace tamrin::ui {
+
 inline std::string Rect_Str(const Rect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom);
@@ -41,25 +43,25 @@ class a_recording_backend : public a_node_backend {
         log.push_back("push " + std::to_string(b));
         return true;
     }
-    void Buffer_Pop_Show(a_node_buffer b, a_window_ref, const Rect&, const Rect& subset) override {
+    void Buffer_Pop_Show(a_node_buffer b, platform::a_window_ref, const Rect&, const Rect& subset) override {
         log.push_back("pop " + std::to_string(b) + " " + Rect_Str(subset));
     }
-    void Inval(a_window_ref w, const Rect& r) override {
+    void Inval(platform::a_window_ref w, const Rect& r) override {
         log.push_back("inval " + std::to_string(w) + " " + Rect_Str(r));
     }
-    void Window_Show(a_window_ref w, const Rect& g) override {
+    void Window_Show(platform::a_window_ref w, const Rect& g) override {
         log.push_back("show window " + std::to_string(w) + " " + Rect_Str(g));
     }
-    void Window_Hide(a_window_ref w) override { log.push_back("hide window " + std::to_string(w)); }
-    void Scroll_Show(a_window_ref, int16_t hdl, const Rect& r) override {
+    void Window_Hide(platform::a_window_ref w) override { log.push_back("hide window " + std::to_string(w)); }
+    void Scroll_Show(platform::a_window_ref, int16_t hdl, const Rect& r) override {
         log.push_back("show scroll " + std::to_string(hdl) + " " + Rect_Str(r));
     }
-    void Scroll_Hide(a_window_ref, int16_t hdl) override {
+    void Scroll_Hide(platform::a_window_ref, int16_t hdl) override {
         log.push_back("hide scroll " + std::to_string(hdl));
     }
     void Arrow_Cursor() override { log.push_back("arrow"); }
     void Paint_Division(const a_node_rec& n) override { log.push_back("paint division " + Hex(n.loc)); }
-    void Draw_Decoration(a_window_ref, a_decoration d, const Rect& r) override {
+    void Draw_Decoration(platform::a_window_ref, a_decoration d, const Rect& r) override {
         log.push_back("decoration " + std::to_string(d) + " " + Rect_Str(r));
     }
     void Draw_Label(const a_node_rec& n) override { log.push_back("label " + std::to_string(n.label_strx)); }
@@ -101,12 +103,12 @@ class a_fake_items : public a_item_table {
     }
     a_tri_state& Item_State(a_node_kind k, int16_t ix) override { return At(k, ix).state; }
     uint16_t& Item_Nodex(a_node_kind k, int16_t ix) override { return At(k, ix).nodex; }
-    bool Item_Key(a_node_kind k, int16_t ix, const a_keystroke&) override {
+    bool Item_Key(a_node_kind k, int16_t ix, const platform::a_keystroke&) override {
         if (!At(k, ix).keyfilter) return false;
         log.push_back("key " + std::to_string(k) + "/" + std::to_string(ix));
         return At(k, ix).takes_key;
     }
-    bool Item_Track(a_node_kind k, int16_t ix, a_track_event ev, const a_mousestroke& s) override {
+    bool Item_Track(a_node_kind k, int16_t ix, a_track_event ev, const platform::a_mousestroke& s) override {
         static const char* EV[] = {"enter", "stroke", "leave"};
         if (k == CUSTOM_NODE && !At(k, ix).custom_hit) return false;
         log.push_back(std::string(EV[ev]) + " " + std::to_string(k) + "/" + std::to_string(ix) +
@@ -120,3 +122,5 @@ class a_fake_items : public a_item_table {
         log.push_back("marks " + std::to_string(ix) + (shift ? " shift" : " plain"));
     }
 };
+
+} // namespace tamrin::ui

@@ -9,6 +9,10 @@
 #include "ui/annot.h"
 #include "ui/node_list.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::ui;
+
 namespace {
 
 constexpr a_locator WIN = 0x01000000, DOC = 0x01010000, TOOLS = 0x01030000, SHOT = 0x01030100,

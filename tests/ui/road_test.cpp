@@ -14,6 +14,11 @@
 #include "ui/node_list.h"
 #include "ui/statevar.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::platform::headless;
+using namespace tamrin::ui;
+
 namespace {
 
 constexpr a_pixel24 TEAL = {0, 128, 128};

@@ -9,6 +9,10 @@
 #include "ui/node_list.h"
 #include "ui/statevar.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::ui;
+
 namespace {
 
 // Owner storage of the variables that live outside gs, and a log of every reaction run.

@@ -3,6 +3,8 @@
 
 #include "tools/strings_compiler/string_file.h"
 
+using namespace tamrin::tools::strings_compiler;
+
 namespace {
 
 TEST(String_File, parses_entries_with_escapes_and_comments) {

@@ -7,6 +7,8 @@
 #include "ui/param_text.h"
 #include "ui/string_list.h"
 
+using namespace tamrin::ui;
+
 namespace {
 
 // English and a partial German: list 200 entry 2 exists only in English, entry 3 is empty in

@@ -6,6 +6,10 @@
 #include "ui/node_list.h"
 #include "ui/sv_reactions.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::ui;
+
 namespace {
 
 TEST(SV_Framework, language_document_and_views) {

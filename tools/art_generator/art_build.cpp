@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstdio>
 
-namespace artgen {
+using namespace tamrin::art;
+
+namespace tamrin::tools::art_generator {
 
 void ArtBuild::picture(const Key& key, const Raster& r, Encoding enc, uint8_t flags, const QImage& preview) {
     Bytes item = Pixt_Item(r, enc, flags);
@@ -68,4 +70,4 @@ void Build_All(ArtBuild& b) {
     }
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 // Art classes (part a of a key).
 enum ArtClass : int16_t {
@@ -56,4 +56,4 @@ void Add_Symbols(ArtBuild& b);
 // Everything, in a fixed order.
 void Build_All(ArtBuild& b);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

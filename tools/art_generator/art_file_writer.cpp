@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 bool Key::operator<(const Key& o) const {
     return std::tie(a, b, c, d) < std::tie(o.a, o.b, o.c, o.d);
@@ -60,4 +60,4 @@ Bytes ArtFileWriter::build() const {
     return out;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

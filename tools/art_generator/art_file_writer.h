@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 struct Key {
     int16_t a = 0, b = 0, c = 0, d = 0;
@@ -38,4 +38,4 @@ class ArtFileWriter {
 void Put16(Bytes& out, uint16_t v);
 void Put32(Bytes& out, uint32_t v);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QLinearGradient>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 QString g_sans, g_sans_bold;
@@ -81,4 +81,4 @@ void Centred_Text(QPainter& p, const QRectF& r, const QString& s, const QFont& f
     p.restore();
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QString>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace ink {
 inline const QColor text{0x26, 0x30, 0x3B};
@@ -40,4 +40,4 @@ void Button_Face(QPainter& p, const QRectF& r, Look look, double radius = 6);
 // Text centred in r.
 void Centred_Text(QPainter& p, const QRectF& r, const QString& s, const QFont& f, const QColor& c);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -8,7 +8,10 @@
 #include <cstring>
 #include <memory>
 
-namespace artgen {
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -79,4 +82,4 @@ std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter&
     return errors;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 // One message per problem; empty when the file is sound.
 std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter& expected);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

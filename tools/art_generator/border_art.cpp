@@ -8,7 +8,7 @@
 #include "tools/art_generator/border_designs.h"
 #include "tools/art_generator/qt_raster.h"
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -96,4 +96,4 @@ void Add_Borders(ArtBuild& b) {
     }
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

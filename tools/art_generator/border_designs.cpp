@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -408,4 +408,4 @@ const std::vector<BorderDef>& Border_Defs() {
     return d;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <vector>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 enum class Piece { Corner, Side, Filler };
 
@@ -28,4 +28,4 @@ struct BorderDef {
 // Every border, in border id order.
 const std::vector<BorderDef>& Border_Defs();
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <cstdio>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -119,4 +119,4 @@ void Add_Canvases(ArtBuild& b) {
     }
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

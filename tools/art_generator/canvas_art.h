@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cstdint>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 struct CanvasFamily {
     int16_t family;
@@ -24,4 +24,4 @@ const char* Canvas_Design_Name(int design);
 // Design `design` (0-based) at w × h; the same design and size always give the same pixels.
 QImage Canvas_Design(int design, int w, int h);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -294,4 +294,4 @@ const std::vector<CanvasDesign>& Canvas_Designs() {
     return d;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <vector>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 struct CanvasDesign {
     const char* name;
@@ -13,4 +13,4 @@ struct CanvasDesign {
 
 const std::vector<CanvasDesign>& Canvas_Designs();
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

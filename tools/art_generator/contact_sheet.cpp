@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 QImage Contact_Sheet(const std::vector<Preview>& previews, int cell) {
     if (previews.empty()) return {};
@@ -37,4 +37,4 @@ QImage Contact_Sheet(const std::vector<Preview>& previews, int cell) {
     return sheet;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

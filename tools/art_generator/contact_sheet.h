@@ -5,10 +5,10 @@
 
 #include <QImage>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 // A sheet of `previews` in cells of `cell` pixels (the picture fitted into the cell, over a
 // checkerboard that shows transparency). Null when there is nothing to show.
 QImage Contact_Sheet(const std::vector<Preview>& previews, int cell);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

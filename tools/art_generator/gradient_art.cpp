@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -109,4 +109,4 @@ void Add_Gradients(ArtBuild& b) {
     }
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -8,7 +8,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-namespace artgen {
+using namespace tamrin::art;
+
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -310,4 +312,4 @@ QImage Interface_Picture(int16_t number) {
     }
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstdint>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 // The picture `number` of ARTWORK_PICTURES at its declared size; a null image for a number the
 // table does not list.
@@ -13,4 +13,4 @@ QImage Interface_Picture(int16_t number);
 // Picture 139, the control artwork.
 QImage Controls_Picture();
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace artgen {
+using namespace tamrin::art;
+
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -242,4 +244,4 @@ QImage Controls_Picture() {
     return Controls();
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -17,9 +17,11 @@
 #include <fstream>
 #include <string>
 
+namespace tamrin::tools::art_generator {
+
 namespace {
 
-bool Write_Atomically(const std::string& path, const artgen::Bytes& bytes) {
+bool Write_Atomically(const std::string& path, const Bytes& bytes) {
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -38,7 +40,10 @@ int Usage() {
 
 } // namespace
 
+} // namespace tamrin::tools::art_generator
+
 int main(int argc, char** argv) {
+    using namespace tamrin::tools::art_generator;
     std::string out, sheets;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
@@ -57,17 +62,17 @@ int main(int argc, char** argv) {
     // Drawing needs fonts but never a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    if (!artgen::Fonts_Init()) {
+    if (!Fonts_Init()) {
         std::fprintf(stderr, "tamrin-art-generator: the DejaVu fonts cannot be loaded\n");
         return 1;
     }
 
-    artgen::ArtBuild build;
+    ArtBuild build;
     build.verbose = verbose;
-    artgen::Build_All(build);
-    const artgen::Bytes bytes = build.file.build();
+    Build_All(build);
+    const Bytes bytes = build.file.build();
     if (bytes.empty()) build.errors.push_back("the art file cannot be laid out");
-    for (const std::string& e : artgen::Verify_Art_File(bytes, build.file))
+    for (const std::string& e : Verify_Art_File(bytes, build.file))
         build.errors.push_back(e);
     if (!build.errors.empty()) {
         for (const std::string& e : build.errors)
@@ -81,11 +86,11 @@ int main(int argc, char** argv) {
     if (!sheets.empty()) {
         QDir().mkpath(QString::fromStdString(sheets));
         for (const auto& [cls, previews] : build.previews) {
-            const int cell = cls == artgen::CLASS_INTERFACE ? 360 : cls == 1 ? 200 : 112;
-            const QImage sheet = artgen::Contact_Sheet(previews, cell);
+            const int cell = cls == CLASS_INTERFACE ? 360 : cls == 1 ? 200 : 112;
+            const QImage sheet = Contact_Sheet(previews, cell);
             const QString name = QString::fromStdString(sheets) + QString("/sheet-class-%1.png").arg(cls);
-            if (cls == artgen::CLASS_INTERFACE)
-                for (const artgen::Preview& pv : previews)
+            if (cls == CLASS_INTERFACE)
+                for (const Preview& pv : previews)
                     pv.image.save(QString::fromStdString(sheets) +
                                   QString("/interface-%1.png").arg(pv.key.b));
             if (!sheet.isNull() && !sheet.save(name)) {

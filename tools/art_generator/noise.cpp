@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -40,4 +40,4 @@ double Fbm(double x, double y, int octaves, uint32_t seed) {
     return sum / total;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

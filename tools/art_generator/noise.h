@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 class Rng {
   public:
@@ -27,4 +27,4 @@ double Value_Noise(double x, double y, uint32_t seed);
 // Sum of `octaves` noise layers, each twice the frequency and half the weight; in [0, 1].
 double Fbm(double x, double y, int octaves, uint32_t seed);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

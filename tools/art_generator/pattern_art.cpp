@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -299,4 +299,4 @@ void Add_Patterns(ArtBuild& b) {
         }
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -138,4 +138,4 @@ Bytes LZW_Encode(const Bytes& in, int clear_every) {
     return out;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -4,7 +4,7 @@
 
 #include "tools/art_generator/art_file_writer.h"
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 // Run-length stream of `in`, cut into pieces of at most 32,000 input bytes that are encoded
 // independently, so that no run crosses a piece boundary. Header n ≤ 127: n + 1 literal bytes;
@@ -18,4 +18,4 @@ Bytes PackBits_Encode(const Bytes& in);
 // give tests short streams that contain a clear code).
 Bytes LZW_Encode(const Bytes& in, int clear_every = 0);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

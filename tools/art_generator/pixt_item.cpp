@@ -2,7 +2,7 @@
 
 #include "tools/art_generator/pixel_codecs.h"
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -69,4 +69,4 @@ Bytes Palette_Item(const std::vector<uint32_t>& rgb) {
     return out;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -5,7 +5,7 @@
 
 #include "tools/art_generator/art_file_writer.h"
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 enum class Encoding { None, PackBits, LZW, JPEG };
 
@@ -37,4 +37,4 @@ Bytes Pixt_Item_JPEG(int width, int height, const Bytes& jpeg, uint8_t flags);
 // triples 0 and 255 trade places. Empty unless there are 256 colours.
 Bytes Palette_Item(const std::vector<uint32_t>& rgb);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

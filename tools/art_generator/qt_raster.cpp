@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <algorithm>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -215,4 +215,4 @@ QImage Raster_To_Image(const Raster& r, const std::vector<QRgb>* palette, bool g
     return img;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

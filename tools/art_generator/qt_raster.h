@@ -7,7 +7,7 @@
 #include <QImage>
 #include <vector>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 // 32-bit alpha, red, green, blue with straight (not premultiplied) alpha. Pixels with no
 // coverage become white with alpha 0, and covered pixels are never pure white, so that a
@@ -34,4 +34,4 @@ Bytes Jpeg_Bytes(const QImage& img, int quality);
 // The decoded colours of a stored raster, for contact sheets (gray flag: index i = 255 − i).
 QImage Raster_To_Image(const Raster& r, const std::vector<QRgb>* palette, bool gray);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

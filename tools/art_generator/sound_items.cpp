@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -123,4 +123,4 @@ Bytes Sound_Wave(int16_t id) {
     return Wave_Image(pcm, kRate);
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

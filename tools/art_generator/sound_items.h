@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 struct SoundDef {
     int16_t id;
@@ -23,4 +23,4 @@ Bytes Sound_Wave(int16_t id);
 // A WAVE image of 16-bit mono PCM samples.
 Bytes Wave_Image(const std::vector<int16_t>& samples, uint32_t rate);
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -121,4 +121,4 @@ void Add_Stamps(ArtBuild& b) {
         }
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -8,7 +8,7 @@
 
 #include <QPainterPath>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -120,4 +120,4 @@ void Add_Symbols(ArtBuild& b) {
     }
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <cmath>
 
-namespace artgen::shape_kit {
+namespace tamrin::tools::art_generator {
+
+namespace shape_kit {
 
 inline const QColor kInk(0, 0, 0);
 
@@ -37,4 +39,6 @@ inline QPainterPath Star_Path(QPointF c, double ro, double ri, int points, doubl
     return s;
 }
 
-} // namespace artgen::shape_kit
+} // namespace shape_kit
+
+} // namespace tamrin::tools::art_generator

@@ -1,6 +1,6 @@
 #include "tools/art_generator/symbol_shapes.h"
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 const std::vector<SymbolShape>& Symbol_Shapes() {
     static const std::vector<SymbolShape> all = [] {
@@ -13,4 +13,4 @@ const std::vector<SymbolShape>& Symbol_Shapes() {
     return all;
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

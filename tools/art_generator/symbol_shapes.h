@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <vector>
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 struct SymbolShape {
     const char* name;
@@ -21,4 +21,4 @@ std::vector<SymbolShape> Media_Shapes();
 std::vector<SymbolShape> Nature_Shapes();
 std::vector<SymbolShape> Frame_Shapes();
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

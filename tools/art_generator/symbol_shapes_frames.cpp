@@ -4,7 +4,7 @@
 
 #include "tools/art_generator/symbol_shape_kit.h"
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -243,4 +243,4 @@ std::vector<SymbolShape> Frame_Shapes() {
     };
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -4,7 +4,7 @@
 
 #include "tools/art_generator/symbol_shape_kit.h"
 
-namespace artgen {
+namespace tamrin::tools::art_generator {
 
 namespace {
 
@@ -393,4 +393,4 @@ std::vector<SymbolShape> Nature_Shapes() {
     };
 }
 
-} // namespace artgen
+} // namespace tamrin::tools::art_generator

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <map>
 
+using namespace tamrin::layouts;
+
+namespace tamrin::tools::catalog_compiler {
+
 namespace {
 
 // Paper that a project file can hold (its reader accepts 50..1000 mm).
@@ -99,3 +103,5 @@ void Check_Catalog(const std::vector<a_catalog_row>& rows, std::vector<a_catalog
                           "the catalog has " + std::to_string(rows.size()) + " rows, more than " +
                               std::to_string(MAXNTEMPLATES)});
 }
+
+} // namespace tamrin::tools::catalog_compiler

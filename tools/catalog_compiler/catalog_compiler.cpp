@@ -8,6 +8,7 @@
 #include "tools/catalog_compiler/catalog_text.h"
 
 int main(int argc, char** argv) {
+    using namespace tamrin::tools::catalog_compiler;
     if (argc < 3) {
         std::fprintf(stderr, "usage: catalog_compiler OUTPUT.cpp ROWS.txt...\n");
         return 2;

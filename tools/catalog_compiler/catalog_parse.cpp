@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cstring>
 
+using namespace tamrin::layouts;
+
+namespace tamrin::tools::catalog_compiler {
+
 namespace {
 
 enum a_tok_kind { TOK_END, TOK_PUNCT, TOK_STRING, TOK_NUMBER, TOK_IDENT, TOK_BAD };
@@ -283,3 +287,5 @@ void Parse_Layout_Text(std::string_view text, const std::string& file, std::vect
         }
     }
 }
+
+} // namespace tamrin::tools::catalog_compiler

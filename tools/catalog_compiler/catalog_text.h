@@ -9,6 +9,8 @@
 
 #include "layouts/record/catalog_record.h"
 
+namespace tamrin::tools::catalog_compiler {
+
 struct a_catalog_error {
     std::string file;
     int line;
@@ -16,7 +18,7 @@ struct a_catalog_error {
 };
 
 struct a_catalog_row {
-    a_ctemplate rec;
+    layouts::a_ctemplate rec;
     std::string file;
     int line; // the line of the row's opening brace
 };
@@ -34,3 +36,5 @@ void Check_Catalog(const std::vector<a_catalog_row>& rows, std::vector<a_catalog
 
 // The C++ source that defines the catalog table (g_catalog_rows) and NTEMPLATES.
 std::string Emit_Catalog_Cpp(const std::vector<a_catalog_row>& rows);
+
+} // namespace tamrin::tools::catalog_compiler

@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+namespace tamrin::tools::strings_compiler {
+
 namespace {
 
 constexpr int MAX_TEXT = 255;
@@ -155,3 +157,5 @@ void Check_String_Files(const std::vector<a_string_file>& files, const std::vect
     }
     if (!by_language.count(0)) errors.push_back({"", 0, "no English (language 0) file"});
 }
+
+} // namespace tamrin::tools::strings_compiler

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin::tools::strings_compiler {
+
 struct a_string_file_entry {
     int16_t list = 0;  // base + language
     int16_t index = 0; // from 1
@@ -33,3 +35,5 @@ a_string_file Parse_String_File(const std::string& name, const std::string& text
 // Checks a set of parsed files together: one file per language, no list number used twice.
 void Check_String_Files(const std::vector<a_string_file>& files, const std::vector<std::string>& names,
                         std::vector<a_string_file_error>& errors);
+
+} // namespace tamrin::tools::strings_compiler

@@ -15,6 +15,11 @@
 #include "art/art_file.h"
 #include "platform/qt/qt_host.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
+using namespace tamrin::art;
+using namespace tamrin::app;
+
 namespace fs = std::filesystem;
 
 // Fontconfig keeps caches that it never frees (Qt loads it for the menu bar's fonts); the

@@ -17,6 +17,10 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::art;
+
 namespace {
 
 void Start() {

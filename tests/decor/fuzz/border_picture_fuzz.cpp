@@ -12,6 +12,11 @@
 #include "platform/draw.h"
 #include "platform/fail.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::art;
+using namespace tamrin::decor;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     const int w = 1 + data[0] % 64, h = 1 + data[1] % 32;

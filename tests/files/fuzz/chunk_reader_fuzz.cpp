@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <vector>
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::files;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = [] {
         Platform_Init(a_platform_inputs{});

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace tamrin;
+using namespace tamrin::imaging;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     a_iff_picture pic;
     if (Iff_Decode(data, size, pic) == ILBM_OK) {

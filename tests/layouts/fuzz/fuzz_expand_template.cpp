@@ -6,6 +6,9 @@
 
 #include "layouts/template.h"
 
+using namespace tamrin;
+using namespace tamrin::layouts;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     a_ctemplate rec{};
     std::memcpy(&rec, data, size < sizeof rec ? size : sizeof rec);

@@ -5,6 +5,8 @@
 
 #include "tools/catalog_compiler/catalog_text.h"
 
+using namespace tamrin::tools::catalog_compiler;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<a_catalog_row> rows;
     std::vector<a_catalog_error> errors;

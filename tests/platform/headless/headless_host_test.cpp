@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::platform::headless;
+
 namespace {
 
 std::vector<a_script_step> Parse(const std::string& text) {

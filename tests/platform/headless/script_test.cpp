@@ -5,6 +5,9 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::platform::headless;
+
 namespace {
 
 a_script_step One(const std::string& line) {

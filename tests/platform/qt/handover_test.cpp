@@ -10,6 +10,9 @@
 #include "platform/byte_order.h"
 #include "platform/qt/qt_host.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
+
 TEST(Instance_Handover, round_trip_and_refusals) {
     // catches: arguments with blanks, quotes or no bytes changing on the way, and a malformed
     // request (lengths past the end, too many arguments, trailing bytes) read out of bounds

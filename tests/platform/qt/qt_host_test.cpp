@@ -7,6 +7,10 @@
 
 #include "platform/qt/qt_host_impl.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
+
 // Fontconfig keeps caches that it never frees (Qt loads it for the menu bar's fonts); the
 // leak checker of sanitizer builds is told to ignore that library only.
 extern "C" const char* __lsan_default_suppressions() {

@@ -16,6 +16,9 @@
 #include <map>
 #include <set>
 
+using namespace tamrin::art;
+using namespace tamrin::tools::art_generator;
+
 namespace {
 
 indep::Bytes Read_All(const std::string& path) {

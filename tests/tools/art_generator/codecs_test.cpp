@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using artgen::Bytes;
+using namespace tamrin::tools::art_generator;
 
 namespace {
 
@@ -44,13 +44,13 @@ TEST(ArtGen_PackBits, round_trips_in_bounded_pieces) {
         {"literal across the piece boundary", Pseudo_Random(64100, 3)},
     };
     for (const auto& c : cases) {
-        const Bytes packed = artgen::PackBits_Encode(c.in);
+        const Bytes packed = PackBits_Encode(c.in);
         Bytes out;
         ASSERT_TRUE(indep::Unpack_Bits(packed.data(), packed.size(), c.in.size(), out)) << c.what;
         EXPECT_EQ(out, c.in) << c.what;
     }
     // 200 equal bytes: a run of 129 (header 128) and one of 71 (header 186).
-    EXPECT_EQ(artgen::PackBits_Encode(Bytes(200, 0xAB)), (Bytes{128, 0xAB, 186, 0xAB}));
+    EXPECT_EQ(PackBits_Encode(Bytes(200, 0xAB)), (Bytes{128, 0xAB, 186, 0xAB}));
 }
 
 TEST(ArtGen_LZW, round_trips_through_width_changes_and_clears) {
@@ -68,7 +68,7 @@ TEST(ArtGen_LZW, round_trips_through_width_changes_and_clears) {
         {"single byte", Bytes{42}, 0, false, false, false},
     };
     for (const auto& c : cases) {
-        const Bytes packed = artgen::LZW_Encode(c.in, c.clear_every);
+        const Bytes packed = LZW_Encode(c.in, c.clear_every);
         Bytes out;
         indep::LzwStats stats;
         ASSERT_TRUE(indep::Unlzw(packed.data(), packed.size(), c.in.size(), out, &stats)) << c.what;
@@ -84,7 +84,7 @@ TEST(ArtGen_LZW, round_trips_through_width_changes_and_clears) {
 TEST(ArtGen_Writer, header_map_and_order) {
     // catches: keys sorted unsigned, positions or lengths that do not match the items, a wrong
     // stored file size, or a duplicate key accepted
-    artgen::ArtFileWriter w;
+    ArtFileWriter w;
     EXPECT_TRUE(w.add({11, 0, 2, 0}, Bytes{1, 2, 3}));
     EXPECT_TRUE(w.add({11, 0, -1, 0}, Bytes{4}));
     EXPECT_TRUE(w.add({3, 7, 0, 0}, Bytes{5, 6}));
@@ -105,29 +105,29 @@ TEST(ArtGen_Writer, header_map_and_order) {
 TEST(ArtGen_PixtItem, header_and_data_by_encoding) {
     // catches: a PackBits length stored big-endian, a JPEG header with the wrong depth or row
     // bytes, lost gray flags, or data that does not expand to rowbytes × height
-    artgen::Raster r{5, 3, 8, {}};
+    Raster r{5, 3, 8, {}};
     for (int i = 0; i < 15; ++i)
         r.bits.push_back(uint8_t(i < 8 ? 0 : i * 10));
-    for (auto enc : {artgen::Encoding::None, artgen::Encoding::PackBits, artgen::Encoding::LZW}) {
-        const Bytes item = artgen::Pixt_Item(r, enc, artgen::FLAG_GRAY);
+    for (auto enc : {Encoding::None, Encoding::PackBits, Encoding::LZW}) {
+        const Bytes item = Pixt_Item(r, enc, FLAG_GRAY);
         indep::Picture pic;
         std::string why;
         ASSERT_TRUE(indep::Decode_Picture(item, pic, why)) << why;
         EXPECT_EQ(pic.rowbytes, 5);
-        EXPECT_EQ(pic.flags & artgen::FLAG_GRAY, artgen::FLAG_GRAY);
+        EXPECT_EQ(pic.flags & FLAG_GRAY, FLAG_GRAY);
         EXPECT_EQ(pic.bits, r.bits);
     }
-    const Bytes pb = artgen::Pixt_Item(r, artgen::Encoding::PackBits, 0);
+    const Bytes pb = Pixt_Item(r, Encoding::PackBits, 0);
     EXPECT_EQ((Bytes{pb[8], pb[9], pb[10], pb[11]}), (Bytes{15, 0, 0, 0}));
 
-    const Bytes jpeg = artgen::Pixt_Item_JPEG(300, 2, Bytes{0xFF, 0xD8, 0xFF, 0xD9}, 0);
+    const Bytes jpeg = Pixt_Item_JPEG(300, 2, Bytes{0xFF, 0xD8, 0xFF, 0xD9}, 0);
     EXPECT_EQ(Bytes(jpeg.begin(), jpeg.begin() + 8), (Bytes{0x04, 0xB0, 0x01, 0x2C, 0x00, 0x02, 1 << 5, 32}));
 
-    artgen::Raster bad = r;
+    Raster bad = r;
     bad.bits.pop_back();
-    EXPECT_TRUE(artgen::Pixt_Item(bad, artgen::Encoding::None, 0).empty());
-    artgen::Raster wide{4096, 1, 32, Bytes(4096 * 4)};
-    EXPECT_TRUE(artgen::Pixt_Item(wide, artgen::Encoding::None, 0).empty()); // row ≥ 16,384
+    EXPECT_TRUE(Pixt_Item(bad, Encoding::None, 0).empty());
+    Raster wide{4096, 1, 32, Bytes(4096 * 4)};
+    EXPECT_TRUE(Pixt_Item(wide, Encoding::None, 0).empty()); // row ≥ 16,384
 }
 
 TEST(ArtGen_Sound, wave_images_of_every_sound_the_program_plays) {
@@ -135,7 +135,7 @@ TEST(ArtGen_Sound, wave_images_of_every_sound_the_program_plays) {
     const int16_t played[] = {130, 131, 132, 133, 135, 136, 146, 147, 167,
                               170, 171, 172, 173, 174, 176, 177, 178};
     for (int16_t id : played) {
-        const Bytes w = artgen::Sound_Wave(id);
+        const Bytes w = Sound_Wave(id);
         ASSERT_GT(w.size(), 44u) << id;
         auto le32 = [&](size_t at) {
             return uint32_t(w[at]) | uint32_t(w[at + 1]) << 8 | uint32_t(w[at + 2]) << 16 |
@@ -147,7 +147,7 @@ TEST(ArtGen_Sound, wave_images_of_every_sound_the_program_plays) {
         EXPECT_EQ(w[20] | w[21] << 8, 1) << id; // PCM
         EXPECT_EQ(le32(40), w.size() - 44) << id;
     }
-    EXPECT_TRUE(artgen::Sound_Wave(999).empty());
+    EXPECT_TRUE(Sound_Wave(999).empty());
 }
 
 TEST(ArtGen_Palette, triples_zero_and_255_trade_places) {
@@ -157,9 +157,9 @@ TEST(ArtGen_Palette, triples_zero_and_255_trade_places) {
     rgb[0] = 0xFF0000;
     rgb[1] = 0x00FF00;
     rgb[255] = 0x0000FF;
-    const Bytes item = artgen::Palette_Item(rgb);
+    const Bytes item = Palette_Item(rgb);
     ASSERT_EQ(item.size(), 768u);
     EXPECT_EQ(Bytes(item.begin(), item.begin() + 6), (Bytes{0, 0, 255, 0, 255, 0}));
     EXPECT_EQ(Bytes(item.end() - 3, item.end()), (Bytes{255, 0, 0}));
-    EXPECT_TRUE(artgen::Palette_Item(std::vector<uint32_t>(255)).empty());
+    EXPECT_TRUE(Palette_Item(std::vector<uint32_t>(255)).empty());
 }

@@ -1,5 +1,7 @@
 #include "independent_reader.h"
 
+namespace tamrin::tools::art_generator {
+
 namespace indep {
 
 namespace {
@@ -183,3 +185,5 @@ bool Decode_Picture(const Bytes& item, Picture& pic, std::string& why) {
 }
 
 } // namespace indep
+
+} // namespace tamrin::tools::art_generator

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+namespace tamrin::tools::art_generator {
+
 namespace indep {
 
 using Bytes = std::vector<uint8_t>;
@@ -48,3 +50,5 @@ struct Picture {
 bool Decode_Picture(const Bytes& item, Picture& pic, std::string& why);
 
 } // namespace indep
+
+} // namespace tamrin::tools::art_generator

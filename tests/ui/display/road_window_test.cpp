@@ -15,6 +15,11 @@
 #include "ui/interface_rec.h"
 #include "ui/statevar.h"
 
+using namespace tamrin;
+using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
+using namespace tamrin::ui;
+
 namespace {
 
 int g_argc = 1;

@@ -8,6 +8,9 @@
 
 #include "platform/qt/qt_host.h"
 
+using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
+
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
     std::unique_ptr<a_host> host = Qt_Host_Create(argc, argv);
