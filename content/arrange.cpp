@@ -61,8 +61,8 @@ namespace {
 bool Arrange_Target(const a_oj_master& m, int32_t deltaz, int32_t& oldx, int32_t& newx) {
     if (!Is_One_Selected(m, oldx)) return false;
     int32_t lo = ENUM_INIT, hi = ENUM_INIT;
-    Enum(m, lo, g_oj.curr_kindset, false, true);
-    Enum(m, hi, g_oj.curr_kindset, false, false);
+    Obj_Enum(m, lo, g_oj.curr_kindset, false, true);
+    Obj_Enum(m, hi, g_oj.curr_kindset, false, false);
     newx = std::clamp(oldx + deltaz, lo, hi);
     return true;
 }
@@ -72,7 +72,7 @@ bool Arrange_Target(const a_oj_master& m, int32_t deltaz, int32_t& oldx, int32_t
 void Layer_ArrangeRel(a_oj_master& m, int32_t deltaz) {
     int32_t oldx = 0, newx = 0;
     if (!Arrange_Target(m, deltaz, oldx, newx)) {
-        Play(OJ_SND_ERROR);
+        Play(OBJ_SND_ERROR);
         return;
     }
     Layer_Arrange(m, oldx, newx);
@@ -86,7 +86,7 @@ bool Layer_Can_Arrange(const a_oj_master& m, int32_t delta) {
 void Enum_Align(a_oj_master& m, a_align_edge edge, const Rect& bounds) {
     const std::vector<int32_t> sel = Xy_Selection(m);
     if (sel.size() < 2) {
-        Play(OJ_SND_ERROR);
+        Play(OBJ_SND_ERROR);
         return;
     }
     // The reference: the smallest top, the lowest in stacking order among equals.
@@ -127,7 +127,7 @@ void Obj_Spread(a_oj_master& m, bool horizontal, const Rect& bounds) {
     const bool h = horizontal;
     const std::vector<int32_t> sel = Xy_Selection(m);
     if (sel.size() < 3) {
-        Play(OJ_SND_ERROR);
+        Play(OBJ_SND_ERROR);
         return;
     }
     int32_t first = sel[0], last = sel[0];
@@ -136,7 +136,7 @@ void Obj_Spread(a_oj_master& m, bool horizontal, const Rect& bounds) {
         if (Hi(Obj_BBox(m, omx), h) > Hi(Obj_BBox(m, last), h)) last = omx;
     }
     if (first == last) {
-        Play(OJ_SND_ERROR);
+        Play(OBJ_SND_ERROR);
         return;
     }
     std::vector<int32_t> mid;
@@ -181,7 +181,7 @@ void Align_Fraction(a_oj_master& m, int32_t hnum, int32_t hden, int32_t vnum, in
         any = true;
     }
     if (!any) {
-        Play(OJ_SND_ERROR);
+        Play(OBJ_SND_ERROR);
         return;
     }
     Record(OP_BLOCK_ALIGN);
@@ -189,7 +189,7 @@ void Align_Fraction(a_oj_master& m, int32_t hnum, int32_t hden, int32_t vnum, in
 
 void Obj_Nudge(a_oj_master& m, int32_t step, int32_t signx, int32_t signy, const Rect& bounds) {
     if (Selection_Count(m) == 0) {
-        Play(OJ_SND_ERROR);
+        Play(OBJ_SND_ERROR);
         return;
     }
     for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);)
@@ -199,13 +199,13 @@ void Obj_Nudge(a_oj_master& m, int32_t step, int32_t signx, int32_t signy, const
 
 void Enum_Obj_Del(a_oj_master& m) {
     bool any = false;
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, g_oj.curr_kindset, true, false);) {
+    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, g_oj.curr_kindset, true, false);) {
         Obj_Mark(m, omx);
         Obj_Dispose(m, omx);
         any = true;
     }
     if (!any) {
-        Play(OJ_SND_ERROR);
+        Play(OBJ_SND_ERROR);
         return;
     }
     Obj_Select_None(m);
@@ -218,7 +218,7 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
     for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);)
         ids.push_back(m.list[omx].objid);
     if (ids.empty()) {
-        Play(OJ_SND_ERROR);
+        Play(OBJ_SND_ERROR);
         return;
     }
     int32_t made = 0;
@@ -233,7 +233,7 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
             nx = PH_Dup(m, basis, bounds);
         } else if (it.kind == TEXT_BLOCK && it.om && g_oj.hooks.text.copy) {
             a_om_rec* om = g_oj.hooks.text.copy(*it.om);
-            nx = OJ_Append(m, TEXT_BLOCK, nullptr, om);
+            nx = Obj_Append(m, TEXT_BLOCK, nullptr, om);
             if (nx == 0 && g_oj.hooks.text.dispose) g_oj.hooks.text.dispose(om);
             if (nx != 0) m.list[nx].flags |= PENDING_FLAG;
         }

@@ -12,7 +12,7 @@ int32_t Obj_Find(const a_oj_master& m, Point cell, a_obj_part& part) {
     part = NO_PART;
     int32_t best = NULL_OMX;
     int64_t best_score = 0, depth = 0;
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, g_oj.curr_kindset, false, false);) {
+    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, g_oj.curr_kindset, false, false);) {
         depth += 100;
         const a_oj_item& it = m.list[omx];
         bool hit = false;

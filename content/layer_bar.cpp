@@ -7,7 +7,7 @@ void LayerBar_Calc(const a_oj_master& m, bool collage_phase, int32_t strip_width
         collage_phase ? Kind_Bit(SLOT_BLOCK)
                       : a_kindset(Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK) | Kind_Bit(PAINT_BLOCK));
     desc.lmapping.clear();
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, ks, false, true);)
+    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, ks, false, true);)
         desc.lmapping.push_back(omx);
     desc.first_id = FIRST_LAYER_INDEX;
     desc.last_id = FIRST_LAYER_INDEX - 1 + static_cast<int32_t>(desc.lmapping.size());

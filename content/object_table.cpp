@@ -8,22 +8,22 @@ namespace tamrin::content {
 
 a_oj_state g_oj;
 
-void Oj_Init(const a_oj_hooks& hooks) {
+void Obj_Init(const a_oj_hooks& hooks) {
     g_oj = a_oj_state{};
     g_oj.hooks = hooks;
 }
 
-void Oj_Reset() {
+void Obj_Reset() {
     const a_oj_hooks keep = g_oj.hooks;
     g_oj = a_oj_state{};
     g_oj.hooks = keep;
 }
 
-void Oj_Shutdown() {
+void Obj_Shutdown() {
     g_oj = a_oj_state{};
 }
 
-void Oj_Set_Phase(a_kindset kindset, a_oj_kind primary) {
+void Obj_Set_Phase(a_kindset kindset, a_oj_kind primary) {
     g_oj.curr_kindset = kindset;
     g_oj.primary = primary;
 }
@@ -50,14 +50,14 @@ void New_OMaster(a_oj_master& m) {
     m.list[1] = a_oj_item{NextUniqueID(), VISIBLE_FLAG, PAINT_BLOCK, nullptr, nullptr};
 }
 
-void OMast_Dispose(a_oj_master& m) {
+void Obj_Master_Dispose(a_oj_master& m) {
     for (int32_t i = m.nlist; i >= 1; --i)
         Dispose_Records(m.list[i]);
     m.nlist = 0;
     m.seq = 0;
 }
 
-void OJ_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag) {
+void Obj_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag) {
     // Overwriting must not orphan dst's own records (a text's cached worlds above all).
     if (!allocflag) Dispose_Records(dst);
     dst.objid = src.objid;
@@ -71,13 +71,13 @@ void OJ_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag) {
     if (src.om && g_oj.hooks.text.copy) dst.om = g_oj.hooks.text.copy(*src.om);
 }
 
-void OMast_Copy(a_oj_master& dst, const a_oj_master& src) {
-    OMast_Dispose(dst);
+void Obj_Master_Copy(a_oj_master& dst, const a_oj_master& src) {
+    Obj_Master_Dispose(dst);
     dst.seq = src.seq;
     const int32_t n = src.nlist < 0 ? 0 : (src.nlist > MAX_OJ ? MAX_OJ : src.nlist);
     for (int32_t i = 1; i <= n; ++i) {
         dst.list[i] = a_oj_item{};
-        OJ_Copy(dst.list[i], src.list[i], true);
+        Obj_Copy(dst.list[i], src.list[i], true);
     }
     dst.nlist = n;
 }
@@ -95,9 +95,9 @@ bool Is_Table_Full(const a_oj_master& m) {
     return m.nlist >= MAX_OJ;
 }
 
-int32_t OJ_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om) {
+int32_t Obj_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om) {
     if (Is_Table_Full(m)) {
-        if (g_oj.hooks.sound) g_oj.hooks.sound(OJ_SND_LIMIT);
+        if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_LIMIT);
         if (g_oj.hooks.alert) g_oj.hooks.alert(TABLE_FULL_TEXT);
         return 0;
     }
@@ -106,7 +106,7 @@ int32_t OJ_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om) {
     return omx;
 }
 
-bool Enum(const a_oj_master& m, int32_t& omx, a_kindset kindset, bool selected, bool forward) {
+bool Obj_Enum(const a_oj_master& m, int32_t& omx, a_kindset kindset, bool selected, bool forward) {
     if (omx == ENUM_INIT) omx = forward ? 0 : m.nlist + 1;
     if (omx == NULL_OMX) return false;
     for (;;) {
@@ -122,9 +122,9 @@ bool Enum(const a_oj_master& m, int32_t& omx, a_kindset kindset, bool selected, 
     }
 }
 
-int32_t Count(const a_oj_master& m, a_kindset kindset, bool selected) {
+int32_t Obj_Count(const a_oj_master& m, a_kindset kindset, bool selected) {
     int32_t n = 0;
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, kindset, selected, true);)
+    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, kindset, selected, true);)
         ++n;
     return n;
 }

@@ -5,7 +5,7 @@
 //
 // Global record g_oj: the selectable kinds of the current phase, the selection-change state,
 // the id counter and the hooks through which the table reaches sounds, history, re-rendering
-// and the text module. Oj_Init(hooks) / Oj_Reset() / Oj_Shutdown().
+// and the text module. Obj_Init(hooks) / Obj_Reset() / Obj_Shutdown().
 
 #include <cstdint>
 #include <functional>
@@ -82,7 +82,7 @@ struct a_text_ops {
     std::function<void(a_om_rec& om)> bring_up_to_date;
 };
 
-enum a_oj_sound : uint8_t { OJ_SND_ERROR, OJ_SND_LIMIT, OJ_SND_SELECT };
+enum a_oj_sound : uint8_t { OBJ_SND_ERROR, OBJ_SND_LIMIT, OBJ_SND_SELECT };
 
 // History operations this module records.
 enum a_oj_history_op : uint8_t {
@@ -124,32 +124,32 @@ struct a_oj_state {
 
 extern a_oj_state g_oj;
 
-void Oj_Init(const a_oj_hooks& hooks);
-void Oj_Reset();    // back to the just-initialised state; hooks stay
-void Oj_Shutdown(); // also removes the hooks
+void Obj_Init(const a_oj_hooks& hooks);
+void Obj_Reset();    // back to the just-initialised state; hooks stay
+void Obj_Shutdown(); // also removes the hooks
 // Sets the phase's selectable kinds and its primary kind.
-void Oj_Set_Phase(a_kindset kindset, a_oj_kind primary);
+void Obj_Set_Phase(a_kindset kindset, a_oj_kind primary);
 
 uint32_t NextUniqueID();
 
 // A table with only the visible paint layer.
 void New_OMaster(a_oj_master& m);
-void OMast_Dispose(a_oj_master& m); // every entry from the top down; seq := 0
+void Obj_Master_Dispose(a_oj_master& m); // every entry from the top down; seq := 0
 // Deep copy; dst (a valid or zeroed table) is disposed first.
-void OMast_Copy(a_oj_master& dst, const a_oj_master& src);
+void Obj_Master_Copy(a_oj_master& dst, const a_oj_master& src);
 // Copies src over dst. allocflag: dst's records are new. Otherwise dst's own records are
 // disposed (a text with its cached worlds) before the copy takes their place.
-void OJ_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag);
+void Obj_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag);
 void Obj_Dispose(a_oj_master& m, int32_t omx);
 
 // Appends an entry with a fresh id and VISIBLE_FLAG; the table owns ph/om from here. A full
 // table refuses it (limit sound, TABLE_FULL_TEXT) and answers 0, leaving the records with
 // the caller.
-int32_t OJ_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om);
+int32_t Obj_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om);
 bool Is_Table_Full(const a_oj_master& m);
 
-bool Enum(const a_oj_master& m, int32_t& omx, a_kindset kindset, bool selected, bool forward);
-int32_t Count(const a_oj_master& m, a_kindset kindset, bool selected);
+bool Obj_Enum(const a_oj_master& m, int32_t& omx, a_kindset kindset, bool selected, bool forward);
+int32_t Obj_Count(const a_oj_master& m, a_kindset kindset, bool selected);
 bool Is_Obj_Selected(const a_oj_master& m, int32_t omx);
 bool Is_Obj_Visible(const a_oj_master& m, int32_t omx);
 // The box in cells; the paint layer or an unknown kind is an internal error (empty box).

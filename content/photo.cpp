@@ -11,7 +11,7 @@ namespace tamrin::content {
 
 int32_t PH_New(a_oj_master& m, a_oj_kind kind) {
     a_ph_rec* ph = New_PH_Rec();
-    int32_t omx = OJ_Append(m, kind, ph, nullptr);
+    int32_t omx = Obj_Append(m, kind, ph, nullptr);
     if (omx == 0) {
         Dispose_PH_Rec(ph);
         return 0;
@@ -22,7 +22,7 @@ int32_t PH_New(a_oj_master& m, a_oj_kind kind) {
 
 void Check_Layer_Order(a_oj_master& m, int32_t& index) {
     int32_t lowest = ENUM_INIT;
-    if (!Enum(m, lowest, Kind_Bit(TEXT_BLOCK), false, true) || lowest > index) return;
+    if (!Obj_Enum(m, lowest, Kind_Bit(TEXT_BLOCK), false, true) || lowest > index) return;
     const a_oj_item moved = m.list[index];
     for (int32_t i = index; i > lowest; --i)
         m.list[i] = m.list[i - 1];

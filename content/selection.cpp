@@ -21,11 +21,11 @@ void Set_Selected(a_oj_master& m, int32_t omx, bool on) {
 } // namespace
 
 bool Selection_Enum(const a_oj_master& m, int32_t& omx) {
-    return Enum(m, omx, g_oj.curr_kindset, true, true);
+    return Obj_Enum(m, omx, g_oj.curr_kindset, true, true);
 }
 
 int32_t Selection_Count(const a_oj_master& m) {
-    return Count(m, g_oj.curr_kindset, true);
+    return Obj_Count(m, g_oj.curr_kindset, true);
 }
 
 bool Is_One_Selected(const a_oj_master& m, int32_t& omx) {
@@ -84,7 +84,7 @@ void Obj_Select_None_Except(a_oj_master& m, a_oj_kind targ_kind) {
 
 void Obj_Select_All(a_oj_master& m) {
     Begin_Selection_Change(m);
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, g_oj.curr_kindset, false, true);)
+    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, g_oj.curr_kindset, false, true);)
         Set_Selected(m, omx, true);
     End_Selection_Change(m);
 }
@@ -92,7 +92,7 @@ void Obj_Select_All(a_oj_master& m) {
 void Selection_Convert_Pending(a_oj_master& m) {
     Begin_Selection_Change(m);
     Obj_Select_None(m);
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, g_oj.curr_kindset, false, true);) {
+    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, g_oj.curr_kindset, false, true);) {
         if (!(m.list[omx].flags & PENDING_FLAG)) continue;
         m.list[omx].flags &= ~PENDING_FLAG;
         Set_Selected(m, omx, true);
@@ -102,20 +102,20 @@ void Selection_Convert_Pending(a_oj_master& m) {
 
 void Selection_Cycle(a_oj_master& m, bool forward) {
     const a_kindset ks = g_oj.curr_kindset;
-    if (Count(m, ks, false) < 2) {
-        Play(OJ_SND_ERROR);
+    if (Obj_Count(m, ks, false) < 2) {
+        Play(OBJ_SND_ERROR);
         return;
     }
     // Forward walks down the stacking order from the lowest selected entry, wrapping to the
     // top; backward walks up from the highest, wrapping to the bottom.
     int32_t omx = ENUM_INIT;
-    const bool any = Enum(m, omx, ks, true, forward);
-    if (!any || !Enum(m, omx, ks, false, !forward)) {
+    const bool any = Obj_Enum(m, omx, ks, true, forward);
+    if (!any || !Obj_Enum(m, omx, ks, false, !forward)) {
         omx = ENUM_INIT;
-        Enum(m, omx, ks, false, !forward);
+        Obj_Enum(m, omx, ks, false, !forward);
     }
     Selection_Set1(m, omx);
-    Play(OJ_SND_SELECT);
+    Play(OBJ_SND_SELECT);
 }
 
 a_selection_mix Calc_Selection_Mix(const a_oj_master& m) {

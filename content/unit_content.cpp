@@ -21,7 +21,7 @@ a_unit_content* New_Unit_Content(int32_t kind) {
 
 void Dispose_Unit_Content(a_unit_content*& c) {
     if (!c) return;
-    OMast_Dispose(c->oj);
+    Obj_Master_Dispose(c->oj);
     Dispose_Cached_Canvas(c->canv);
     delete c;
     c = nullptr;
@@ -30,7 +30,7 @@ void Dispose_Unit_Content(a_unit_content*& c) {
 a_unit_content* Copy_Unit_Content(const a_unit_content& src) {
     auto* c = new a_unit_content;
     c->oj.nlist = 0;
-    OMast_Copy(c->oj, src.oj);
+    Obj_Master_Copy(c->oj, src.oj);
     c->canv = src.canv;
     c->canv.cached_world = nullptr;
     c->canv.cached_bounds = Rect{};
@@ -38,7 +38,7 @@ a_unit_content* Copy_Unit_Content(const a_unit_content& src) {
 }
 
 bool Unit_Content_Has_Objects(const a_unit_content& c) {
-    return Count(c.oj, KINDSET_OBJECTS | KINDSET_SLOTS, false) > 0;
+    return Obj_Count(c.oj, KINDSET_OBJECTS | KINDSET_SLOTS, false) > 0;
 }
 
 } // namespace tamrin::content

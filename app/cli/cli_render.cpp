@@ -154,7 +154,7 @@ struct a_render_session {
         OP_Init();
         Pixt_Cache_Init(PIXT_MIN_BUDGET);
         Cache_Init(CACHE_MIN_LIMIT * 2, nullptr);
-        Oj_Init(a_oj_hooks{});
+        Obj_Init(a_oj_hooks{});
         Render_Init(a_render_settings{});
         a_doc_hooks hooks;
         hooks.new_content = [](a_doc_unit& up, const a_unit& spec) {
@@ -169,7 +169,7 @@ struct a_render_session {
     ~a_render_session() {
         Doc_Shutdown();
         Render_Shutdown();
-        Oj_Shutdown();
+        Obj_Shutdown();
         Cache_Shutdown();
         Pixt_Cache_Shutdown();
         OP_Stop();

@@ -75,7 +75,7 @@ struct a_scene {
         Pixt_Cache_Init(PIXT_MIN_BUDGET * 100);
         Cache_Init(8000000000LL, nullptr);
         Mapping_Stack_Init();
-        Oj_Init(a_oj_hooks{});
+        Obj_Init(a_oj_hooks{});
         Render_Init(a_render_settings{});
         t.nunits = 1;
         t.units[0].kind = UNIT_CD;
@@ -98,7 +98,7 @@ struct a_scene {
     ~a_scene() {
         Dispose_Unit_Content(up.content);
         Render_Shutdown();
-        Oj_Shutdown();
+        Obj_Shutdown();
         Mapping_Stack_Shutdown();
         Cache_Shutdown();
         Pixt_Cache_Shutdown();

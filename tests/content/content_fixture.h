@@ -17,7 +17,7 @@ struct a_om_rec {
     a_move_class mc;
 };
 
-class Oj_Test : public ::testing::Test {
+class Obj_Test : public ::testing::Test {
   protected:
     static inline int live_texts = 0;
     std::vector<a_oj_sound> sounds;
@@ -47,14 +47,14 @@ class Oj_Test : public ::testing::Test {
             om = nullptr;
         };
         h.text.move_class = [](const a_om_rec& om) { return om.mc; };
-        Oj_Init(h);
-        Oj_Set_Phase(KINDSET_OBJECTS, SYMBOL_BLOCK);
+        Obj_Init(h);
+        Obj_Set_Phase(KINDSET_OBJECTS, SYMBOL_BLOCK);
         New_OMaster(m);
     }
     void TearDown() override {
-        OMast_Dispose(m);
+        Obj_Master_Dispose(m);
         EXPECT_EQ(live_texts, 0);
-        Oj_Shutdown();
+        Obj_Shutdown();
         platform::Fail_Reset();
     }
 
@@ -68,7 +68,7 @@ class Oj_Test : public ::testing::Test {
     }
     int32_t Add_Text(Rect box, a_move_class mc = MOVES_XY) {
         ++live_texts;
-        return OJ_Append(m, TEXT_BLOCK, nullptr, new a_om_rec{box, mc});
+        return Obj_Append(m, TEXT_BLOCK, nullptr, new a_om_rec{box, mc});
     }
     void Select(std::initializer_list<int32_t> ixs) {
         for (int32_t i = 1; i <= m.nlist; ++i)

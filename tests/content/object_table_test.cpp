@@ -11,9 +11,9 @@
 using namespace tamrin;
 using namespace tamrin::content;
 
-TEST_F(Oj_Test, fresh_table_holds_only_the_paint_layer) {
+TEST_F(Obj_Test, fresh_table_holds_only_the_paint_layer) {
     // catches: a new table without its visible paint layer, or ids not starting at 1001
-    Oj_Reset();
+    Obj_Reset();
     a_oj_master fresh{};
     New_OMaster(fresh);
     ASSERT_EQ(fresh.nlist, 1);
@@ -21,31 +21,31 @@ TEST_F(Oj_Test, fresh_table_holds_only_the_paint_layer) {
     EXPECT_EQ(fresh.list[1].flags, VISIBLE_FLAG);
     EXPECT_EQ(fresh.list[1].objid, 1001u);
     int32_t omx = ENUM_INIT;
-    EXPECT_FALSE(Enum(fresh, omx, Kind_Bit(PHOTO_BLOCK), false, true));
+    EXPECT_FALSE(Obj_Enum(fresh, omx, Kind_Bit(PHOTO_BLOCK), false, true));
     EXPECT_EQ(omx, NULL_OMX);
-    OMast_Dispose(fresh);
+    Obj_Master_Dispose(fresh);
 }
 
-TEST_F(Oj_Test, enum_walks_kinds_and_selection_both_ways) {
-    // catches: Enum skipping the ends, ignoring the kind set or the selected filter
+TEST_F(Obj_Test, enum_walks_kinds_and_selection_both_ways) {
+    // catches: Obj_Enum skipping the ends, ignoring the kind set or the selected filter
     const int32_t a = Add(PHOTO_BLOCK, MakeRect(0, 0, 10, 10));
     const int32_t t = Add_Text(MakeRect(0, 0, 10, 10));
     const int32_t b = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10)); // goes below the text
     Select({a, b + 1});
     std::vector<int32_t> up, down;
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, KINDSET_ALL, false, true);)
+    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, KINDSET_ALL, false, true);)
         up.push_back(omx);
-    for (int32_t omx = ENUM_INIT; Enum(m, omx, KINDSET_OBJECTS, true, false);)
+    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, KINDSET_OBJECTS, true, false);)
         down.push_back(omx);
     EXPECT_EQ(up, (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(m.list[3].kind, SYMBOL_BLOCK);
     EXPECT_EQ(m.list[4].kind, TEXT_BLOCK);
     EXPECT_EQ(down, (std::vector<int32_t>{4, 2}));
-    EXPECT_EQ(Count(m, Kind_Bit(TEXT_BLOCK), false), 1);
+    EXPECT_EQ(Obj_Count(m, Kind_Bit(TEXT_BLOCK), false), 1);
     (void)t;
 }
 
-TEST_F(Oj_Test, hit_test_scores_area_plus_depth) {
+TEST_F(Obj_Test, hit_test_scores_area_plus_depth) {
     // catches: the topmost hit always winning; a smaller object below is found (2,700 < 10,100)
     const int32_t small = Add(PHOTO_BLOCK, MakeRect(0, 0, 50, 50));
     const int32_t big = Add(PHOTO_BLOCK, MakeRect(0, 0, 100, 100));
@@ -55,12 +55,12 @@ TEST_F(Oj_Test, hit_test_scores_area_plus_depth) {
     EXPECT_EQ(Obj_Find(m, MakePoint(80, 80), part), big);
     EXPECT_EQ(Obj_Find(m, MakePoint(500, 500), part), NULL_OMX);
     // Equal scores: the higher entry wins.
-    Oj_Set_Phase(Kind_Bit(PHOTO_BLOCK), PHOTO_BLOCK);
+    Obj_Set_Phase(Kind_Bit(PHOTO_BLOCK), PHOTO_BLOCK);
     const int32_t same = Add(PHOTO_BLOCK, MakeRect(0, 0, 50, 50));
     EXPECT_EQ(Obj_Find(m, MakePoint(10, 10), part), same);
 }
 
-TEST_F(Oj_Test, arrange_moves_within_the_selectable_range) {
+TEST_F(Obj_Test, arrange_moves_within_the_selectable_range) {
     // catches: arranging below the lowest selectable entry (under the paint layer) or past the top
     const int32_t p = Add(PHOTO_BLOCK, MakeRect(0, 0, 10, 10));
     Add_Text(MakeRect(0, 0, 10, 10));
@@ -93,10 +93,10 @@ TEST_F(Oj_Test, arrange_moves_within_the_selectable_range) {
     Select({2, 3});
     sounds.clear();
     Layer_ArrangeRel(m, +1);
-    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OJ_SND_ERROR}));
+    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OBJ_SND_ERROR}));
 }
 
-TEST_F(Oj_Test, align_moves_to_the_topmost_reference) {
+TEST_F(Obj_Test, align_moves_to_the_topmost_reference) {
     // catches: a wrong reference object or edge arithmetic in the six alignments
     struct {
         a_align_edge edge;
@@ -108,7 +108,7 @@ TEST_F(Oj_Test, align_moves_to_the_topmost_reference) {
         {ALIGN_V_B, MakeRect(300, 80, 340, 100)},
     };
     for (const auto& c : cases) {
-        OMast_Dispose(m);
+        Obj_Master_Dispose(m);
         New_OMaster(m);
         const int32_t ref = Add(SYMBOL_BLOCK, MakeRect(100, 50, 200, 100));
         const int32_t other = Add(SYMBOL_BLOCK, MakeRect(300, 200, 340, 220));
@@ -119,20 +119,20 @@ TEST_F(Oj_Test, align_moves_to_the_topmost_reference) {
     }
 }
 
-TEST_F(Oj_Test, align_needs_two_freely_moving_objects) {
+TEST_F(Obj_Test, align_needs_two_freely_moving_objects) {
     // catches: aligning a circular text, or moving anything with a single object selected
     const int32_t photo = Add(PHOTO_BLOCK, MakeRect(300, 300, 340, 340));
     const int32_t text = Add_Text(MakeRect(0, 0, 100, 100), MOVES_POLAR);
     Select({photo, text});
     Enum_Align(m, ALIGN_H_L, unit);
-    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OJ_SND_ERROR}));
+    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OBJ_SND_ERROR}));
     EXPECT_FALSE(Is_Obj_Selected(m, text));
     EXPECT_TRUE(Is_Obj_Selected(m, photo));
     EXPECT_TRUE(EqualRect(Box(photo), MakeRect(300, 300, 340, 340)));
     EXPECT_TRUE(history.empty());
 }
 
-TEST_F(Oj_Test, spread_places_middle_objects_evenly) {
+TEST_F(Obj_Test, spread_places_middle_objects_evenly) {
     // catches: gaps computed per object instead of cumulatively, or the outer objects moving
     struct {
         Rect mid1, mid2;
@@ -146,7 +146,7 @@ TEST_F(Oj_Test, spread_places_middle_objects_evenly) {
         {MakeRect(150, 0, 350, 10), MakeRect(160, 0, 300, 10), 86, 273},
     };
     for (const auto& c : cases) {
-        OMast_Dispose(m);
+        Obj_Master_Dispose(m);
         New_OMaster(m);
         const int32_t left = Add(SYMBOL_BLOCK, MakeRect(0, 0, 100, 10));
         const int32_t a = Add(SYMBOL_BLOCK, c.mid1);
@@ -164,11 +164,11 @@ TEST_F(Oj_Test, spread_places_middle_objects_evenly) {
     EXPECT_EQ(std::count(history.begin(), history.end(), OP_BLOCK_SPREAD), 3);
 }
 
-TEST_F(Oj_Test, tab_cycles_down_and_wraps) {
+TEST_F(Obj_Test, tab_cycles_down_and_wraps) {
     // catches: cycling upward, no wrap at the ends, or cycling with a single object
     const int32_t a = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     Selection_Cycle(m, true);
-    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OJ_SND_ERROR}));
+    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OBJ_SND_ERROR}));
     const int32_t b = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     const int32_t c = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     int32_t one = 0;
@@ -187,7 +187,7 @@ TEST_F(Oj_Test, tab_cycles_down_and_wraps) {
     EXPECT_EQ(one, a);
 }
 
-TEST_F(Oj_Test, selection_mix_follows_the_phase_kind) {
+TEST_F(Obj_Test, selection_mix_follows_the_phase_kind) {
     // catches: a mixed selection counted as pure, or counts beyond three not saturating
     const int32_t s1 = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     const int32_t s2 = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
@@ -210,11 +210,11 @@ TEST_F(Oj_Test, selection_mix_follows_the_phase_kind) {
     }
     EXPECT_TRUE(Calc_Hilite_Del(m));
     EXPECT_FALSE(Calc_Hilite_Just1(m));
-    Oj_Set_Phase(0, PAINT_BLOCK);
+    Obj_Set_Phase(0, PAINT_BLOCK);
     EXPECT_EQ(Calc_Selection_Mix(m), ZERO_PURE);
 }
 
-TEST_F(Oj_Test, delete_all_leaves_the_paint_layer) {
+TEST_F(Obj_Test, delete_all_leaves_the_paint_layer) {
     // catches: the paint layer deleted with the objects, or a text record leaked on deletion
     Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     Add_Text(MakeRect(0, 0, 10, 10));
@@ -226,10 +226,10 @@ TEST_F(Oj_Test, delete_all_leaves_the_paint_layer) {
     EXPECT_EQ(live_texts, 0);
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_DEL}));
     Enum_Obj_Del(m);
-    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OJ_SND_ERROR}));
+    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OBJ_SND_ERROR}));
 }
 
-TEST_F(Oj_Test, duplicate_offsets_and_selects_the_copies) {
+TEST_F(Obj_Test, duplicate_offsets_and_selects_the_copies) {
     // catches: duplicates not offset, left unselected, or the originals still selected
     const int32_t a = Add(SYMBOL_BLOCK, MakeRect(100, 100, 140, 140));
     const int32_t b = Add(SYMBOL_BLOCK, MakeRect(960, 960, 1000, 1000)); // near the lower right
@@ -246,7 +246,7 @@ TEST_F(Oj_Test, duplicate_offsets_and_selects_the_copies) {
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_DUP}));
 }
 
-TEST_F(Oj_Test, duplicate_stops_at_a_full_table) {
+TEST_F(Obj_Test, duplicate_stops_at_a_full_table) {
     // catches: checking room once and writing past list[400]; losing what was duplicated
     while (m.nlist < MAX_OJ - 2)
         Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
@@ -255,40 +255,40 @@ TEST_F(Oj_Test, duplicate_stops_at_a_full_table) {
     EXPECT_EQ(m.nlist, MAX_OJ);
     EXPECT_EQ(Selection_Count(m), 2); // the two duplicates made
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_DUP}));
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), OJ_SND_LIMIT), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), OBJ_SND_LIMIT), 1);
     EXPECT_EQ(alerts.size(), 1u);
     EXPECT_EQ(PH_New(m, PHOTO_BLOCK), 0);
     EXPECT_EQ(m.nlist, MAX_OJ);
     EXPECT_FALSE(Calc_Hilite_ObjNew(m));
 }
 
-TEST_F(Oj_Test, copy_over_an_entry_disposes_its_text) {
+TEST_F(Obj_Test, copy_over_an_entry_disposes_its_text) {
     // catches: restoring a saved copy over a live text (every drag step) leaking its record
     const int32_t t = Add_Text(MakeRect(0, 0, 50, 50));
     a_oj_item saved{};
-    OJ_Copy(saved, m.list[t], true);
+    Obj_Copy(saved, m.list[t], true);
     EXPECT_EQ(live_texts, 2);
     for (int step = 0; step < 10; ++step) {
-        OJ_Copy(m.list[t], saved, false);
+        Obj_Copy(m.list[t], saved, false);
         OffsetRect(m.list[t].om->box, 1, 0);
     }
     EXPECT_EQ(live_texts, 2);
     EXPECT_EQ(m.list[t].om->box.left, 1); // re-applied from the saved copy, not accumulated
     a_oj_master copy{};
-    OMast_Copy(copy, m);
+    Obj_Master_Copy(copy, m);
     EXPECT_EQ(copy.nlist, m.nlist);
     EXPECT_NE(copy.list[t].om, m.list[t].om);
-    OMast_Dispose(copy);
+    Obj_Master_Dispose(copy);
     a_oj_master holder{};
     holder.nlist = 1;
     holder.list[1] = saved;
-    OMast_Dispose(holder);
+    Obj_Master_Dispose(holder);
 }
 
-TEST_F(Oj_Test, nudge_and_move_to_fractions) {
+TEST_F(Obj_Test, nudge_and_move_to_fractions) {
     // catches: nudging with nothing selected, or fractions taken of the wrong side
     Obj_Nudge(m, 1, 1, 0, unit);
-    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OJ_SND_ERROR}));
+    EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OBJ_SND_ERROR}));
     const int32_t s = Add(SYMBOL_BLOCK, MakeRect(0, 0, 40, 20));
     Select({s});
     Obj_Nudge(m, 10, 1, -1, unit);
@@ -301,7 +301,7 @@ TEST_F(Oj_Test, nudge_and_move_to_fractions) {
     EXPECT_TRUE(EqualRect(Box(s), MakeRect(580, 290, 620, 310)));
 }
 
-TEST_F(Oj_Test, drag_reapplies_from_saved_copies_without_leaks) {
+TEST_F(Obj_Test, drag_reapplies_from_saved_copies_without_leaks) {
     // catches: moves accumulating step by step, incompatible objects dragged along, or every
     // step's restore leaking the live text's record
     const int32_t s = Add(SYMBOL_BLOCK, MakeRect(100, 100, 120, 120));
@@ -323,7 +323,7 @@ TEST_F(Oj_Test, drag_reapplies_from_saved_copies_without_leaks) {
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_MOVEXY}));
 }
 
-TEST_F(Oj_Test, layer_bar_lists_pictures_and_labels_them) {
+TEST_F(Obj_Test, layer_bar_lists_pictures_and_labels_them) {
     // catches: texts listed as layers, a wrong cell count, or collage letters past Z
     Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     Add_Text(MakeRect(0, 0, 10, 10));
@@ -343,7 +343,7 @@ TEST_F(Oj_Test, layer_bar_lists_pictures_and_labels_them) {
         EXPECT_EQ(Layer_Label(c.i, c.collage), c.label);
 }
 
-TEST_F(Oj_Test, presses_select_drag_resize_and_double_click) {
+TEST_F(Obj_Test, presses_select_drag_resize_and_double_click) {
     // catches: a hold not selecting first, corners offered on several or turned objects, a slow
     // second click taken as a double click, Shift replacing instead of toggling
     const int32_t a = Add(SYMBOL_BLOCK, MakeRect(100, 100, 200, 200));
@@ -376,7 +376,7 @@ TEST_F(Oj_Test, presses_select_drag_resize_and_double_click) {
     EXPECT_EQ(Calc_Photo_Part(m, a, MakePoint(199, 199)), DRAG_PART);
 }
 
-TEST_F(Oj_Test, selection_changes_redraw_frames_not_content) {
+TEST_F(Obj_Test, selection_changes_redraw_frames_not_content) {
     // catches: a selection change marking content for re-rendering, or the wrong frame margin
     std::vector<std::pair<Rect, int32_t>> frames;
     std::vector<Rect> renders;

@@ -49,15 +49,15 @@ class Render_Test : public ::testing::Test {
         art::Pixt_Cache_Init(art::PIXT_START_BUDGET);
         effects::Cache_Init(4000000000LL, nullptr);
         layouts::Mapping_Stack_Init();
-        content::Oj_Init(content::a_oj_hooks{});
-        content::Oj_Set_Phase(content::KINDSET_OBJECTS, content::SYMBOL_BLOCK);
+        content::Obj_Init(content::a_oj_hooks{});
+        content::Obj_Set_Phase(content::KINDSET_OBJECTS, content::SYMBOL_BLOCK);
         Render_Init(a_render_settings{});
     }
     void TearDown() override {
         document::Dispose_Static_Layers(up);
         content::Dispose_Unit_Content(up.content);
         Render_Shutdown();
-        content::Oj_Shutdown();
+        content::Obj_Shutdown();
         layouts::Mapping_Stack_Shutdown();
         effects::Cache_Shutdown();
         art::Pixt_Cache_Shutdown();

@@ -44,13 +44,13 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
         om = nullptr;
     };
     hooks.text.bring_up_to_date = [&updates](a_om_rec&) { ++updates; };
-    Oj_Init(hooks);
+    Obj_Init(hooks);
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 40.0f, MakeRect(0, 0, 240, 240));
     a_render_settings settings;
     settings.draw_text = Draw_Box_Text;
     Render_Init(settings);
     a_oj_master& m = up.content->oj;
-    ASSERT_EQ(OJ_Append(m, TEXT_BLOCK, nullptr, new a_om_rec{MakeRect(20, 100, 100, 140), BLUE}), 2);
+    ASSERT_EQ(Obj_Append(m, TEXT_BLOCK, nullptr, new a_om_rec{MakeRect(20, 100, 100, 140), BLUE}), 2);
     ASSERT_EQ(Symbol(SYM_A, 60, 120, RED), 2); // new symbols go below the texts
     Layer_Arrange(m, 2, 3);                    // the symbol on top of the text
     const uint32_t text_id = m.list[2].objid;
