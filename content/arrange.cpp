@@ -28,7 +28,7 @@ std::vector<int32_t> Xy_Selection(a_oj_master& m) {
         else
             Selection_Toggle(m, omx);
     }
-    End_Selection_Change(m);
+    End_Selection_Change();
     return out;
 }
 

@@ -48,7 +48,7 @@ void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t 
         Begin_Selection_Change(m);
         for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);)
             if (Obj_Move_Class(m, omx) != mc) Selection_Toggle(m, omx);
-        End_Selection_Change(m);
+        End_Selection_Change();
         for (int32_t i = 0; i <= MAX_OJ; ++i)
             d.used[i] = false;
         for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);) {

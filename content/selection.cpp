@@ -44,8 +44,7 @@ void Begin_Selection_Change(const a_oj_master& m) {
     if (++g_oj.schange_depth == 1) g_oj.old_class = Curr_Selection_Class(m);
 }
 
-void End_Selection_Change(const a_oj_master& m) {
-    (void)m;
+void End_Selection_Change() {
     if (g_oj.schange_depth > 0 && --g_oj.schange_depth == 0 && g_oj.hooks.selection_changed)
         g_oj.hooks.selection_changed();
 }
@@ -57,14 +56,14 @@ void Selection_Set1(a_oj_master& m, int32_t omx, uint32_t now) {
         Set_Selected(m, i, i == omx);
     g_oj.last_sel_ix = omx;
     g_oj.last_sel_time = now;
-    End_Selection_Change(m);
+    End_Selection_Change();
 }
 
 void Selection_Toggle(a_oj_master& m, int32_t omx) {
     if (omx < 1 || omx > m.nlist || m.list[omx].kind == PAINT_BLOCK) return;
     Begin_Selection_Change(m);
     Set_Selected(m, omx, !(m.list[omx].flags & SELECTED_FLAG));
-    End_Selection_Change(m);
+    End_Selection_Change();
 }
 
 void Obj_Select_None(a_oj_master& m) {
@@ -72,21 +71,21 @@ void Obj_Select_None(a_oj_master& m) {
     for (int32_t i = 1; i <= m.nlist; ++i)
         if (m.list[i].kind <= TEXT_BLOCK) Set_Selected(m, i, false);
     g_oj.last_sel_ix = 0;
-    End_Selection_Change(m);
+    End_Selection_Change();
 }
 
 void Obj_Select_None_Except(a_oj_master& m, a_oj_kind targ_kind) {
     Begin_Selection_Change(m);
     for (int32_t i = 1; i <= m.nlist; ++i)
         if (m.list[i].kind != targ_kind) Set_Selected(m, i, false);
-    End_Selection_Change(m);
+    End_Selection_Change();
 }
 
 void Obj_Select_All(a_oj_master& m) {
     Begin_Selection_Change(m);
     for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, g_oj.curr_kindset, false, true);)
         Set_Selected(m, omx, true);
-    End_Selection_Change(m);
+    End_Selection_Change();
 }
 
 void Selection_Convert_Pending(a_oj_master& m) {
@@ -97,7 +96,7 @@ void Selection_Convert_Pending(a_oj_master& m) {
         m.list[omx].flags &= ~PENDING_FLAG;
         Set_Selected(m, omx, true);
     }
-    End_Selection_Change(m);
+    End_Selection_Change();
 }
 
 void Selection_Cycle(a_oj_master& m, bool forward) {

@@ -15,7 +15,7 @@ bool Is_One_Selected(const a_oj_master& m, int32_t& omx);
 a_selection_class Curr_Selection_Class(const a_oj_master& m);
 
 void Begin_Selection_Change(const a_oj_master& m);
-void End_Selection_Change(const a_oj_master& m);
+void End_Selection_Change();
 
 // The object alone (not the paint layer); records it for double clicks at tick now.
 void Selection_Set1(a_oj_master& m, int32_t omx, uint32_t now = 0);

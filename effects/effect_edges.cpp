@@ -11,8 +11,7 @@ using namespace tamrin::platform;
 
 namespace tamrin::effects {
 
-void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out) {
-    (void)purpose;
+void Apply_Edge(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out) {
     // Unknown kinds were turned into PHOTOEDGE_NONE where the pipeline starts; any that
     // still arrives is drawn without a border.
     if (spec.edge_kind >= PHOTOEDGE_SOLID && spec.edge_kind <= PHOTOEDGE_ROUGH)

@@ -52,8 +52,7 @@ void Apply_Knockout(int32_t tolerance, const platform::PixMap& src, platform::Pi
 void Effect_Darkness(platform::PixMap& pix, int32_t val);
 void PixMap32_HSV(platform::PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
                   int32_t targ_sat);
-void Apply_Edge(a_cache_purpose purpose, const a_spec& spec, platform::a_masked_gworld& in,
-                platform::a_masked_gworld& out);
+void Apply_Edge(const a_spec& spec, platform::a_masked_gworld& in, platform::a_masked_gworld& out);
 void Apply_Edge_None(const a_spec& spec, platform::a_masked_gworld& in, platform::a_masked_gworld& out);
 void Apply_Edge_Some(const a_spec& spec, platform::a_masked_gworld& in, platform::a_masked_gworld& out);
 void Calc_Feather_Mask(int32_t corner, int32_t feather, platform::PixMap& mask);

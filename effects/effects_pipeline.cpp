@@ -48,7 +48,7 @@ void Run_Stages(a_cache_purpose purpose, const a_spec& s, const a_masked_gworld&
     if (body.fore) Colour_Stages(s, body);
     if (Is_Edge_Used(s)) {
         a_masked_gworld edged;
-        Apply_Edge(purpose, s, body, edged);
+        Apply_Edge(s, body, edged);
         body = edged;
     }
     if (body.fore && s.opacity != SPEC_OPACITY.def) Apply_Opacity(s.opacity, body.bounds, body.mask);

@@ -8,10 +8,7 @@ namespace tamrin::files {
 
 void Chunk_WriteWorld(a_chunk_label label, int32_t id, a_gworld_rec* world, const Rect& subset) {
     if (!world) return;
-    bool was_locked = Is_GWorld_Locked(world);
-    if (!was_locked) Lock_GWorld(world);
     Chunk_WritePix(label, id, world->pix, subset);
-    if (!was_locked) Unlock_GWorld(world);
 }
 
 void Chunk_ReadWorld(a_chunk_label label, int32_t id, a_gworld_rec*& out_world, Rect& out_bounds) {

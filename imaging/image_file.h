@@ -79,7 +79,7 @@ void Dispose_Scan(a_picture_scan_rec& scan);
 
 // Reads an image file through the platform codec. 0, or a negative result above; on failure
 // the record holds no worlds. The caller shows SCAN_TOO_WIDE_TEXT / SCAN_NO_MEMORY_TEXT.
-int16_t Scan_Quicktime(a_file_format& format, a_picture_scan_rec& scan, const std::string& path);
+int16_t Scan_Quicktime(a_picture_scan_rec& scan, const std::string& path);
 // Reads picture data held in memory whose format is `codec` (zero bytes: found from the data).
 bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_picture_scan_rec& scan);
 
@@ -95,9 +95,8 @@ int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::st
                   const a_iff_progress& progress = {});
 
 // Writes a 32-bit world to path at dpi dots per inch: 0, or an error number (CODEC_* of the
-// platform codec, or paramErr for a world that is not 32-bit). `creator` is accepted for the
-// callers' sake; files on this system carry no creator.
-int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path, const char* creator,
+// platform codec, or paramErr for a world that is not 32-bit).
+int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path,
                      platform::a_gworld_rec* world);
 
 } // namespace tamrin::imaging

@@ -77,9 +77,7 @@ bool Image_File_Save_Atomic(const std::string& path, const std::vector<uint8_t>&
     return ok;
 }
 
-int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path, const char* creator,
-                     a_gworld_rec* world) {
-    (void)creator;
+int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path, a_gworld_rec* world) {
     if (!world || Get_GWorld_PixelSize(world) != 32 || Is_Null_PixMap(world->pix)) return paramErr;
     const PixMap& pix = world->pix;
     std::vector<uint8_t> bytes;

@@ -50,8 +50,7 @@ int16_t Scan_Quicktime2(a_picture_scan_rec& scan, const a_scan_source& src) {
 
 } // namespace
 
-int16_t Scan_Quicktime(a_file_format& format, a_picture_scan_rec& scan, const std::string& path) {
-    (void)format;
+int16_t Scan_Quicktime(a_picture_scan_rec& scan, const std::string& path) {
     Clear_Scan(scan);
     a_scan_source src{[&](a_codec_info& info) { return Codec_Probe_File(path, info); },
                       [&](const a_codec_pixels& dst) { return Codec_Decode_File(path, dst); }};

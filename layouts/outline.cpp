@@ -35,7 +35,7 @@ void Outline_Outside(const a_pen_args& p, a_shape shape, a_bleed_display bleed_f
         Outline_Shape_Circle(p.lk, p.thick, p.dashlen, c, width);
         break;
     case SHAPE_OVAL:
-        Outline_Shape_Oval(p.lk, p.thick, p.dashlen, u.bbox);
+        Outline_Shape_Oval(p.lk, p.thick, u.bbox);
         break;
     case SHAPE_RING:
         Outline_Shape_Circle(p.lk, p.thick, p.dashlen, c, width);
@@ -48,8 +48,8 @@ void Outline_Outside(const a_pen_args& p, a_shape shape, a_bleed_display bleed_f
             holeh -= u.ibleed.left + u.ibleed.right;
             holev -= u.ibleed.top + u.ibleed.bottom;
         }
-        Outline_Shape_Audio(p.lk, p.thick, p.dashlen, c, width, height, u.imeas[0], u.imeas[1] + u.ibleed.top,
-                            holeh, holev);
+        Outline_Shape_Audio(p.lk, p.thick, p.dashlen, c, width, height, u.imeas[1] + u.ibleed.top, holeh,
+                            holev);
         break;
     }
     case SHAPE_BIZHOCKEY:

@@ -30,12 +30,13 @@ void Outline_Shape_Line(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t 
                         int32_t y2);
 void Outline_Shape_Rect(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& r);
 void Outline_Shape_Circle(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t diameter);
-void Outline_Shape_Oval(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& bbox);
+void Outline_Shape_Oval(a_line_kind lk, int16_t thick, const Rect& bbox);
 void Outline_Shape_Fillet(a_line_kind lk, int16_t thick, int16_t dashlen, int32_t p1x, int32_t p1y,
                           int32_t p2x, int32_t p2y, int32_t p3x, int32_t p3y);
 void Outline_Shape_RoundRect(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& box, int32_t radius);
+// The cassette window is centred horizontally, holey below the top of the box, holeh × holev in size.
 void Outline_Shape_Audio(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t width,
-                         int32_t height, int32_t holex, int32_t holey, int32_t holeh, int32_t holev);
+                         int32_t height, int32_t holey, int32_t holeh, int32_t holev);
 void Outline_Shape_Hockey(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t radius,
                           int32_t side);
 

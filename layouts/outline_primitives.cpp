@@ -88,8 +88,7 @@ void Outline_Shape_Circle(a_line_kind lk, int16_t thick, int16_t dashlen, Point 
         FrameOval(Centred_Square(center.h, center.v, diameter));
 }
 
-void Outline_Shape_Oval(a_line_kind lk, int16_t thick, int16_t dashlen, const Rect& bbox) {
-    (void)dashlen;
+void Outline_Shape_Oval(a_line_kind lk, int16_t thick, const Rect& bbox) {
     PenSize(thick, thick);
     if (lk != DASHED_LINE) {
         FrameOval(bbox);
@@ -131,8 +130,7 @@ void Outline_Shape_RoundRect(a_line_kind lk, int16_t thick, int16_t dashlen, con
 }
 
 void Outline_Shape_Audio(a_line_kind lk, int16_t thick, int16_t dashlen, Point center, int32_t width,
-                         int32_t height, int32_t holex, int32_t holey, int32_t holeh, int32_t holev) {
-    (void)holex; // the window is always centred horizontally
+                         int32_t height, int32_t holey, int32_t holeh, int32_t holev) {
     const Rect box = MakeRect(center.h - width / 2, center.v - height / 2, center.h - width / 2 + width,
                               center.v - height / 2 + height);
     const int32_t s = height * 7 / 64, l = box.left, t = box.top, r = box.right, b = box.bottom;

@@ -23,7 +23,7 @@ OSErr Edges_To_Rgn(RgnHandle rgn, const Point* from, const Point* to, int32_t ne
 // The region a line from a to b covers with a pen of size pen (h = width, v = height).
 void Line_To_Rgn(RgnHandle rgn, Point a, Point b, Point pen);
 // The default drawing state of a new world.
-void Shadow_Defaults(a_shadow_rec& s, int16_t depth);
+void Shadow_Defaults(a_shadow_rec& s);
 // The pixel value of a colour at a depth (8-bit: the index given).
 uint32_t Color_Value(a_win_color c, uint8_t index8, int16_t depth);
 

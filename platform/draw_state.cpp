@@ -87,8 +87,7 @@ void Draw_Shutdown() {
     Draw_Reset();
 }
 
-void Shadow_Defaults(a_shadow_rec& s, int16_t depth) {
-    (void)depth;
+void Shadow_Defaults(a_shadow_rec& s) {
     s = a_shadow_rec{};
     s.fore_color = Rgb(0, 0, 0);
     s.back_color = Rgb(255, 255, 255);

@@ -24,7 +24,7 @@ OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gwo
         delete w;
         return err;
     }
-    Shadow_Defaults(w->shadow, ndepth);
+    Shadow_Defaults(w->shadow);
     gworld = w;
     return noErr;
 }
@@ -41,7 +41,7 @@ OSErr New_GWorld_Attached(const Rect& bounds, int16_t depth, CTabHandle colortab
         delete w;
         return err;
     }
-    Shadow_Defaults(w->shadow, depth);
+    Shadow_Defaults(w->shadow);
     gworld = w;
     return noErr;
 }
@@ -123,12 +123,6 @@ void Set_GWorld_CTable(a_gworld_rec* world, CTabHandle ctab) {
     if (world) world->pix.pmTable = ctab;
 }
 
-void Lock_GWorld(a_gworld_rec*) {}
-void Unlock_GWorld(a_gworld_rec*) {}
-bool Is_GWorld_Locked(a_gworld_rec*) {
-    return false;
-}
-
 void GWorld_Display_Palette(a_gworld_rec* world, a_8_to_32_mapping& out) {
     if (world && world->pix.pixelSize == 1 && !world->pix.pmTable) {
         for (auto& c : out.c)
@@ -144,8 +138,7 @@ void Null_MW(a_masked_gworld& mw) {
     mw = a_masked_gworld{Rect{0, 0, 0, 0}, nullptr, nullptr};
 }
 
-OSErr New_MW(const char* label, const Rect& bounds, a_masked_gworld& mw) {
-    (void)label;
+OSErr New_MW(const Rect& bounds, a_masked_gworld& mw) {
     Null_MW(mw);
     OSErr err = New_GWorld(bounds, 32, nullptr, mw.fore);
     if (err == noErr) err = New_GWorld(bounds, 8, gray_ctable, mw.mask);

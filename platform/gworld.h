@@ -102,9 +102,6 @@ PixMap* Get_GWorld_PixMap(a_gworld_rec* world);
 Rect Get_GWorld_Bounds(a_gworld_rec* world);
 int16_t Get_GWorld_PixelSize(a_gworld_rec* world);
 void Set_GWorld_CTable(a_gworld_rec* world, CTabHandle ctab);
-void Lock_GWorld(a_gworld_rec* world);
-void Unlock_GWorld(a_gworld_rec* world);
-bool Is_GWorld_Locked(a_gworld_rec* world); // always false: pixels never move
 // The colours a display shows for the values of an indexed map: the table's entries, the
 // system palette for an 8-bit map without one, white (0) and black (1) for a 1-bit map.
 void GWorld_Display_Palette(a_gworld_rec* world, a_8_to_32_mapping& out);
@@ -130,8 +127,8 @@ void Port_Reset();
 
 void Null_MW(a_masked_gworld& mw);
 // bounds copied, fore a new 32-bit world without table, mask a new 8-bit world with
-// gray_ctable. Answers as New_GWorld; on failure mw is null. label names the caller.
-OSErr New_MW(const char* label, const Rect& bounds, a_masked_gworld& mw);
+// gray_ctable. Answers as New_GWorld; on failure mw is null.
+OSErr New_MW(const Rect& bounds, a_masked_gworld& mw);
 void Dispose_MW(a_masked_gworld& mw);
 
 } // namespace tamrin::platform

@@ -29,7 +29,6 @@ union a_mac_pixel32 {
     };
     uint32_t raw;
 };
-using RGB32_STORED = a_mac_pixel32;
 
 // The byte-swapped form of a_win_pixel32 (a, b, g, r).
 union a_win_pixel32_swapped {
@@ -38,7 +37,6 @@ union a_win_pixel32_swapped {
     };
     uint32_t raw;
 };
-using RGB32_SWAPPED = a_win_pixel32_swapped;
 
 // The canonical order of files (r, g, b, a).
 union a_canonic_pixel32 {
@@ -47,19 +45,16 @@ union a_canonic_pixel32 {
     };
     uint32_t raw;
 };
-using RGB32 = a_canonic_pixel32;
 
 // A colour value (not the layout of a 24-bit map, which is b, g, r).
 struct a_pixel24 {
     uint8_t r, g, b;
 };
-using RGB24 = a_pixel24;
 
 // 16 bits per channel, 0..65535; an 8-bit value v is stored as v × 257.
 struct RGBColor {
     uint16_t red, green, blue;
 };
-using a_pixel48 = RGBColor;
 
 // Hue 0..359 degrees, saturation and value 0..255.
 struct a_hsv_color {

@@ -7,13 +7,7 @@
 
 namespace tamrin {
 
-using INT8 = int8_t;
-using INT16 = int16_t;
-using INT32 = int32_t;
-using UINT8 = uint8_t;
-using UINT16 = uint16_t;
-using UINT32 = uint32_t;
-using BOOL8 = uint8_t;
+using BOOL8 = uint8_t; // a flag stored in one byte of a record
 
 // Result codes of fallible procedures (0 = no error).
 using OSErr = int16_t;
@@ -59,7 +53,6 @@ struct uStr255 {
     int16_t count;
     char16_t s[256];
 };
-using a_uStr255l = uStr255;
 
 // Rectangle and point helpers. Arguments are ints so that sums can be formed before they are
 // narrowed; results are stored in the 16-bit fields (values outside -32768..32767 are clamped).

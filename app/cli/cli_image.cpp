@@ -97,8 +97,7 @@ int Cli_Image(const std::vector<std::string>& args) {
     a_image_session session;
     a_picture_scan_rec scan;
     a_file_format in_format = FMT_JPEG;
-    int16_t err =
-        File_GetInfo(in) == "ILBM" ? Scan_ILBM(in_format, scan, in) : Scan_Quicktime(in_format, scan, in);
+    int16_t err = File_GetInfo(in) == "ILBM" ? Scan_ILBM(in_format, scan, in) : Scan_Quicktime(scan, in);
     if (err != 0) {
         std::fprintf(stderr, "tamrin-cli image: %s: %s\n", in.c_str(), Read_Error_Text(err));
         return CLI_FAILED;
@@ -106,7 +105,7 @@ int Cli_Image(const std::vector<std::string>& args) {
     a_gworld_rec* world = scan.body.fore;
     a_gworld_rec* converted = nullptr;
     if (Get_GWorld_PixelSize(world) != 32) world = converted = Palette_To_32(scan);
-    int32_t result = world ? Export_World(format, dpi, out, "RAZO", world) : SCAN_NO_MEMORY;
+    int32_t result = world ? Export_World(format, dpi, out, world) : SCAN_NO_MEMORY;
     std::printf("width %d height %d mask %s\n", Rect_Width(scan.body.bounds), Rect_Height(scan.body.bounds),
                 scan.body.mask ? "yes" : "no");
     Dispose_GWorld(converted);

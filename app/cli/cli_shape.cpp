@@ -67,7 +67,7 @@ int Write_Grey(a_gworld_rec* grey, const std::string& out) {
         for (int32_t x = 0; x < Rect_Width(b); ++x)
             d[x] = Make_Pixel32(s[x], s[x], s[x], 255);
     }
-    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, "", rgb);
+    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, rgb);
     Dispose_GWorld(rgb);
     return r;
 }
@@ -171,7 +171,7 @@ int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t
         return CLI_FAILED;
     }
     Draw_Sheet_Preview(ctx, t, world);
-    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, "", world);
+    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, world);
     Dispose_GWorld(world);
     if (r != 0) {
         std::fprintf(stderr, "tamrin-cli layout: %s: Sorry, the export failed.  Error number %d\n",

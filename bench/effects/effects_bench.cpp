@@ -54,7 +54,7 @@ struct a_setup {
 a_masked_gworld Make_Symbol() {
     static a_setup setup;
     a_masked_gworld mw;
-    New_MW("bench", MakeRect(0, 0, SIDE, SIDE), mw);
+    New_MW(MakeRect(0, 0, SIDE, SIDE), mw);
     for (int y = 0; y < SIDE; ++y) {
         auto* c = reinterpret_cast<a_win_pixel32*>(PixMap_Row(mw.fore->pix, y));
         uint8_t* m = PixMap_Row(mw.mask->pix, y);

@@ -229,7 +229,7 @@ TEST_F(Chunk_Pix, masked_worlds_round_trip_and_are_checked) {
     // another depth or size being accepted as the coverage of the fore world
     a_masked_gworld mw;
     const Rect bounds{0, 0, 3, 5};
-    ASSERT_EQ(New_MW("test", bounds, mw), noErr);
+    ASSERT_EQ(New_MW(bounds, mw), noErr);
     for (int32_t i = 0; i < PixMap_Len(mw.fore->pix); ++i)
         mw.fore->pix.baseAddr[i] = uint8_t(i);
     for (int32_t i = 0; i < PixMap_Len(mw.mask->pix); ++i)

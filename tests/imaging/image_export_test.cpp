@@ -78,7 +78,7 @@ TEST_F(Image_Export, another_reader_opens_every_format_at_its_resolution) {
     std::string command =
         "/usr/bin/python3 " + std::string(TAMRIN_SOURCE_DIR) + "/tests/imaging/check_exports.py";
     for (const a_case& c : cases) {
-        ASSERT_EQ(Export_World(c.format, 300, Scratch(c.name), "RAZO", world), 0) << c.name;
+        ASSERT_EQ(Export_World(c.format, 300, Scratch(c.name), world), 0) << c.name;
         command += " " + Scratch(c.name);
     }
     std::istringstream lines(Run_Command(command));
@@ -103,7 +103,7 @@ TEST_F(Image_Export, another_reader_opens_every_format_at_its_resolution) {
 TEST_F(Image_Export, psd_stores_its_resolution) {
     // catches: a PSD without the resolution resource, or with the wrong fixed-point value
     a_gworld_rec* world = Test_World();
-    ASSERT_EQ(Export_World(FMT_PSD, 300, Scratch("r.psd"), "RAZO", world), 0);
+    ASSERT_EQ(Export_World(FMT_PSD, 300, Scratch("r.psd"), world), 0);
     std::vector<uint8_t> f = Read_File_Bytes(Scratch("r.psd"));
     // header 26, colour mode data 4, resources length 4, "8BIM", id 0x03ED at 38.
     ASSERT_GE(f.size(), 60u);
@@ -117,7 +117,7 @@ TEST_F(Image_Export, pict_holds_packed_rgb_rows) {
     // catches: a PICT frame, resolution or opcode layout other readers reject, rows packed
     // with the components in the wrong order, an odd-aligned end opcode
     a_gworld_rec* world = Test_World();
-    ASSERT_EQ(Export_World(FMT_PICT, 300, Scratch("p.pict"), "RAZO", world), 0);
+    ASSERT_EQ(Export_World(FMT_PICT, 300, Scratch("p.pict"), world), 0);
     std::vector<uint8_t> f = Read_File_Bytes(Scratch("p.pict"));
     ASSERT_GT(f.size(), 620u);
     a_byte_reader r(f);
@@ -181,7 +181,7 @@ TEST_F(Image_Export, the_old_file_is_replaced_only_by_a_complete_one) {
     const fs::perms shared =
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(Scratch("keep.bmp"), shared);
-    ASSERT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), "RAZO", world), 0);
+    ASSERT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), world), 0);
     std::vector<uint8_t> bytes = Read_File_Bytes(Scratch("keep.bmp"));
     EXPECT_EQ(fs::status(Scratch("keep.bmp")).permissions(), shared); // not the temporary's 0600
     ASSERT_GT(bytes.size(), 2u);
@@ -190,14 +190,14 @@ TEST_F(Image_Export, the_old_file_is_replaced_only_by_a_complete_one) {
 
     // The target is a folder: renaming over it fails, so the export fails and the folder stays.
     std::filesystem::create_directories(dir_ / "taken.psd" / "inside");
-    EXPECT_NE(Export_World(FMT_PSD, 72, Scratch("taken.psd"), "RAZO", world), 0);
+    EXPECT_NE(Export_World(FMT_PSD, 72, Scratch("taken.psd"), world), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir_ / "taken.psd" / "inside"));
-    EXPECT_NE(Export_World(FMT_PSD, 72, Scratch("no/such/folder.psd"), "RAZO", world), 0);
+    EXPECT_NE(Export_World(FMT_PSD, 72, Scratch("no/such/folder.psd"), world), 0);
 
     // An 8-bit world is refused before anything is written.
     a_gworld_rec* grey = nullptr;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 2, 2), 8, gray_ctable, grey), noErr);
-    EXPECT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), "RAZO", grey), paramErr);
+    EXPECT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), grey), paramErr);
     EXPECT_EQ(Read_File_Bytes(Scratch("keep.bmp")), bytes);
 
     size_t entries = 0;

@@ -47,9 +47,8 @@ TEST_F(Image_Scan, real_files_import_with_their_size_mask_and_code) {
     };
     for (const a_case& c : cases) {
         SCOPED_TRACE(c.file);
-        a_file_format format = FMT_JPEG;
         a_picture_scan_rec scan;
-        ASSERT_EQ(Scan_Quicktime(format, scan, Fixture(c.file)), 0);
+        ASSERT_EQ(Scan_Quicktime(scan, Fixture(c.file)), 0);
         ASSERT_NE(scan.body.fore, nullptr);
         EXPECT_TRUE(EqualRect(scan.body.bounds, MakeRect(0, 0, c.w, c.h)));
         EXPECT_EQ(Get_GWorld_PixelSize(scan.body.fore), 32);
@@ -63,9 +62,8 @@ TEST_F(Image_Scan, real_files_import_with_their_size_mask_and_code) {
 TEST_F(Image_Scan, palette_transparency_comes_from_the_decoder) {
     // catches: pure green pixels of a palette picture being taken for transparency, or the
     // transparent colour not becoming white with mask 0
-    a_file_format format;
     a_picture_scan_rec scan;
-    ASSERT_EQ(Scan_Quicktime(format, scan, Fixture("palette.gif")), 0);
+    ASSERT_EQ(Scan_Quicktime(scan, Fixture("palette.gif")), 0);
     ASSERT_NE(scan.body.mask, nullptr);
     struct a_px {
         int32_t row, col;
@@ -92,9 +90,8 @@ TEST_F(Image_Scan, palette_transparency_comes_from_the_decoder) {
 
 TEST_F(Image_Scan, alpha_becomes_the_mask_and_colours_stay) {
     // catches: partial alpha flattened to 0/255, or colours premultiplied by alpha
-    a_file_format format;
     a_picture_scan_rec scan;
-    ASSERT_EQ(Scan_Quicktime(format, scan, Fixture("alpha.png")), 0);
+    ASSERT_EQ(Scan_Quicktime(scan, Fixture("alpha.png")), 0);
     ASSERT_NE(scan.body.mask, nullptr);
     EXPECT_EQ(Mask_At(scan.body.mask, 0, 0), 0);
     EXPECT_EQ(Mask_At(scan.body.mask, 0, 1), 128);
@@ -111,15 +108,14 @@ TEST_F(Image_Scan, alpha_becomes_the_mask_and_colours_stay) {
 
 TEST_F(Image_Scan, cmyk_and_grey_pictures_decode_to_rgb) {
     // catches: CMYK data read as RGB (or inverted), grey levels mapped through a wrong palette
-    a_file_format format;
     a_picture_scan_rec scan;
-    ASSERT_EQ(Scan_Quicktime(format, scan, Fixture("cmyk.jpg")), 0);
+    ASSERT_EQ(Scan_Quicktime(scan, Fixture("cmyk.jpg")), 0);
     const uint8_t* cyan = Px(scan.body.fore, 4, 4);
     EXPECT_LT(cyan[2], 40);  // red
     EXPECT_GT(cyan[1], 200); // green
     EXPECT_GT(cyan[0], 200); // blue
     Dispose_Scan(scan);
-    ASSERT_EQ(Scan_Quicktime(format, scan, Fixture("grey.tif")), 0);
+    ASSERT_EQ(Scan_Quicktime(scan, Fixture("grey.tif")), 0);
     for (int32_t i : {0, 7, 23}) {
         const uint8_t* g = Px(scan.body.fore, i / 6, i % 6);
         EXPECT_EQ(g[0], i * 10);
@@ -152,16 +148,14 @@ TEST_F(Image_Scan, limits_and_failures_give_their_results) {
     };
     for (const a_case& c : cases) {
         SCOPED_TRACE(c.path);
-        a_file_format format;
         a_picture_scan_rec scan;
-        EXPECT_EQ(Scan_Quicktime(format, scan, c.path), c.result);
+        EXPECT_EQ(Scan_Quicktime(scan, c.path), c.result);
         EXPECT_EQ(scan.body.fore != nullptr, c.result == 0);
         Dispose_Scan(scan);
     }
     Codec_Shutdown();
-    a_file_format format;
     a_picture_scan_rec scan;
-    EXPECT_EQ(Scan_Quicktime(format, scan, Fixture("opaque.png")), SCAN_NO_SERVICE);
+    EXPECT_EQ(Scan_Quicktime(scan, Fixture("opaque.png")), SCAN_NO_SERVICE);
 }
 
 TEST_F(Image_Scan, picture_data_in_memory) {

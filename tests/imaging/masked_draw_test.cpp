@@ -65,7 +65,7 @@ TEST_F(Masked_Draw, cached_masked_world_through_its_mask) {
     a_masked_gworld mw;
     Null_MW(mw);
     Draw_Cached_MWorld(mw, R(0, 0, 2, 1), nullptr);
-    ASSERT_EQ(New_MW("test", R(0, 0, 2, 1), mw), noErr);
+    ASSERT_EQ(New_MW(R(0, 0, 2, 1), mw), noErr);
     Row_Put(Pix_Row(mw.fore->pix, 0), 0, 32, Bgra(255, 0, 0));
     Row_Put(Pix_Row(mw.fore->pix, 0), 1, 32, Bgra(0, 255, 0));
     Row_Put(Pix_Row(mw.mask->pix, 0), 0, 8, 255);

@@ -264,7 +264,7 @@ TEST_F(Dash_Primitives, dashed_circles_and_ovals_leave_gaps_on_the_curve) {
     Pop_GWorld();
     Dispose_GWorld(world);
     Open_World(MakeRect(0, 0, 100, 100));
-    Outline_Shape_Oval(DASHED_LINE, 1, 5, MakeRect(0, 0, 100, 60));
+    Outline_Shape_Oval(DASHED_LINE, 1, MakeRect(0, 0, 100, 60));
     int gaps = 0;
     for (int32_t x = 30; x < 70; ++x)
         gaps += Pixel(x, 0) == PALETTE_WHITE;

@@ -20,7 +20,7 @@ TEST_F(Offscreen_World, creation_answers_errors_for_sizes_the_row_cannot_hold) {
     PixMap_Set_Alloc_Limit(100);
     EXPECT_EQ(New_GWorld(MakeRect(0, 0, 100, 100), 32, nullptr, w), memFullErr);
     a_masked_gworld mw;
-    EXPECT_EQ(New_MW("test", MakeRect(0, 0, 10, 10), mw), memFullErr); // fore alone is 400 bytes
+    EXPECT_EQ(New_MW(MakeRect(0, 0, 10, 10), mw), memFullErr); // fore alone is 400 bytes
     EXPECT_EQ(mw.fore, nullptr);
     EXPECT_EQ(mw.mask, nullptr);
     EXPECT_TRUE(EmptyRect(mw.bounds));
@@ -137,7 +137,7 @@ TEST_F(Offscreen_World, attached_world_draws_into_the_callers_memory) {
 TEST_F(Offscreen_World, masked_world_pairs_colour_and_coverage) {
     // catches: the mask made 32-bit or without the coverage table, or a null world left half set
     a_masked_gworld mw;
-    ASSERT_EQ(New_MW("test", MakeRect(-3, -4, 7, 6), mw), noErr);
+    ASSERT_EQ(New_MW(MakeRect(-3, -4, 7, 6), mw), noErr);
     EXPECT_EQ(mw.fore->pix.pixelSize, 32);
     EXPECT_EQ(mw.fore->pix.pmTable, nullptr);
     EXPECT_EQ(mw.mask->pix.pixelSize, 8);

@@ -94,7 +94,7 @@ void Bricks(QPainter& p, double s, const Colors& c) {
 void Honeycomb(QPainter& p, double s, const Colors& c) {
     p.setPen(QPen(c.a, s / 14));
     p.setBrush(Qt::NoBrush);
-    const double r = s / 2 / std::sqrt(3.0) * 1.0, w = s / 2;
+    const double r = s / 2 / std::sqrt(3.0) * 1.0;
     auto hex = [&](QPointF m) {
         QPolygonF h;
         for (int i = 0; i < 6; ++i)
@@ -102,7 +102,6 @@ void Honeycomb(QPainter& p, double s, const Colors& c) {
                              r * std::sin((30 + 60 * i) * M_PI / 180 + M_PI / 2));
         p.drawPolygon(h);
     };
-    (void)w;
     hex(QPointF(s / 4, s / 4));
     hex(QPointF(3 * s / 4, s / 4));
     hex(QPointF(0, s * 0.25 + r * 1.5));
