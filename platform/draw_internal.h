@@ -10,10 +10,8 @@ namespace tamrin::platform {
 struct a_rgn_recorder {
     std::vector<Point> edge_from; // edge k runs from edge_from[k] to edge_to[k]
     std::vector<Point> edge_to;
-    a_region* shapes = nullptr; // XOR of framed shapes
+    a_region shapes; // XOR of framed shapes
 };
-
-void Rgn_Recorder_Dispose(a_rgn_recorder* rec);
 // Records a straight outline edge / a framed shape into the open accumulation.
 void Rgn_Recorder_Add_Edge(a_rgn_recorder* rec, Point a, Point b);
 void Rgn_Recorder_Add_Shape(a_rgn_recorder* rec, RgnHandle shape);

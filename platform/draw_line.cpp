@@ -61,7 +61,7 @@ void LineTo(int32_t h, int32_t v) {
     Point from = s->pen_loc, to = MakePoint(h, v);
     s->pen_loc = to;
     if (s->rgn_rec) {
-        Rgn_Recorder_Add_Edge(s->rgn_rec, from, to);
+        Rgn_Recorder_Add_Edge(s->rgn_rec.get(), from, to);
         return;
     }
     if (s->poly_rec) {

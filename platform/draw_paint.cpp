@@ -149,7 +149,7 @@ void Draw_Rgn_With(RgnHandle rgn, const Pattern& pat, int16_t mode, uint32_t for
     RgnHandle visible = rgn;
     a_region clipped;
     if (s->clip) {
-        SectRgn(rgn, s->clip, &clipped);
+        SectRgn(rgn, s->clip.get(), &clipped);
         visible = &clipped;
     }
     a_span_painter painter{&w->pix, &pat, mode, fore, back, Is_Solid(pat)};

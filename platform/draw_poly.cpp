@@ -99,9 +99,7 @@ void FillPoly(PolyHandle poly, const Pattern& pat) {
     FillRgn(&rgn, pat);
 }
 
-void Rgn_Recorder_Dispose(a_rgn_recorder* rec) {
-    if (!rec) return;
-    DisposeRgn(rec->shapes);
+void a_rgn_recorder_deleter::operator()(a_rgn_recorder* rec) const {
     delete rec;
 }
 
@@ -111,8 +109,7 @@ void Rgn_Recorder_Add_Edge(a_rgn_recorder* rec, Point a, Point b) {
 }
 
 void Rgn_Recorder_Add_Shape(a_rgn_recorder* rec, RgnHandle shape) {
-    if (!rec->shapes) rec->shapes = NewRgn();
-    XorRgn(rec->shapes, shape, rec->shapes);
+    XorRgn(&rec->shapes, shape, &rec->shapes);
 }
 
 void OpenRgn() {
@@ -122,7 +119,7 @@ void OpenRgn() {
         Internal_Error("OpenRgn: already open");
         return;
     }
-    s->rgn_rec = new a_rgn_recorder{};
+    s->rgn_rec.reset(new a_rgn_recorder{});
 }
 
 void CloseRgn(RgnHandle dst) {
@@ -132,11 +129,9 @@ void CloseRgn(RgnHandle dst) {
         SetEmptyRgn(dst);
         return;
     }
-    a_rgn_recorder* rec = s->rgn_rec;
-    s->rgn_rec = nullptr;
+    const auto rec = std::move(s->rgn_rec);
     Edges_To_Rgn(dst, rec->edge_from.data(), rec->edge_to.data(), int32_t(rec->edge_from.size()));
-    if (rec->shapes) XorRgn(dst, rec->shapes, dst);
-    Rgn_Recorder_Dispose(rec);
+    if (!EmptyRgn(&rec->shapes)) XorRgn(dst, &rec->shapes, dst);
 }
 
 } // namespace tamrin::platform

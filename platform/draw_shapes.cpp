@@ -27,7 +27,7 @@ void Draw_Shape(RgnHandle shape, a_verb verb, const Pattern* pat = nullptr) {
     a_gworld_rec* w = Current_Target();
     if (!s) return;
     if (verb == FRAME && s->rgn_rec) {
-        Rgn_Recorder_Add_Shape(s->rgn_rec, shape);
+        Rgn_Recorder_Add_Shape(s->rgn_rec.get(), shape);
         return;
     }
     if (s->rgn_rec || s->poly_rec || !w) return;

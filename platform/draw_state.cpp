@@ -209,27 +209,26 @@ Point GetPen() {
 void ClipRect(const Rect& r) {
     a_shadow_rec* s = Current_Shadow();
     if (!s) return;
-    if (!s->clip) s->clip = NewRgn();
-    RectRgn(s->clip, r);
+    if (!s->clip) s->clip = Make_Region();
+    RectRgn(s->clip.get(), r);
 }
 
 void SetClip(RgnHandle rgn) {
     a_shadow_rec* s = Current_Shadow();
     if (!s) return;
     if (!rgn) {
-        DisposeRgn(s->clip);
-        s->clip = nullptr;
+        s->clip.reset();
         return;
     }
-    if (!s->clip) s->clip = NewRgn();
-    CopyRgn(rgn, s->clip);
+    if (!s->clip) s->clip = Make_Region();
+    CopyRgn(rgn, s->clip.get());
 }
 
 void GetClip(RgnHandle rgn) {
     a_shadow_rec* s = Current_Shadow();
     a_gworld_rec* w = Current_Target();
     if (s && s->clip)
-        CopyRgn(s->clip, rgn);
+        CopyRgn(s->clip.get(), rgn);
     else
         RectRgn(rgn, w ? w->pix.bounds : Rect{0, 0, 0, 0});
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/gworld_owner.h"
 #include "platform/color.h"
 #include "platform/draw_internal.h"
 #include "platform/fail.h"
@@ -14,18 +15,23 @@ namespace tamrin::platform {
 
 void Port_Forget_World(a_gworld_rec* world); // port.cpp
 
+namespace {
+// A world record with the default drawing state and no pixels yet; empty when memory is short.
+a_gworld_ptr New_World_Record() {
+    a_gworld_ptr w(new (std::nothrow) a_gworld_rec{});
+    if (w) Shadow_Defaults(w->shadow);
+    return w;
+}
+} // namespace
+
 OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld,
                  int32_t fill) {
     gworld = nullptr;
-    auto* w = new (std::nothrow) a_gworld_rec{};
+    a_gworld_ptr w = New_World_Record();
     if (!w) return memFullErr;
     OSErr err = New_PixMap(w->pix, nbounds, ndepth, colortab, fill);
-    if (err != noErr) {
-        delete w;
-        return err;
-    }
-    Shadow_Defaults(w->shadow);
-    gworld = w;
+    if (err != noErr) return err;
+    gworld = w.release(); // the raw form: the caller disposes of it
     return noErr;
 }
 
@@ -33,16 +39,12 @@ OSErr New_GWorld_Attached(const Rect& bounds, int16_t depth, CTabHandle colortab
                           int32_t rowbytes, a_gworld_rec*& gworld) {
     gworld = nullptr;
     if (Calc_RowBytes(0, depth) < 0 || !base) return paramErr;
-    auto* w = new (std::nothrow) a_gworld_rec{};
+    a_gworld_ptr w = New_World_Record();
     if (!w) return memFullErr;
     New_Empty_PixMap(w->pix, depth, colortab);
     OSErr err = PixMap_Attach(w->pix, base, rowbytes, bounds);
-    if (err != noErr) {
-        delete w;
-        return err;
-    }
-    Shadow_Defaults(w->shadow);
-    gworld = w;
+    if (err != noErr) return err;
+    gworld = w.release(); // the raw form: the caller disposes of it
     return noErr;
 }
 
@@ -59,14 +61,12 @@ void New_GWorldF(const char* label, const Rect& bounds, int16_t pixelsize, CTabH
 void Dispose_GWorld(a_gworld_rec*& gworld) {
     if (!gworld) return;
     Port_Forget_World(gworld);
-    DisposeRgn(gworld->shadow.clip);
-    Rgn_Recorder_Dispose(gworld->shadow.rgn_rec);
     Dispose_PixMap(gworld->pix);
-    delete gworld;
+    delete gworld; // the drawing state's clip and open region go with it
     gworld = nullptr;
 }
 
-OSErr Resize_GWorld(a_gworld_rec*& gworld, const Rect& newbox) {
+OSErr Resize_GWorld(a_gworld_rec* gworld, const Rect& newbox) {
     if (!gworld) return paramErr;
     if (EqualRect(gworld->pix.bounds, newbox) && gworld->pix.baseAddr) return noErr;
     return PixMap_Resize(gworld->pix, newbox);
@@ -140,13 +140,11 @@ void Null_MW(a_masked_gworld& mw) {
 
 OSErr New_MW(const Rect& bounds, a_masked_gworld& mw) {
     Null_MW(mw);
-    OSErr err = New_GWorld(bounds, 32, nullptr, mw.fore);
-    if (err == noErr) err = New_GWorld(bounds, 8, gray_ctable, mw.mask);
-    if (err != noErr) {
-        Dispose_MW(mw);
-        return err;
-    }
-    mw.bounds = bounds;
+    a_gworld_ptr fore, mask;
+    OSErr err = New_GWorld(bounds, 32, nullptr, fore);
+    if (err == noErr) err = New_GWorld(bounds, 8, gray_ctable, mask);
+    if (err != noErr) return err;
+    mw = a_masked_gworld{bounds, fore.release(), mask.release()}; // the raw form: the caller's
     return noErr;
 }
 

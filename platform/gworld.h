@@ -1,16 +1,23 @@
 #pragma once
 // Offscreen worlds (a pixel map plus its drawing state), masked worlds, and the current
-// drawing target with its five-deep stack. Worlds are owned through pointers (nullptr = no
-// world); whoever creates one disposes of it. The pixels never move while a world exists.
+// drawing target with its five-deep stack. These are the raw forms: a world is a pointer
+// (nullptr = no world) that its creator disposes of. New code holds worlds in the owning forms
+// of gworld_owner.h and changes the target with the guard of port_guard.h. The pixels never
+// move while a world exists.
+
+#include <memory>
 
 #include "platform/pixmap.h"
+#include "platform/region_owner.h"
 #include "platform/types.h"
 
 namespace tamrin::platform {
 
-struct a_region;
 struct a_poly_rec;
 struct a_rgn_recorder;
+struct a_rgn_recorder_deleter {
+    void operator()(a_rgn_recorder* rec) const;
+};
 
 struct Pattern {
     uint8_t pat[8]; // row k, most significant bit leftmost; a set bit draws the fore colour
@@ -33,9 +40,9 @@ struct a_shadow_rec {
     int16_t text_size;
     int16_t text_face;
     int16_t text_mode;
-    a_region* clip;          // owned; nullptr = no clip beyond the map's bounds
-    a_rgn_recorder* rgn_rec; // region accumulation in progress (OpenRgn), owned
-    a_poly_rec* poly_rec;    // polygon accumulation in progress (OpenPoly), not owned
+    a_region_ptr clip; // nullptr = no clip beyond the map's bounds
+    std::unique_ptr<a_rgn_recorder, a_rgn_recorder_deleter> rgn_rec; // region accumulation (OpenRgn)
+    a_poly_rec* poly_rec; // polygon accumulation in progress (OpenPoly), owned by its caller
 };
 
 struct a_gworld_rec {
@@ -90,7 +97,7 @@ OSErr New_GWorld_Attached(const Rect& bounds, int16_t depth, CTabHandle colortab
 void Dispose_GWorld(a_gworld_rec*& gworld);
 // Nothing when the bounds already equal newbox; otherwise new zeroed pixels over newbox with
 // the same depth and table. Errors as New_GWorld (the world keeps no pixels then).
-OSErr Resize_GWorld(a_gworld_rec*& gworld, const Rect& newbox);
+OSErr Resize_GWorld(a_gworld_rec* gworld, const Rect& newbox);
 // nullptr src disposes dst. Otherwise dst becomes a copy of src (created when nullptr,
 // else resized); an existing dst of another depth is an internal error (paramErr).
 OSErr Copy_GWorld(a_gworld_rec* src, a_gworld_rec*& dst);

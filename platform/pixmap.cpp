@@ -9,6 +9,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/pixmap_owner.h"
+
 namespace tamrin::platform {
 
 namespace {
@@ -118,6 +120,11 @@ OSErr PixMap_Resize(PixMap& pix, const Rect& newbounds) {
     OSErr err = New_PixMap(pix, newbounds, depth, ctab);
     if (err != noErr) Fill_Header(pix, depth, ctab); // keep depth and table, no pixels
     return err;
+}
+
+OSErr New_PixMap(a_pixmap_owner& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab, int32_t fill) {
+    pix.reset();
+    return New_PixMap(*pix, nbounds, depth, ctab, fill); // the pixels belong to the owner
 }
 
 bool Is_Null_PixMap(const PixMap& pix) {

@@ -69,6 +69,14 @@ void DisposeRgn(RgnHandle rgn) {
     delete rgn;
 }
 
+void a_region_deleter::operator()(a_region* rgn) const {
+    DisposeRgn(rgn);
+}
+
+a_region_ptr Make_Region() {
+    return a_region_ptr(NewRgn());
+}
+
 void SetEmptyRgn(RgnHandle rgn) {
     rgn->bands.clear();
     rgn->xs.clear();

@@ -1,13 +1,15 @@
 #pragma once
 // The scan-line region: a set of pixels stored as bands of rows that share the same sorted,
 // disjoint, non-touching column spans [left, right). Right and bottom are exclusive, as for
-// Rect. Regions are created and disposed of by their owner; every operation accepts the same
-// region as source and destination.
+// Rect. A region is a value: an a_region on the stack for the length of a procedure, an
+// a_region_ptr (region_owner.h) where a record owns one; NewRgn and DisposeRgn are the raw heap
+// forms. Every operation accepts the same region as source and destination.
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/pixmap.h"
+#include "platform/region_owner.h"
 #include "platform/types.h"
 
 namespace tamrin::platform {

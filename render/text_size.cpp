@@ -28,4 +28,11 @@ void TextSize_Reset() {
     g_textsize_depth = 0;
 }
 
+a_textsize_guard::a_textsize_guard(int32_t pixel_height, float unit_height_mm)
+    : pushed_(Push_TextSize_Mapping(pixel_height, unit_height_mm)) {}
+
+a_textsize_guard::~a_textsize_guard() {
+    if (pushed_) Pop_TextSize_Mapping();
+}
+
 } // namespace tamrin::render
