@@ -5,9 +5,11 @@
 #include "art/art_file.h"
 #include "platform/clock.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "ui/string_list.h"
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::ui;
 
 namespace tamrin::app {
@@ -15,7 +17,7 @@ namespace tamrin::app {
 int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::string>& command_line) {
     Host_Init(&host);
     Clock_Init([&host]() -> uint64_t { return host.Milliseconds(); });
-    Codec_Init(CODEC_DEFAULT_LIMITS); // image files are decoded and encoded by the platform
+    Codec_Init(Qt_Image_Codec(), CODEC_DEFAULT_LIMITS); // image files are decoded and encoded by the platform
     Main_State_Init();
     g_main.normal_quit = false;
     if (host.Instance_Claim(INSTANCE_NAME, command_line) == INSTANCE_HANDED_OVER) {

@@ -1,8 +1,9 @@
 #pragma once
 // The platform image codec: decodes image files and blocks of image data into 32-bit pixels
 // (memory order blue, green, red, alpha, the layout of our 32-bit worlds) and encodes 32-bit
-// pixels as BMP, JPEG, TIFF or PNG with a resolution. The implementation lives in
-// platform/qt/image_codec.cpp; nothing here names a Qt type.
+// pixels as BMP, JPEG, TIFF or PNG with a resolution. The readers and writers are an
+// implementation that Codec_Init installs (platform/qt/qt_image_codec.h has the one over Qt), so
+// that the folders which decode pictures need no Qt; nothing here names a Qt type.
 //
 // Decoding is two steps, so that the caller can refuse a picture and allocate its world (which
 // may fail) before any pixel is decoded: Codec_Probe_* answers the natural size, the stored depth
@@ -72,10 +73,27 @@ struct a_codec_image {
     bool alpha;
 };
 
-// The codec's global state: its limits. Codec_Init sets them (and the reader's allocation limit),
-// Codec_Reset returns to the state just after Codec_Init, Codec_Shutdown makes the codec
-// unavailable until the next Codec_Init.
-void Codec_Init(const a_codec_limits& limits);
+// The readers and writers behind the Codec_* calls below, which check availability first.
+// An implementation keeps to Codec_Limits() and to the contracts stated on those calls.
+class a_image_codec {
+  public:
+    virtual ~a_image_codec() = default;
+    // Called by Codec_Init and Codec_Reset: the limits now in force, for the reader's own caps.
+    virtual void Apply_Limits(const a_codec_limits& limits) const = 0;
+    virtual int16_t Probe_File(const std::string& path, a_codec_info& info) const = 0;
+    virtual int16_t Probe_Data(const uint8_t* data, size_t len, a_codec_code hint,
+                               a_codec_info& info) const = 0;
+    virtual int16_t Decode_File(const std::string& path, const a_codec_pixels& dst) const = 0;
+    virtual int16_t Decode_Data(const uint8_t* data, size_t len, a_codec_code hint,
+                                const a_codec_pixels& dst) const = 0;
+    virtual int16_t Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
+                           std::vector<uint8_t>& out) const = 0;
+};
+
+// The codec's global state: its implementation and its limits. Codec_Init installs both
+// (`codec` must outlive the matching Codec_Shutdown), Codec_Reset returns to the state just after
+// Codec_Init, Codec_Shutdown makes the codec unavailable until the next Codec_Init.
+void Codec_Init(const a_image_codec& codec, const a_codec_limits& limits);
 void Codec_Reset();
 void Codec_Shutdown();
 bool Codec_Available();

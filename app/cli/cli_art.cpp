@@ -10,6 +10,7 @@
 #include "art/pixt_item.h"
 #include "platform/fail.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/pixmap.h"
 
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::art;
 
 namespace tamrin::app::cli {
@@ -56,7 +58,7 @@ struct a_art_session {
         };
         Fail_Init(hooks);
         Pixels_Init(nullptr);
-        Codec_Init(a_codec_limits{16384, 16384, int64_t(16384) * 16384});
+        Codec_Init(Qt_Image_Codec(), a_codec_limits{16384, 16384, int64_t(16384) * 16384});
         OP_Init();
         Pixt_Cache_Init(PIXT_MIN_BUDGET);
     }

@@ -5,6 +5,7 @@
 #include "imaging/image_file.h"
 #include "platform/fail.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/pixmap.h"
 
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <vector>
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::imaging;
 
 namespace tamrin::app::cli {
@@ -31,7 +33,7 @@ struct a_image_session {
         };
         Fail_Init(hooks);
         Pixels_Init(nullptr);
-        Codec_Init(CODEC_DEFAULT_LIMITS);
+        Codec_Init(Qt_Image_Codec(), CODEC_DEFAULT_LIMITS);
     }
     ~a_image_session() {
         Codec_Shutdown();

@@ -23,11 +23,13 @@
 #include "layouts/coord_mapping.h"
 #include "layouts/template_list.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/platform_init.h"
 #include "render/outer_mask.h"
 #include "render/unit_render.h"
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::imaging;
 using namespace tamrin::layouts;
 using namespace tamrin::art;
@@ -149,7 +151,7 @@ struct a_render_session {
             std::fprintf(stderr, "tamrin-cli: art item %d.%d.%d.%d is missing or damaged\n", a, b, c, d);
         };
         Platform_Init(in);
-        Codec_Init(CODEC_DEFAULT_LIMITS);
+        Codec_Init(Qt_Image_Codec(), CODEC_DEFAULT_LIMITS);
         Mapping_Stack_Init();
         OP_Init();
         Pixt_Cache_Init(PIXT_MIN_BUDGET);

@@ -19,9 +19,11 @@
 #include "layouts/unit_region.h"
 #include "platform/draw.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/platform_init.h"
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::imaging;
 using namespace tamrin::layouts;
 
@@ -41,7 +43,7 @@ struct a_shape_session {
             std::fprintf(stderr, "tamrin-cli: internal error in %s\n", where);
         };
         Platform_Init(in);
-        Codec_Init(CODEC_DEFAULT_LIMITS);
+        Codec_Init(Qt_Image_Codec(), CODEC_DEFAULT_LIMITS);
         Mapping_Stack_Init();
     }
     ~a_shape_session() {

@@ -2,6 +2,7 @@
 #include "art/art_subset.h"
 #include "art/pixt_cache.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/pixmap.h"
 #include "platform/fail.h"
 #include "tests/art/art_image.h"
@@ -13,6 +14,7 @@
 #include <functional>
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::art;
 
 namespace {
@@ -276,7 +278,7 @@ TEST(Art_Fixtures, decode_every_item) {
     a_fail_record fails;
     fails.Install();
     Pixels_Init(nullptr);
-    Codec_Init(a_codec_limits{4096, 4096, 4096 * 4096});
+    Codec_Init(Qt_Image_Codec(), a_codec_limits{4096, 4096, 4096 * 4096});
     Pixt_Cache_Init(PIXT_START_BUDGET);
     OP_Init();
     ASSERT_EQ(OP_OpenFile(std::string(TAMRIN_FIXTURES) + "/art/mixed.ART4"), OPEN_OKAY);

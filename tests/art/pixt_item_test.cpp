@@ -1,10 +1,12 @@
 #include "art/pixt_item.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "tests/art/art_image.h"
 
 #include <gtest/gtest.h>
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::art;
 
 namespace {
@@ -116,7 +118,7 @@ TEST(Pixt_Expand, pixels_in_memory_byte_order) {
 TEST(Pixt_Expand, jpeg_data_through_the_image_codec) {
     // catches: JPEG rows copied with the wrong row length, a size other than the header's
     // accepted, or damaged JPEG data accepted
-    Codec_Init(a_codec_limits{4096, 4096, 4096 * 4096});
+    Codec_Init(Qt_Image_Codec(), a_codec_limits{4096, 4096, 4096 * 4096});
     // A 5 × 3 picture, left part red, right column blue, encoded by the codec.
     std::vector<uint8_t> src(5 * 3 * 4);
     for (int i = 0; i < 15; ++i) {

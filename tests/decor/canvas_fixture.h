@@ -17,6 +17,7 @@
 #include "platform/fail.h"
 #include "platform/gworld.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 
 namespace tamrin::decor {
 
@@ -28,7 +29,8 @@ class Canvas_Test : public ::testing::Test {
         platform::Pixels_Init(nullptr);
         platform::Draw_Init(platform::a_draw_inputs{});
         fails.Install();
-        platform::Codec_Init(platform::CODEC_DEFAULT_LIMITS); // JPEG art items decode through the codec
+        // JPEG art items decode through the codec
+        platform::Codec_Init(platform::qt::Qt_Image_Codec(), platform::CODEC_DEFAULT_LIMITS);
         art::OP_Init();
         art::Pixt_Cache_Init(art::PIXT_START_BUDGET);
         effects::Cache_Init(4000000000LL, nullptr);

@@ -2,6 +2,7 @@
 // Shared set-up of the image-file tests: platform and codec state, a scratch folder, fixtures.
 
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/platform_init.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ class Image_Test : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::Platform_Reset();
-        platform::Codec_Init(platform::CODEC_DEFAULT_LIMITS);
+        platform::Codec_Init(platform::qt::Qt_Image_Codec(), platform::CODEC_DEFAULT_LIMITS);
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(TAMRIN_BINARY_DIR) / "test-scratch" /
                (std::string(info->test_suite_name()) + "." + info->name());

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "shape_fixture.h"
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::layouts;
 
 namespace {
@@ -53,7 +55,7 @@ class Cli_Shape : public Shape_Test {
   protected:
     void SetUp() override {
         Shape_Test::SetUp();
-        Codec_Init(CODEC_DEFAULT_LIMITS);
+        Codec_Init(Qt_Image_Codec(), CODEC_DEFAULT_LIMITS);
         dir = std::filesystem::temp_directory_path() / ("tamrin_shapes_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/pixmap.h"
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 
 namespace {
 
@@ -45,7 +47,7 @@ class Cli_Render : public ::testing::Test {
     std::filesystem::path dir;
     void SetUp() override {
         Pixels_Init(nullptr);
-        Codec_Init(CODEC_DEFAULT_LIMITS);
+        Codec_Init(Qt_Image_Codec(), CODEC_DEFAULT_LIMITS);
         dir = std::filesystem::temp_directory_path() / ("tamrin_render_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }

@@ -4,11 +4,13 @@
 #include "art/art_subset.h"
 #include "art/pixt_item.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 
 #include <cstring>
 #include <memory>
 
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::art;
 
 namespace tamrin::tools::art_generator {
@@ -47,7 +49,7 @@ void Verify_Groups(std::vector<std::string>& errors) {
 std::vector<std::string> Verify_Art_File(const Bytes& file, const ArtFileWriter& expected) {
     std::vector<std::string> errors;
     // JPEG pictures decode through the program's image codec.
-    Codec_Init(CODEC_DEFAULT_LIMITS);
+    Codec_Init(Qt_Image_Codec(), CODEC_DEFAULT_LIMITS);
     OP_Init();
     if (OP_OpenMemory(file, "Tamrin.ART4") != OPEN_OKAY) {
         errors.push_back("the program's reader refuses the file");

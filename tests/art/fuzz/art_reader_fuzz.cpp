@@ -11,6 +11,7 @@
 #include "art/pixt_item.h"
 #include "platform/fail.h"
 #include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/pixmap.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 using namespace tamrin;
 using namespace tamrin::platform;
+using namespace tamrin::platform::qt;
 using namespace tamrin::art;
 
 namespace {
@@ -32,7 +34,7 @@ void Start() {
     hooks.internal_error = [](const char*) { std::abort(); };      // never for any input
     Fail_Init(hooks);
     Pixels_Init(nullptr);
-    Codec_Init(a_codec_limits{4096, 4096, 4096 * 4096});
+    Codec_Init(Qt_Image_Codec(), a_codec_limits{4096, 4096, 4096 * 4096});
     OP_Init();
     Pixt_Cache_Init(4096);
 }

@@ -1,7 +1,6 @@
-#include "platform/image_codec.h"
+#include "platform/qt/qt_image_codec.h"
 
-// The image codec over Qt's image readers and writers. Qt types stay inside this file. It
-// defines the codec interface of platform/image_codec.h, so it lives in that namespace.
+// The image codec over Qt's image readers and writers. Qt types stay inside this file.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -13,16 +12,9 @@
 #include <cstring>
 #include <memory>
 
-namespace tamrin::platform {
+namespace tamrin::platform::qt {
 
 namespace {
-
-struct a_codec_state {
-    bool available;
-    a_codec_limits limits;
-};
-
-a_codec_state g_codec = {false, {0, 0, 0}};
 
 // Our format codes and Qt's format names, one row per format the codec knows.
 struct a_codec_format {
@@ -80,13 +72,13 @@ std::unique_ptr<a_reader> Open_Data(const uint8_t* data, size_t len, a_codec_cod
 }
 
 bool Over_Limits(int32_t w, int32_t h) {
-    const a_codec_limits& l = g_codec.limits;
+    const a_codec_limits l = Codec_Limits();
     return w > l.max_width || h > l.max_height || int64_t(w) * h > l.max_pixels;
 }
 
 int16_t Probe(a_reader* r, a_codec_info& info) {
     info = a_codec_info{0, 0, 32, {{0, 0, 0, 0}}};
-    if (!g_codec.available || !r || !r->reader.canRead()) return CODEC_NO_IMPORTER;
+    if (!r || !r->reader.canRead()) return CODEC_NO_IMPORTER;
     info.code = Code_By_Qt_Name(r->reader.format());
     QSize size = r->reader.size();
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0) return CODEC_NO_BOUNDS;
@@ -138,70 +130,10 @@ QImage To_QImage(const a_codec_image& src) {
     return img;
 }
 
-} // namespace
-
-a_codec_code Codec_Code(const char* four) {
-    a_codec_code c{{0, 0, 0, 0}};
-    for (int i = 0; i < 4 && four[i]; ++i)
-        c.c[i] = four[i];
-    return c;
-}
-
-bool Codec_Code_Equal(a_codec_code a, a_codec_code b) {
-    return std::memcmp(a.c, b.c, 4) == 0;
-}
-
-void Codec_Init(const a_codec_limits& limits) {
-    g_codec.limits = limits;
-    g_codec.available = true;
-    // Qt's own ceiling on the memory of one decoded picture, in megabytes: the largest picture we
-    // accept at four bytes per pixel. A picture that hides its size from the probe stops here.
-    int64_t mb = (limits.max_pixels * 4 + (1 << 20) - 1) >> 20;
-    QImageReader::setAllocationLimit(int(mb < 1 ? 1 : (mb > INT32_MAX ? INT32_MAX : mb)));
-}
-
-void Codec_Reset() {
-    if (g_codec.available) Codec_Init(g_codec.limits);
-}
-
-void Codec_Shutdown() {
-    g_codec.available = false;
-    g_codec.limits = a_codec_limits{0, 0, 0};
-}
-
-bool Codec_Available() {
-    return g_codec.available;
-}
-
-a_codec_limits Codec_Limits() {
-    return g_codec.limits;
-}
-
-int16_t Codec_Probe_File(const std::string& path, a_codec_info& info) {
-    auto r = Open_File(path);
-    return Probe(r.get(), info);
-}
-
-int16_t Codec_Probe_Data(const uint8_t* data, size_t len, a_codec_code hint, a_codec_info& info) {
-    auto r = Open_Data(data, len, hint);
-    return Probe(r.get(), info);
-}
-
-int16_t Codec_Decode_File(const std::string& path, const a_codec_pixels& dst) {
-    auto r = Open_File(path);
-    return Decode(r.get(), dst);
-}
-
-int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint, const a_codec_pixels& dst) {
-    auto r = Open_Data(data, len, hint);
-    return Decode(r.get(), dst);
-}
-
-int16_t Codec_Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
-                     std::vector<uint8_t>& out) {
-    out.clear();
+int16_t Encode_With_Qt(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
+                       std::vector<uint8_t>& out) {
     const a_codec_format* f = Format_By_Code(code);
-    if (!g_codec.available || !f || !f->writable) return CODEC_NO_EXPORTER;
+    if (!f || !f->writable) return CODEC_NO_EXPORTER;
     if (!src.base || src.width <= 0 || src.height <= 0 || src.row_bytes < 4 * src.width)
         return CODEC_WRITE_FAILED;
     QImage img = To_QImage(src);
@@ -222,4 +154,40 @@ int16_t Codec_Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, i
     return CODEC_OK;
 }
 
-} // namespace tamrin::platform
+class a_qt_image_codec final : public a_image_codec {
+  public:
+    void Apply_Limits(const a_codec_limits& limits) const override {
+        // Qt's own ceiling on the memory of one decoded picture, in megabytes: the largest picture
+        // we accept at four bytes per pixel. A picture that hides its size from the probe stops here.
+        int64_t mb = (limits.max_pixels * 4 + (1 << 20) - 1) >> 20;
+        QImageReader::setAllocationLimit(int(mb < 1 ? 1 : (mb > INT32_MAX ? INT32_MAX : mb)));
+    }
+    int16_t Probe_File(const std::string& path, a_codec_info& info) const override {
+        return Probe(Open_File(path).get(), info);
+    }
+    int16_t Probe_Data(const uint8_t* data, size_t len, a_codec_code hint,
+                       a_codec_info& info) const override {
+        return Probe(Open_Data(data, len, hint).get(), info);
+    }
+    int16_t Decode_File(const std::string& path, const a_codec_pixels& dst) const override {
+        return Decode(Open_File(path).get(), dst);
+    }
+    int16_t Decode_Data(const uint8_t* data, size_t len, a_codec_code hint,
+                        const a_codec_pixels& dst) const override {
+        return Decode(Open_Data(data, len, hint).get(), dst);
+    }
+    int16_t Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
+                   std::vector<uint8_t>& out) const override {
+        return Encode_With_Qt(code, src, dpi, quality, out);
+    }
+};
+
+const a_qt_image_codec QT_IMAGE_CODEC;
+
+} // namespace
+
+const a_image_codec& Qt_Image_Codec() {
+    return QT_IMAGE_CODEC;
+}
+
+} // namespace tamrin::platform::qt
