@@ -1,10 +1,14 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 # tamrin_library(NAME [QT] DEPS target...)
-# One library target made of the .cpp files of the calling folder (not its subfolders).
+# One library target made of the .cpp files of the calling folder (not its subfolders). Files
+# named *_avx2.cpp hold x86-64 vector code and are left out unless TAMRIN_VECTOR is on.
 function(tamrin_library name)
   cmake_parse_arguments(A "QT" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT TAMRIN_VECTOR)
+    list(FILTER srcs EXCLUDE REGEX "_avx2\\.cpp$")
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
@@ -47,7 +51,7 @@ endfunction()
 
 # tamrin_fuzz(NAME SOURCE file DEPS target...)
 # A libFuzzer target (clang only), registered as a ctest test with the label "fuzz" that
-# runs for TAMRIN_FUZZ_SECONDS (default 20) seconds.
+# runs for TAMRIN_FUZZ_SECONDS (default 20) seconds. The target tamrin_fuzzers builds them all.
 set(TAMRIN_FUZZ_SECONDS 20 CACHE STRING "How long each fuzz test runs")
 function(tamrin_fuzz name)
   cmake_parse_arguments(A "" "SOURCE" "DEPS" ${ARGN})
@@ -55,6 +59,10 @@ function(tamrin_fuzz name)
     return()
   endif()
   add_executable(${name} ${A_SOURCE})
+  if(NOT TARGET tamrin_fuzzers)
+    add_custom_target(tamrin_fuzzers)
+  endif()
+  add_dependencies(tamrin_fuzzers ${name})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_DEPS})

@@ -1,11 +1,14 @@
 // The colour stage: the hue/saturation shift of 32-bit maps.
 #include "effects/effect_colour.h"
 
+#include "effects/effect_isa.h"
 #include "effects/effects.h"
 #include "effects/effect_worlds.h"
 #include "platform/color.h"
 
+#if TAMRIN_VECTOR
 #include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -162,6 +165,8 @@ class a_hsv_memo {
     int shift_;
 };
 
+using a_hsv_row_fn = void (*)(uint32_t* p, int32_t w, a_hsv_memo& memo, const a_hsv_fast& fast);
+
 // One row through the memo, reusing the result while a run of one colour lasts.
 void HSV_Row_Portable(uint32_t* p, int32_t w, a_hsv_memo& memo, const a_hsv_fast& fast) {
     uint32_t last_in = p[0], last_out = memo.Get(p[0], fast);
@@ -175,12 +180,12 @@ void HSV_Row_Portable(uint32_t* p, int32_t w, a_hsv_memo& memo, const a_hsv_fast
     }
 }
 
+#if TAMRIN_VECTOR
 // The same row eight pixels at a time: the eight memo slots are fetched with two gathers and
 // compared at once; the pixels whose slot holds another colour then go through the memo one by
 // one. A slot always pairs a colour with its own result, so every hit is right whatever the
 // misses of the same eight overwrite.
-__attribute__((target("avx2"))) void HSV_Row_AVX2(uint32_t* p, int32_t w, a_hsv_memo& memo,
-                                                  const a_hsv_fast& fast) {
+EFFECT_AVX2 void HSV_Row_AVX2(uint32_t* p, int32_t w, a_hsv_memo& memo, const a_hsv_fast& fast) {
     const long long* slots = reinterpret_cast<const long long*>(memo.Slots());
     const __m256i mul = _mm256_set1_epi32(static_cast<int>(a_hsv_memo::kMul));
     const __m128i shift = _mm_cvtsi32_si128(memo.Shift());
@@ -214,12 +219,18 @@ __attribute__((target("avx2"))) void HSV_Row_AVX2(uint32_t* p, int32_t w, a_hsv_
     for (; x < w; ++x)
         p[x] = memo.Get(p[x], fast);
 }
+#endif
+
+// The row kernel of a path: the vector one where this build and processor can run it.
+a_hsv_row_fn Row_Kernel(a_hsv_path path) {
+#if TAMRIN_VECTOR
+    if (path == HSV_PATH_VECTOR && Effect_Avx2_Usable()) return HSV_Row_AVX2;
+#endif
+    (void)path;
+    return HSV_Row_Portable;
+}
 
 } // namespace
-
-bool HSV_Vector_Path_Available() {
-    return __builtin_cpu_supports("avx2");
-}
 
 void PixMap32_HSV_On(a_hsv_path path, PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark,
                      int32_t targ_sat) {
@@ -230,14 +241,9 @@ void PixMap32_HSV_On(a_hsv_path path, PixMap& pix, int32_t targ_hue, int32_t tar
     Calc_HSV_Tables(targ_hue, targ_dist, targ_dark, targ_sat, t);
     const a_hsv_fast fast(t);
     a_hsv_memo memo(int64_t{w} * (pix.bounds.bottom - pix.bounds.top));
-    const bool vector = path == HSV_PATH_VECTOR && HSV_Vector_Path_Available();
-    for (int32_t v = pix.bounds.top; v < pix.bounds.bottom; ++v) {
-        uint32_t* p = reinterpret_cast<uint32_t*>(Effect_Row(pix, v));
-        if (vector)
-            HSV_Row_AVX2(p, w, memo, fast);
-        else
-            HSV_Row_Portable(p, w, memo, fast);
-    }
+    const a_hsv_row_fn row = Row_Kernel(path);
+    for (int32_t v = pix.bounds.top; v < pix.bounds.bottom; ++v)
+        row(reinterpret_cast<uint32_t*>(Effect_Row(pix, v)), w, memo, fast);
 }
 
 void PixMap32_HSV(PixMap& pix, int32_t targ_hue, int32_t targ_dist, int32_t targ_dark, int32_t targ_sat) {

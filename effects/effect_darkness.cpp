@@ -1,16 +1,21 @@
-// The darkness stage. 32-bit maps take a vector path: the darkness table is a straight line
-// (a + i × b) ÷ 50, which sixteen-bit lanes evaluate for four pixels at once.
+// The darkness stage. Where the vector code is built (effects/effect_isa.h), 32-bit maps take a
+// vector path: the darkness table is a straight line (a + i × b) ÷ 50, which sixteen-bit lanes
+// evaluate for four pixels at once (SSE2, which every x86-64 processor has). Elsewhere the table
+// serves alone, with the same bytes.
 #include "effects/effects.h"
 #include "effects/effect_worlds.h"
 #include "imaging/transform.h"
 
+#if TAMRIN_VECTOR
 #include <emmintrin.h>
+#endif
 
 using namespace tamrin::platform;
 using namespace tamrin::imaging;
 
 namespace tamrin::effects {
 
+#if TAMRIN_VECTOR
 namespace {
 
 // The line behind the table of a darkness between 1 and 100, checked entry by entry against
@@ -55,7 +60,19 @@ void Darkness32_Line(PixMap& pix, const a_8_to_8_mapping& map, int32_t a, int32_
     }
 }
 
+// The vector path for 32-bit maps whose table is a line; false when it does not apply.
+bool Darkness32_Vector(PixMap& pix, int32_t val) {
+    if (pix.pixelSize != 32) return false;
+    a_8_to_8_mapping map;
+    int32_t a = 0, b = 0;
+    Calc_Darkness_Map(val, map);
+    if (!Darkness_Line(val, map, a, b)) return false;
+    Darkness32_Line(pix, map, a, b);
+    return true;
+}
+
 } // namespace
+#endif
 
 void Effect_Darkness(PixMap& pix, int32_t val) {
     if (!pix.baseAddr || val == 50) return;
@@ -63,15 +80,9 @@ void Effect_Darkness(PixMap& pix, int32_t val) {
         PixMap_Zero(pix); // black with a zero fourth byte
         return;
     }
-    a_8_to_8_mapping map;
-    int32_t a = 0, b = 0;
-    if (pix.pixelSize == 32) {
-        Calc_Darkness_Map(val, map);
-        if (Darkness_Line(val, map, a, b)) {
-            Darkness32_Line(pix, map, a, b);
-            return;
-        }
-    }
+#if TAMRIN_VECTOR
+    if (Darkness32_Vector(pix, val)) return;
+#endif
     PixMap_Darkness(pix, val);
 }
 

@@ -99,9 +99,9 @@ struct a_turn_job {
 // through the edge clamps; the others find each row's runs first and sample the runs with
 // four readable neighbours in vector code (AVX2 gathers, or portable code).
 enum class a_turn_kernel : uint8_t { GENERAL, PORTABLE, AVX2 };
-// AVX2 where the processor has it, PORTABLE otherwise.
+// AVX2 where those kernels can run (effects/effect_isa.h), PORTABLE otherwise.
 a_turn_kernel Best_Turn_Kernel();
-// kernel AVX2 on a processor without it, or where the maps cannot take gathers, runs PORTABLE.
+// kernel AVX2 where those kernels cannot run, or where the maps cannot take gathers, runs PORTABLE.
 void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel);
 
 } // namespace resample

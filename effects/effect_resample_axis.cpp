@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "effects/effect_isa.h"
 #include "effects/effect_worlds.h"
 
 using namespace tamrin::platform;
@@ -295,8 +296,11 @@ template <int N> Rect Axis_Box(const a_bilinear_job& j, const Rect& box, const a
 }
 
 a_axis_kernels Kernels_For(a_axis_isa isa) {
-    const bool avx2 = isa == a_axis_isa::avx2 && __builtin_cpu_supports("avx2");
-    return avx2 ? Axis_Kernels_Avx2() : Axis_Kernels_Portable();
+#if TAMRIN_VECTOR
+    if (isa == a_axis_isa::avx2 && Effect_Avx2_Usable()) return Axis_Kernels_Avx2();
+#endif
+    (void)isa;
+    return Axis_Kernels_Portable();
 }
 
 Rect Axis_Box_Any(const a_bilinear_job& j, const Rect& box, a_axis_isa isa) {
@@ -337,7 +341,7 @@ a_axis_kernels Axis_Kernels_Portable() {
 }
 
 a_axis_isa Axis_Isa_Best() {
-    return __builtin_cpu_supports("avx2") ? a_axis_isa::avx2 : a_axis_isa::portable;
+    return Effect_Avx2_Usable() ? a_axis_isa::avx2 : a_axis_isa::portable;
 }
 
 void Bilinear_Axis_Box_With(const a_bilinear_job& j, const Rect& box, a_axis_isa isa) {

@@ -14,7 +14,7 @@ namespace resample {
 
 enum class a_axis_isa : uint8_t { portable, avx2 };
 
-// AVX2 when this processor has it, portable otherwise.
+// AVX2 where those kernels can run (effects/effect_isa.h), portable otherwise.
 a_axis_isa Axis_Isa_Best();
 
 // Bilinear_Axis_Box with the kernels of isa (avx2 falls back to portable where the processor
@@ -85,7 +85,7 @@ struct a_axis_kernels {
 };
 
 // The portable kernels (effect_resample_axis.cpp) and the AVX2 ones (effect_resample_axis_avx2.cpp,
-// to be called only where the processor has AVX2).
+// defined only where the vector code is built, to be called only where Effect_Avx2_Usable()).
 a_axis_kernels Axis_Kernels_Portable();
 a_axis_kernels Axis_Kernels_Avx2();
 

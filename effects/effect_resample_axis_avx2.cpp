@@ -5,6 +5,8 @@
 // portable kernels.
 #include "effects/effect_resample_axis.h"
 
+#include "effects/effect_isa.h"
+
 #include <immintrin.h>
 
 #include <climits>
@@ -12,37 +14,34 @@
 
 namespace tamrin::effects {
 
-// Everything below is compiled for AVX2 and has internal linkage, so none
+// Every function with vector code below is compiled for AVX2 and has internal linkage, so none
 // of it can stand in for a portable definition elsewhere; it runs only where the driver has
 // checked the processor.
-#pragma GCC push_options
-#pragma GCC target("avx2")
-
 namespace resample {
 namespace {
 
 typedef uint16_t a_u16x16 __attribute__((vector_size(32)));
 
 // Lerp_Lanes8 and Lerp_Lanes32 (effect_resample.h) on sixteen lanes, with the same results.
-a_u16x16 Lerp_Lanes8_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
+EFFECT_AVX2 a_u16x16 Lerp_Lanes8_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
     return ((a << 8) + (b - a) * w) >> 8;
 }
 
-a_u16x16 Lerp_Lanes32_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
+EFFECT_AVX2 a_u16x16 Lerp_Lanes32_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
     const a_u16x16 lo = a_u16x16{} + 0x00FF, hi = a_u16x16{} + 0xFF00;
     const a_u16x16 al = a & lo, bl = b & lo, ah = a >> 8, bh = b >> 8;
     return (((al << 8) + (bl - al) * w) >> 8) | (((a & hi) + (bh - ah) * w) & hi);
 }
 
-template <int N> a_u16x16 Lerp_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
+template <int N> EFFECT_AVX2 a_u16x16 Lerp_x16(a_u16x16 a, a_u16x16 b, a_u16x16 w) {
     return N == 4 ? Lerp_Lanes32_x16(a, b, w) : Lerp_Lanes8_x16(a, b, w);
 }
 
-a_u16x16 Splat16x16(uint32_t v) {
+EFFECT_AVX2 a_u16x16 Splat16x16(uint32_t v) {
     return (a_u16x16)_mm256_set1_epi16(static_cast<int16_t>(v));
 }
 
-a_u16x16 Load16x16(const void* p) {
+EFFECT_AVX2 a_u16x16 Load16x16(const void* p) {
     a_u16x16 v;
     std::memcpy(&v, p, 32);
     return v;
@@ -50,7 +49,7 @@ a_u16x16 Load16x16(const void* p) {
 
 // Sixteen lanes stored as they are (colour pixels, blended mask values) or, for destination
 // mask values (each at most 255), as sixteen bytes.
-template <class D> void Store(D* p, a_u16x16 v) {
+template <class D> EFFECT_AVX2 void Store(D* p, a_u16x16 v) {
     if constexpr (sizeof(D) == 1) {
         const __m256i r = (__m256i)v;
         const __m128i bytes = _mm_packus_epi16(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
@@ -69,7 +68,7 @@ template <int N> using a_mix_t = a_row_mix<a_blend_t<N>, a_dst_t<N>>;
 // putting the four i0 pixels low and the four i1 pixels high. Masks: sixteen values from lo in
 // both halves, the index spreading the i0 values over the lower half's lanes and the i1 values
 // over the upper half's.
-template <int N> __m256i Gather_Block(const uint8_t* row, int32_t lo, const uint8_t* idx) {
+template <int N> EFFECT_AVX2 __m256i Gather_Block(const uint8_t* row, int32_t lo, const uint8_t* idx) {
     const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx));
     const uint8_t* p = row + int64_t{lo} * N;
     if constexpr (N == 4)
@@ -106,8 +105,8 @@ enum a_mix_form { NO_MIX, NEW_FIRST, NEW_SECOND };
 // part goes to the portable kernels. The fields the loop reads are copied to locals first, as
 // the stores through out could otherwise alias them.
 template <int N, a_mix_form FORM>
-void Blend_Mix(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last, a_blend_t<N>* out,
-               const a_mix_t<N>* mix) {
+EFFECT_AVX2 void Blend_Mix(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                           a_blend_t<N>* out, const a_mix_t<N>* mix) {
     constexpr size_t BLOCK = N == 4 ? 4 : 8, PAIR = 2 * BLOCK;
     const a_blend_t<N>* wbs;
     if constexpr (N == 4)
@@ -139,14 +138,14 @@ void Blend_Mix(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_
 }
 
 template <int N>
-void Blend_Row_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
-                    a_blend_t<N>* out) {
+EFFECT_AVX2 void Blend_Row_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                                a_blend_t<N>* out) {
     Blend_Mix<N, NO_MIX>(row, t, first, last, out, nullptr);
 }
 
 template <int N>
-void Blend_Mix_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
-                    a_blend_t<N>* out, const a_mix_t<N>& mix) {
+EFFECT_AVX2 void Blend_Mix_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, size_t last,
+                                a_blend_t<N>* out, const a_mix_t<N>& mix) {
     if (mix.new_first)
         Blend_Mix<N, NEW_FIRST>(row, t, first, last, out, &mix);
     else
@@ -155,8 +154,8 @@ void Blend_Mix_Avx2(const uint8_t* row, const a_axis_row_taps& t, size_t first, 
 
 // out[i] = lerp(b0[i], b1[i], w) over [first, last).
 template <int N>
-void Lerp_Rows_Avx2(const a_blend_t<N>* b0, const a_blend_t<N>* b1, uint32_t w, a_dst_t<N>* out, size_t first,
-                    size_t last) {
+EFFECT_AVX2 void Lerp_Rows_Avx2(const a_blend_t<N>* b0, const a_blend_t<N>* b1, uint32_t w, a_dst_t<N>* out,
+                                size_t first, size_t last) {
     constexpr size_t STEP = N == 4 ? 8 : 16;
     const a_u16x16 wb = Splat16x16(w);
     size_t i = first;
@@ -170,11 +169,6 @@ void Lerp_Rows_Avx2(const a_blend_t<N>* b0, const a_blend_t<N>* b1, uint32_t w, 
 }
 
 } // namespace
-} // namespace resample
-
-#pragma GCC pop_options
-
-namespace resample {
 
 a_axis_kernels Axis_Kernels_Avx2() {
     return {Blend_Row_Avx2<4>, Blend_Row_Avx2<1>, Lerp_Rows_Avx2<4>,

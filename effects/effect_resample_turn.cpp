@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "effects/effect_resample.h"
+#include "effects/effect_isa.h"
 #include "effects/effect_worlds.h"
 
 using namespace tamrin::platform;
@@ -244,11 +245,19 @@ a_turn_maps Turn_Maps(const a_turn_job& j) {
                        span < (int64_t{1} << 31) && (!j.mask_src || j.mask_src->pmOwnsPixels)};
 }
 
+// The AVX2 runs where asked for (and built), the portable ones otherwise.
+a_run_fn Kernel_Run(bool avx2, bool colour, bool mask) {
+#if TAMRIN_VECTOR
+    if (avx2) return Avx2_Run(colour, mask);
+#endif
+    (void)avx2;
+    return Portable_Run(colour, mask);
+}
+
 } // namespace
 
 a_turn_kernel Best_Turn_Kernel() {
-    return Avx2_Run(true, true) && __builtin_cpu_supports("avx2") ? a_turn_kernel::AVX2
-                                                                  : a_turn_kernel::PORTABLE;
+    return Effect_Avx2_Usable() ? a_turn_kernel::AVX2 : a_turn_kernel::PORTABLE;
 }
 
 void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel) {
@@ -261,8 +270,8 @@ void Bilinear_Turn(const a_turn_job& j, const Rect& box, a_turn_kernel kernel) {
     const bool c = j.colour_src != nullptr, m = j.mask_src != nullptr;
     const bool avx2 =
         kernel == a_turn_kernel::AVX2 && w.maps.gather_ok && Best_Turn_Kernel() == a_turn_kernel::AVX2;
-    w.run = avx2 ? Avx2_Run(c, m) : Portable_Run(c, m);
-    if (c) w.run_colour = avx2 ? Avx2_Run(true, false) : Portable_Run(true, false);
+    w.run = Kernel_Run(avx2, c, m);
+    if (c) w.run_colour = Kernel_Run(avx2, true, false);
     w.rows.resize(static_cast<size_t>(box.bottom - box.top));
     for (int32_t y = box.top; y < box.bottom; ++y)
         w.rows[static_cast<size_t>(y - box.top)] = w.Plan_Row(y);

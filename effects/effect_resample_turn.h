@@ -44,10 +44,10 @@ void Fetch_Rows(const a_turn_maps& mp, const a_fetch_row* rows, size_t count);
 // differ). Samples that read only that value come out as that value.
 int32_t Uniform_Mask(const a_turn_maps& mp, const std::vector<a_fetch_row>& rows);
 
-// The runs in portable vector code (any x86-64).
+// The runs in portable code (any processor).
 a_run_fn Portable_Run(bool colour, bool mask);
-// The runs with AVX2 gathers; nullptr when this build has no AVX2 code. Call only where the
-// processor has AVX2 and mp.gather_ok holds.
+// The runs with AVX2 gathers, defined only where the vector code is built (effects/effect_isa.h).
+// Call only where Effect_Avx2_Usable() and mp.gather_ok hold.
 a_run_fn Avx2_Run(bool colour, bool mask);
 
 } // namespace resample

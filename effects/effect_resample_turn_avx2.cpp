@@ -4,13 +4,15 @@
 // runs on any x86-64; results equal the portable runs.
 #include "effects/effect_resample_turn.h"
 
+#include "effects/effect_isa.h"
+
 #include <immintrin.h>
 
 #include <algorithm>
 
 namespace tamrin::effects {
 
-#define AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+#define AVX2_INLINE EFFECT_AVX2 __attribute__((always_inline)) inline
 
 namespace resample {
 namespace {
@@ -89,8 +91,8 @@ AVX2_INLINE void Mask_Eight(const a_turn_maps& mp, __m256i off, __m256i u, __m25
 
 // Positions wrap in 32 bits on the way, but every true value fits 31 bits, so each lane is exact.
 template <bool C, bool M>
-__attribute__((target("avx2"))) void Run(const a_turn_maps& mp, int64_t u, int64_t v, int32_t n,
-                                         uint8_t* colour_out, uint8_t* mask_out) {
+EFFECT_AVX2 void Run(const a_turn_maps& mp, int64_t u, int64_t v, int32_t n, uint8_t* colour_out,
+                     uint8_t* mask_out) {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i du = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int32_t>(mp.stepx)));
     const __m256i dv = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int32_t>(mp.stepy)));

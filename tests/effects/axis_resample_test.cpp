@@ -11,6 +11,7 @@
 #include "effects/effect_worlds.h"
 #include "effects_fixture.h"
 #include "imaging/matrix.h"
+#include "vector_paths.h"
 
 using namespace tamrin;
 using namespace tamrin::platform;
@@ -100,7 +101,7 @@ std::vector<uint8_t> Sample(const a_axis_case& c, resample::a_axis_isa isa) {
 TEST(Axis_Resample, avx2_matches_portable) {
     // catches: a shuffle block gathering a wrong neighbour, a block load reading past the
     // source's bytes, or a run end, mirror or edge repeat handled differently by the AVX2 kernels
-    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2 on this processor";
+    SKIP_UNLESS_AVX2();
     const a_axis_case cases[] = {
         {"colour 80 %", 32, 61, 23, 0, 0, MakeRect(0, 0, 61, 23), 0.8, 0.8, false},
         {"mask 80 %", 8, 77, 19, 0, 0, MakeRect(0, 0, 77, 19), 0.8, 0.8, false},

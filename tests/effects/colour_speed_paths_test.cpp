@@ -8,6 +8,7 @@
 #include "effects/effect_colour.h"
 #include "effects_fixture.h"
 #include "imaging/transform.h"
+#include "vector_paths.h"
 
 using namespace tamrin;
 using namespace tamrin::platform;
@@ -75,16 +76,15 @@ uint32_t Pixel_At(const PixMap& pix, int x, int y) {
 
 } // namespace
 
-TEST_F(Colour_Paths, every_pixel_matches_its_colour_converted_alone) {
-    // catches: a memo hit answering another colour's result (slot collisions, repeats within a group of
-    // eight, the empty-slot marker), a vector path that regroups the gathered slots wrongly, or rows that
-    // lose their tails or offsets
+namespace {
+
+// Maps of several shapes converted on path under several settings, every pixel compared with
+// its colour converted alone. No shape is 1 × 1: that is the reference itself.
+void Expect_Every_Pixel_Matches_Alone(a_hsv_path path) {
     const a_shape shapes[] = {
-        {0, 0, 1, 1}, {0, 0, 7, 3}, {0, 0, 8, 2}, {3, -2, 9, 5}, {0, 0, 17, 4}, {-5, 7, 61, 37},
+        {0, 0, 7, 3}, {0, 0, 8, 2}, {3, -2, 9, 5}, {0, 0, 17, 4}, {-5, 7, 61, 37}, {0, 0, 1, 9},
     };
     const a_hsv_args settings[] = {{120, 36, 50, 50}, {300, 72, 20, 80}, {0, 0, 100, 0}, {200, 50, 75, 100}};
-    const bool vector = HSV_Vector_Path_Available();
-    if (!vector) std::printf("this processor has no AVX2: only the portable path is checked\n");
     for (const auto& sh : shapes)
         for (const a_hsv_args& a : settings) {
             SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " hue " << a.hue << " dist " << a.dist
@@ -93,25 +93,36 @@ TEST_F(Colour_Paths, every_pixel_matches_its_colour_converted_alone) {
             std::map<uint32_t, uint32_t> alone;
             for (uint32_t c : in)
                 if (!alone.count(c)) alone[c] = Convert_Alone(c, a);
-            for (a_hsv_path path : {HSV_PATH_PORTABLE, HSV_PATH_VECTOR}) {
-                if (path == HSV_PATH_VECTOR && !vector) continue;
-                PixMap pix = Map_Of(sh, in);
-                PixMap32_HSV_On(path, pix, a.hue, a.dist, a.dark, a.sat);
-                int wrong = 0;
-                for (int y = 0; y < sh.h; ++y)
-                    for (int x = 0; x < sh.w; ++x)
-                        if (Pixel_At(pix, x, y) != alone[in[size_t(y) * sh.w + x]] && wrong++ < 3)
-                            ADD_FAILURE() << (path == HSV_PATH_VECTOR ? "vector" : "portable")
-                                          << " path, pixel " << x << "," << y;
-                EXPECT_EQ(wrong, 0);
-                Dispose_PixMap(pix);
-            }
+            PixMap pix = Map_Of(sh, in);
+            PixMap32_HSV_On(path, pix, a.hue, a.dist, a.dark, a.sat);
+            int wrong = 0;
+            for (int y = 0; y < sh.h; ++y)
+                for (int x = 0; x < sh.w; ++x)
+                    if (Pixel_At(pix, x, y) != alone[in[size_t(y) * sh.w + x]] && wrong++ < 3)
+                        ADD_FAILURE() << "pixel " << x << "," << y;
+            EXPECT_EQ(wrong, 0);
+            Dispose_PixMap(pix);
         }
+}
+
+} // namespace
+
+TEST_F(Colour_Paths, portable_pixels_match_their_colour_converted_alone) {
+    // catches: a memo hit answering another colour's result (slot collisions, the empty-slot
+    // marker), a run of one colour reusing a stale result, or rows that lose their tails or offsets
+    Expect_Every_Pixel_Matches_Alone(HSV_PATH_PORTABLE);
+}
+
+TEST_F(Colour_Paths, vector_pixels_match_their_colour_converted_alone) {
+    // catches: a vector path that regroups the gathered slots wrongly, takes a repeat within one
+    // group of eight from a slot another pixel of the group just overwrote, or loses row tails
+    SKIP_UNLESS_AVX2();
+    Expect_Every_Pixel_Matches_Alone(HSV_PATH_VECTOR);
 }
 
 TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
     // catches: an empty memo slot that reads as "black gives black", so black pixels skip the darkness table
-    const bool vector = HSV_Vector_Path_Available();
+    const bool vector = Effect_Avx2_Usable();
     for (a_hsv_path path : {HSV_PATH_PORTABLE, HSV_PATH_VECTOR}) {
         if (path == HSV_PATH_VECTOR && !vector) continue;
         a_gworld_rec* g = Make_World32(
@@ -129,6 +140,7 @@ TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
 TEST_F(Colour_Paths, darkness_vector_rows_match_the_table) {
     // catches: the four-pixel darkness path rounding differently from the darkness table, touching the fourth
     // byte, or mishandling row tails and offset bounds
+    SKIP_UNLESS_VECTOR_BUILT();
     const a_shape shapes[] = {{0, 0, 1, 1}, {2, -3, 7, 3}, {0, 0, 13, 2}};
     const std::vector<uint32_t> in = Palette_Pixels(13 * 3);
     for (const auto& sh : shapes)

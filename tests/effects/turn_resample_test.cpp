@@ -14,6 +14,7 @@
 #include "imaging/matrix.h"
 #include "platform/gworld.h"
 #include "platform/pixmap.h"
+#include "vector_paths.h"
 
 using namespace tamrin;
 using namespace tamrin::platform;
@@ -106,12 +107,8 @@ a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
     return out;
 }
 
-} // namespace
-
-TEST_F(Turn_Resample, runs_match_the_general_path) {
-    // catches: a vector run or the row solving that reads another neighbour or weight, samples a
-    // pixel whose centre maps outside the source rectangle, skips one inside it, or mixes up
-    // lanes; a tile taken as reading one mask value where it reads others
+// Every case drawn by kernel and by the general per-pixel path, compared byte for byte.
+void Expect_Kernel_Matches_General(resample::a_turn_kernel kernel) {
     const a_turn_case cases[] = {
         {"30° turn of an odd-sized picture away from the origin", MakeRect(-7, 3, 30, 31),
          MakeRect(-7, 3, 30, 31), Turn(30, 1, 1, 25, 5), 2, false},
@@ -140,20 +137,29 @@ TEST_F(Turn_Resample, runs_match_the_general_path) {
         {"mask of two even halves and a noisy patch", MakeRect(0, 0, 300, 260), MakeRect(0, 0, 300, 260),
          Turn(30, 1, 1, 0, 0), 0, false, true},
     };
-    std::vector<resample::a_turn_kernel> kernels{resample::a_turn_kernel::PORTABLE};
-    if (resample::Best_Turn_Kernel() == resample::a_turn_kernel::AVX2)
-        kernels.push_back(resample::a_turn_kernel::AVX2);
     for (const a_turn_case& c : cases) {
         SCOPED_TRACE(c.what);
         const a_drawn want = Draw_With(c, resample::a_turn_kernel::GENERAL);
         EXPECT_GT(want.changed, 0);
-        for (resample::a_turn_kernel k : kernels) {
-            SCOPED_TRACE(k == resample::a_turn_kernel::AVX2 ? "AVX2" : "portable");
-            const a_drawn got = Draw_With(c, k);
-            EXPECT_EQ(got.colour, want.colour);
-            EXPECT_EQ(got.mask, want.mask);
-        }
+        const a_drawn got = Draw_With(c, kernel);
+        EXPECT_EQ(got.colour, want.colour);
+        EXPECT_EQ(got.mask, want.mask);
     }
+}
+
+} // namespace
+
+TEST_F(Turn_Resample, portable_runs_match_the_general_path) {
+    // catches: a portable run or the row solving that reads another neighbour or weight, samples
+    // a pixel whose centre maps outside the source rectangle, skips one inside it, or mixes up
+    // lanes; a tile taken as reading one mask value where it reads others
+    Expect_Kernel_Matches_General(resample::a_turn_kernel::PORTABLE);
+}
+
+TEST_F(Turn_Resample, avx2_runs_match_the_general_path) {
+    // catches: an AVX2 run that gathers another neighbour or weight, or mixes up lanes
+    SKIP_UNLESS_AVX2();
+    Expect_Kernel_Matches_General(resample::a_turn_kernel::AVX2);
 }
 
 TEST_F(Turn_Resample, paired_draw_matches_one_draw_per_world) {
