@@ -36,7 +36,8 @@ size_t Count(const std::string& s, const std::string& what) {
 } // namespace
 
 TEST(Cli_Layouts, lists_the_working_list_as_json) {
-    // catches: the listing missing the converted stock, the trays or a field the issue names
+    // catches: the listing missing the converted stock, the trays, or a field every row carries (sort,
+    // label, name, brand, paper size, flags, kinds)
     const a_run r = Cli("layouts --json");
     ASSERT_EQ(r.status, 0);
     const size_t rows = Count(r.out, "\"index\":");
