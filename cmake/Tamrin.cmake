@@ -39,8 +39,10 @@ function(tamrin_test name)
   if("display" IN_LIST A_LABELS)
     set(qpa xcb)
   endif()
+  # Sanitizer builds skip the system libraries' own leaks listed in tests/lsan_suppressions.txt.
+  set(lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt:print_suppressions=0")
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;QT_QPA_PLATFORM=${qpa};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run")
+    "env;QT_QPA_PLATFORM=${qpa};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;${lsan}")
   if(A_LABELS)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES LABELS "${A_LABELS}")
