@@ -13,7 +13,7 @@ CHECKER = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check_layers"
 TREE = {
     # includes down the levels, and a listed edge inside a level
     "imaging/a.cpp": '#include "platform/pixmap.h"\n#include "layouts/paper.h" // FORBIDDEN\n',
-    "decor/d.cpp": '#include "effects/spec.h"\n',
+    "decor/d.cpp": '#include "effects/object_spec.h"\n',
     "effects/e.cpp": '#include "decor/border.h" // FORBIDDEN\n#include "art/art_file.h"\n',
     # the host rooms: app/ and tests may use them; the rest, the other room and platform/ may not
     "app/m.cpp": '#include "platform/qt/qt_host.h"\n#include "platform/headless/headless_host.h"\n',
