@@ -1,6 +1,7 @@
 #include "app/main_init.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <fstream>
 #include <sstream>
@@ -11,16 +12,24 @@
 #include "art/art_file.h"
 #include "art/artwork_table.h"
 #include "art/pixt_cache.h"
+#include "document/doc.h"
 #include "platform/clock.h"
 #include "platform/fail.h"
 #include "platform/host.h"
+#include "history/history_op.h"
 #include "ui/annot.h"
+#include "ui/control_bindings.h"
+#include "ui/control_item_table.h"
+#include "ui/control_pixt.h"
+#include "ui/control_procs.h"
+#include "ui/control_tables.h"
 #include "ui/event_road.h"
 #include "ui/host_node_backend.h"
 #include "ui/message.h"
 #include "ui/node_list.h"
 #include "ui/interface_rec.h"
 #include "ui/param_text.h"
+#include "ui/sound_effect.h"
 #include "ui/statevar.h"
 #include "ui/string_list.h"
 
@@ -116,6 +125,29 @@ bool Static_Init() {
     return g_host->Window_Open(spec) == MAIN_WINDOW;
 }
 
+// Until the history exists, an interaction's undo step is only named on standard error; the
+// document still counts as changed, so that closing asks to save it.
+void History_Not_Yet(uint8_t op) {
+    std::string label;
+    Get_Translated_String(label, STRL_HISTORY, history::History_Op_Label_Entry(op));
+    std::fprintf(stderr, "tamrin: undo step \"%s\" (the history is not built yet)\n", label.c_str());
+    if (document::g_doc.doc_open) document::g_doc.doc_changed = true;
+}
+
+a_control_inputs Control_Inputs() {
+    a_control_inputs in;
+    in.set_pending = [](uint8_t op) { SV_Set_Pending(op); };
+    in.language_offset = &g_main.language_offset;
+    return in;
+}
+
+a_sv_reactions Main_Reactions() {
+    a_sv_reactions r;
+    SV_Control_Reactions(r);
+    r.history_emit = History_Not_Yet;
+    return r;
+}
+
 void Set_Cursor(a_host_cursor_kind kind) {
     a_host_cursor c;
     c.kind = kind;
@@ -209,11 +241,18 @@ bool Main_Init(const a_init_inputs& in) {
     g_main.mytask = false;
     App_Activate();
     Set_Cursor(HOST_CURSOR_WATCH);
-    g_backend = std::make_unique<a_host_node_backend>();
-    Node_Init(g_backend.get(), nullptr); // control tables come with the interface controls
+    a_node_host_hooks hooks;
+    hooks.load_tool_pixt = Load_Tool_Pixt;
+    g_backend = std::make_unique<a_host_node_backend>(hooks);
+    Sound_Init(nullptr); // sounds on until the preferences say otherwise
+    Procs_Init(nullptr);
+    Intf_Init(Control_Inputs());
+    Bind_Control_Procs();
+    Tool_Pixt_Init();
+    Node_Init(g_backend.get(), &Control_Items());
     Road_Init(g_backend.get());
     Annot_Init(nullptr, TickCount); // tooltips are tracked; their box comes later
-    SV_Init(SV_Gs_Refs(), a_sv_reactions{});
+    SV_Init(SV_Gs_Refs(), Main_Reactions());
     SV_Set_Virtual(SV_CONFIG_ALL);
     SV_Set_Virtual(SV_MENUBAR_CHECKMARKS);
     SV_Finish();
@@ -228,6 +267,10 @@ void Main_Stop() {
     Node_Shutdown();
     g_backend.reset();
     SV_Shutdown();
+    Tool_Pixt_Shutdown();
+    Intf_Shutdown();
+    Procs_Reset();
+    Sound_Reset();
     if (g_host) g_host->Window_Close(MAIN_WINDOW);
     Intf_Rec_Shutdown();
     Pixt_Cache_Shutdown();

@@ -16,6 +16,9 @@ enum a_interface_pixt : int16_t {
     PIXT_LIGHT_STRIPE = 140, // a tile of the light striped background
     PIXT_DARK_STRIPE = 141,  // a tile of the dark striped background
     PIXT_BLUE_LINE = 142,    // a tile of the blue-line background
+    PIXT_PAINT_CELLS = 150,  // icon grids of the paint panels (control_artwork.h)
+    PIXT_OBJECT_CELLS = 151, // icon grids of the text, photo and collage panels
+    PIXT_BUTTON_ART = 152,   // one-shot buttons, toggles, tags, the zoom grid, captioned faces
     PIXT_PHASES = 200,       // the phase strip's tabs and the unit list's tiles (localisable)
     PIXT_ABOUT = 1000,       // the about box; the program refuses an art file without it
 };
@@ -34,6 +37,9 @@ inline constexpr a_artwork_picture ARTWORK_PICTURES[] = {
     {PIXT_LIGHT_STRIPE, 16, 16, "light stripe tile"},
     {PIXT_DARK_STRIPE, 16, 16, "dark stripe tile"},
     {PIXT_BLUE_LINE, 16, 16, "blue-line tile"},
+    {PIXT_PAINT_CELLS, 648, 972, "paint panel grids, three looks each"},
+    {PIXT_OBJECT_CELLS, 648, 980, "text, photo and collage grids, three looks each"},
+    {PIXT_BUTTON_ART, 904, 572, "buttons, toggles, tags, zoom grid, captioned faces"},
     {PIXT_PHASES, 360, 916, "phase tabs and unit list tiles"},
     {PIXT_ABOUT, 480, 300, "about box"},
 };

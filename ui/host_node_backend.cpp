@@ -94,15 +94,30 @@ void a_host_node_backend::Arrow_Cursor() {
     if (g_host) g_host->Cursor_Set(a_host_cursor{});
 }
 
-// Writes colour c over r of w's back buffer (clipped to it).
+// Writes colour c over r of window w: into the world being drawn when there is one (a node's
+// buffer, whose bounds are the node's place in the window), else into w's back buffer.
 void a_host_node_backend::Fill(a_window_ref w, const Rect& r, a_pixel24 c) {
-    if (!g_host) return;
-    const a_host_buffer b = g_host->Window_Buffer(w);
-    if (!b.base) return;
+    uint8_t* base = nullptr;
+    int32_t rowbytes = 0;
+    Rect area; // the window pixels that base holds, base being area's top left
+    Rect limit = clip_;
+    if (a_gworld_rec* target = Current_Target()) {
+        limit = MakeRect(-32768, -32768, 32767, 32767); // a node's own buffer is painted whole
+        const PixMap* pm = Get_GWorld_PixMap(target);
+        if (!pm || Get_GWorld_PixelSize(target) != 32) return;
+        base = pm->baseAddr;
+        rowbytes = pm->rowBytes & 0x3FFF;
+        area = Get_GWorld_Bounds(target);
+    } else if (g_host) {
+        const a_host_buffer b = g_host->Window_Buffer(w);
+        base = b.base;
+        rowbytes = b.rowbytes;
+        area = MakeRect(0, 0, b.width, b.height);
+    }
     Rect clip;
-    if (!SectRect(r, MakeRect(0, 0, b.width, b.height), clip) || !SectRect(clip, clip_, clip)) return;
+    if (!base || !SectRect(r, area, clip) || !SectRect(clip, limit, clip)) return;
     for (int32_t v = clip.top; v < clip.bottom; ++v) {
-        uint8_t* p = b.base + static_cast<int64_t>(v) * b.rowbytes + clip.left * 4;
+        uint8_t* p = base + static_cast<int64_t>(v - area.top) * rowbytes + (clip.left - area.left) * 4;
         for (int32_t h = clip.left; h < clip.right; ++h, p += 4) {
             p[0] = c.b;
             p[1] = c.g;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "ui/control_enums.h"
 
 namespace tamrin::ui {
 
@@ -34,6 +35,11 @@ struct a_view {
 };
 
 struct a_interface_rec {
+    // The values of the controls, indexed by their enumerations; kept inside each control's
+    // range by its setters (control_items.h).
+    int16_t slider_vals[NSLIDERS] = {};
+    bool toggle_vals[NTOGGLES] = {};
+    int16_t grid_vals[NGRIDS] = {};
     uint8_t curr_phase = NODOC_PHASE;
     uint8_t txedit_phase = TXEDIT_MOVE;
     uint8_t tool_net = 0;

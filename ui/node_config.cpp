@@ -97,8 +97,11 @@ void Add_Control(a_node_kind kind, a_locator locator, Point& corner, int16_t dx,
     if (dy > 0) corner.v = static_cast<int16_t>(corner.v + size.v);
 }
 
+// Every control draws through a buffer of its own, sliders too: their parts are painted one at
+// a time over the light stripe and shown in one step.
 bool Wants_Buffer(const a_node_rec& n) {
     switch (n.kind) {
+    case SLIDER_NODE:
     case ONESHOT_NODE:
     case ICONGRID_NODE:
     case TOGGLE_NODE:

@@ -111,6 +111,10 @@ a_sv_refs SV_Gs_Refs() {
     r.curr_bar = &gs.curr_bar;
     r.fill_kind = &gs.fill_kind;
     r.zoomfactor = &gs.views[0].zoom_factor;
+    r.zoom_ix = &gs.grid_vals[ZOOM_GRID];
+    r.tool_selection = &gs.grid_vals[TOOL_GRID];
+    r.symmetry_enabled = &gs.toggle_vals[SYMMETRY_TOGGLE];
+    r.stencil_enabled = &gs.toggle_vals[STENCIL_TOGGLE];
     return r;
 }
 

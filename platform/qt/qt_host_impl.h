@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/qt/qt_sound.h"
 
 class QAction;
 class QScrollBar;
@@ -123,6 +124,7 @@ class a_qt_host : public a_host {
     std::map<int16_t, QPointer<QAction>> actions_;
     std::unique_ptr<QLocalServer> server_;
     int cursor_key_ = -1;
+    a_qt_sound sound_;
 };
 
 } // namespace tamrin::platform::qt

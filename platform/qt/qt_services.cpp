@@ -173,8 +173,9 @@ bool a_qt_host::Clipboard_Get(a_clip_format format, a_clip_item& item) {
     return true;
 }
 
-// No sound backend is built into this host yet: sounds are silent, never an error.
-void a_qt_host::Sound_Play(const a_host_sound&) {}
+void a_qt_host::Sound_Play(const a_host_sound& sound) {
+    sound_.Play(sound);
+}
 
 void a_qt_host::Cursor_Set(const a_host_cursor& c) {
     a_qt_window* win = Find(MAIN_WINDOW);

@@ -95,10 +95,10 @@ TEST_F(Nodes, first_configuration_inserts_sorted_with_buffers) {
         prev = g_curr[i].loc;
     }
     EXPECT_EQ(n, 11);
-    // one-shot and toggle always, the custom node that asked, the translucent label
-    EXPECT_EQ(backend.open_buffers.size(), 4u);
+    // one-shot, toggle and slider always, the custom node that asked, the translucent label
+    EXPECT_EQ(backend.open_buffers.size(), 5u);
     EXPECT_NE(Curr(SHOT)->noffarea, NO_BUFFER);
-    EXPECT_EQ(Curr(SLID)->noffarea, NO_BUFFER);
+    EXPECT_NE(Curr(SLID)->noffarea, NO_BUFFER);
     EXPECT_EQ(Curr(UNDER)->noffarea, NO_BUFFER);
     EXPECT_NE(Curr(EDIT)->noffarea, NO_BUFFER);
     EXPECT_NE(Curr(LABEL)->noffarea, NO_BUFFER);
@@ -119,7 +119,7 @@ TEST_F(Nodes, identical_description_changes_nothing) {
     EXPECT_EQ(Curr(SHOT)->noffarea, shot);
     EXPECT_EQ(Curr(EDIT)->noffarea, edit);
     EXPECT_TRUE(Curr(SHOT)->drawn);
-    EXPECT_EQ(backend.open_buffers.size(), 4u);
+    EXPECT_EQ(backend.open_buffers.size(), 5u);
 }
 
 TEST_F(Nodes, moved_controls_are_deleted_and_inserted) {
@@ -132,11 +132,11 @@ TEST_F(Nodes, moved_controls_are_deleted_and_inserted) {
     EXPECT_TRUE(Logged("inval 1 630,100,660,120")); // slider's old area (starts 20 to the right)
     EXPECT_TRUE(Logged("inval 1 631,100,661,120")); // and its new one
     EXPECT_TRUE(Logged("close " + std::to_string(old_shot)));
-    EXPECT_TRUE(Logged("open 5 610,11,640,31"));
-    EXPECT_EQ(Curr(SHOT)->noffarea, 5);
+    EXPECT_TRUE(Logged("open " + std::to_string(Curr(SHOT)->noffarea) + " 610,11,640,31"));
+    EXPECT_NE(Curr(SHOT)->noffarea, old_shot);
     EXPECT_FALSE(Curr(SHOT)->drawn);
     EXPECT_EQ(backend.double_closes, 0);
-    EXPECT_EQ(backend.open_buffers.size(), 4u);
+    EXPECT_EQ(backend.open_buffers.size(), 5u);
 }
 
 TEST_F(Nodes, resized_custom_node_gets_a_new_buffer_once) {
@@ -427,8 +427,8 @@ TEST_F(Nodes, item_invalidation_follows_back_pointers) {
 TEST_F(Nodes, offscreen_drawing_copies_the_buffer_once) {
     // catches: a node without a buffer pushed (drawing into nothing), or the copy passing the
     // node's bounds
-    const uint16_t shot = items.At(ONESHOT_NODE, 5).nodex, slider = items.At(SLIDER_NODE, 2).nodex;
-    EXPECT_FALSE(Node_PushOff(slider));
+    const uint16_t shot = items.At(ONESHOT_NODE, 5).nodex, under = items.At(CUSTOM_NODE, 9).nodex;
+    EXPECT_FALSE(Node_PushOff(under));
     ASSERT_TRUE(Node_PushOff(shot));
     EXPECT_FALSE(Node_PushOff(shot)); // one at a time
     Node_PopAndUpdate_Subset(MakeRect(600, 0, 620, 15));

@@ -4,6 +4,7 @@
 #include "tools/art_generator/interface_art.h"
 #include "tools/art_generator/qt_raster.h"
 #include "tools/art_generator/sound_items.h"
+#include "tools/art_generator/theme_icons.h"
 
 #include <chrono>
 #include <cstdio>
@@ -47,6 +48,8 @@ void Add_Interface_Art(ArtBuild& b) {
                                                         : Encoding::PackBits;
         b.picture(Key{CLASS_INTERFACE, pic.number, 0, 0}, Raster32_Art(img), enc, 0, img);
     }
+    for (const std::string& icon : Missing_Theme_Icons())
+        b.errors.push_back("the icon theme has no icon " + icon + " (package breeze-icon-theme)");
 }
 
 void Add_Sounds(ArtBuild& b) {

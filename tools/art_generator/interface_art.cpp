@@ -2,6 +2,7 @@
 
 #include "art/artwork_table.h"
 #include "tools/art_generator/art_style.h"
+#include "tools/art_generator/control_art.h"
 
 #include <QConicalGradient>
 #include <QPainterPath>
@@ -308,6 +309,8 @@ QImage Interface_Picture(int16_t number) {
     case PIXT_ABOUT:
         return About();
     default:
+        for (const a_artwork_picture& pic : ARTWORK_PICTURES)
+            if (pic.number == number) return Control_Art_Picture(number, pic.width, pic.height);
         return {};
     }
 }

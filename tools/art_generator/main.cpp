@@ -2,13 +2,15 @@
 //
 //   tamrin-art-generator --out FILE [--sheets DIR] [--verbose]
 //
-// --sheets writes one contact sheet PNG per art class into DIR (sheet-class-N.png).
+// --sheets writes one contact sheet PNG per art class into DIR (sheet-class-N.png) and the
+// controls in all their looks (sheet-controls.png, and doubled: sheet-controls-2x.png).
 // Exit code 0 on success; 1 with a message on standard error otherwise.
 
 #include "tools/art_generator/art_build.h"
 #include "tools/art_generator/art_style.h"
 #include "tools/art_generator/art_verify.h"
 #include "tools/art_generator/contact_sheet.h"
+#include "tools/art_generator/control_art.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -98,6 +100,16 @@ int main(int argc, char** argv) {
                              name.toLocal8Bit().constData());
                 return 1;
             }
+        }
+        // Every control in every look, at 100 % and as a screen of twice the density shows it.
+        const QImage controls = Control_Contact_Sheet();
+        const QString name = QString::fromStdString(sheets) + "/sheet-controls.png";
+        const QString twice = QString::fromStdString(sheets) + "/sheet-controls-2x.png";
+        if (!controls.save(name) ||
+            !controls.scaled(controls.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .save(twice)) {
+            std::fprintf(stderr, "tamrin-art-generator: cannot write the control sheets\n");
+            return 1;
         }
     }
     std::printf("%s: %zu items, %zu bytes\n", out.c_str(), build.file.count(), bytes.size());

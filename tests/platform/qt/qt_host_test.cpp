@@ -194,3 +194,16 @@ TEST_F(Qt_Fixture, resize_keeps_pixels_and_tells_the_program) {
     EXPECT_GE(b.rowbytes, 1600);
     EXPECT_EQ(b.base[0], 0x11);
 }
+
+// catches: a host that fails, or complains on standard error, when a sound is played on a
+// machine without an audio device (as the test machines are)
+TEST_F(Qt_Fixture, sound_without_a_device_is_quiet) {
+    a_host_sound beep;
+    beep.number = 132;
+    beep.samples.assign(2205 * 2, 0); // a tenth of a second of silence
+    testing::internal::CaptureStderr();
+    host->Sound_Play(beep);
+    host->Sound_Play(a_host_sound{}); // nothing to play
+    Events();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
