@@ -9,10 +9,13 @@ int g_textsize_depth = 0;
 
 } // namespace
 
+float TextSize_Factor(int32_t pixel_height, float unit_height_mm) {
+    return unit_height_mm > 0.0f ? float(double(pixel_height) * MM_PER_POINT / unit_height_mm) : 0.0f;
+}
+
 bool Push_TextSize_Mapping(int32_t pixel_height, float unit_height_mm) {
     if (g_textsize_depth >= TEXTSIZE_STACK) return false;
-    const double v = unit_height_mm > 0.0f ? double(pixel_height) * MM_PER_POINT / unit_height_mm : 0.0;
-    g_textsize[g_textsize_depth++] = float(v);
+    g_textsize[g_textsize_depth++] = TextSize_Factor(pixel_height, unit_height_mm);
     return true;
 }
 

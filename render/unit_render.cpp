@@ -7,7 +7,9 @@
 #include "platform/draw.h"
 #include "render/merge_coords.h"
 #include "render/outer_mask.h"
+#include "render/text_hook.h"
 #include "render/text_size.h"
+#include "content/text_scale.h"
 #include "decor/canvas_render.h"
 
 #include <algorithm>
@@ -93,8 +95,9 @@ bool Ensure_World(a_cached_gworld& layer, const Rect& bounds) {
 
 } // namespace
 
-void Check_Text_Formats(a_doc_unit& up) {
+void Check_Text_Formats(const a_template& t, uint32_t ux, a_doc_unit& up) {
     if (!up.content || !g_oj.hooks.text.bring_up_to_date) return;
+    const a_text_unit_scope unit(Render_Text_Unit(t, ux, up));
     a_oj_master& m = up.content->oj;
     for (int32_t omx = 1; omx <= m.nlist; ++omx)
         if (m.list[omx].kind == TEXT_BLOCK && (m.list[omx].flags & VISIBLE_FLAG) && m.list[omx].om)
@@ -122,6 +125,7 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
     if (EmptyRect(sm) || !Push_GWorld(target)) return;
     const a_unit& tu = t.unit(ux);
     const bool pushed = Push_TextSize_Mapping(Rect_Height(up.paintbounds), tu.bbox.bottom - tu.bbox.top);
+    const a_text_unit_scope text_unit(Render_Text_Unit(t, ux, up));
     int32_t edit_omx = 0;
     if (up.content) {
         Render_Canvas(true, t.unit(ux).kind, up.content->canv, sm, total);
@@ -159,7 +163,7 @@ a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
     if (!layer.world) return nullptr;
     if (Is_Editing_In(ux)) Ensure_World(up.layers[MINUS_LAYER], layer.bounds);
     if (g_render.edit_objid != up.excluded_id) UnionRect(up.render_dirty, up.paintbounds, up.render_dirty);
-    Check_Text_Formats(up);
+    Check_Text_Formats(t, ux, up);
     if (!EmptyRect(up.render_dirty)) {
         Rect d = up.render_dirty;
         InsetRect(d, -1, -1);
@@ -203,6 +207,7 @@ a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up
     const int32_t tw = Rect_Width(total), th = Rect_Height(total);
     const a_unit& tu = t.unit(ux);
     const bool pushed = Push_TextSize_Mapping(th, tu.bbox.bottom - tu.bbox.top);
+    const a_text_unit_scope text_unit(Render_Text_Unit(t, ux, up));
     auto to_print = [&](Point c) {
         return MakePoint(static_cast<int32_t>(int64_t{c.h} * tw / pw) + total.left,
                          static_cast<int32_t>(int64_t{c.v} * th / ph) + total.top);

@@ -14,8 +14,9 @@ namespace tamrin::render {
 // Recomposites subset (unit pixels) into the TOTAL_LAYER world whose bounds are total.
 void Render_Unit_Screen(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
                         const Rect& subset, const Rect& total);
-// Brings the layout of every visible text of the unit up to date (the text module's hook).
-void Check_Text_Formats(document::a_doc_unit& up);
+// Brings the layout of every visible text of unit ux up to date (the text module's hook), with
+// ux the text module's current unit.
+void Check_Text_Formats(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up);
 // Makes the TOTAL_LAYER world targ_bounds in size (all dirty when it changes), renders what
 // is dirty (grown by 1) and adds it, grown by 16 unit pixels, to refresh_dirty. Answers the
 // composite (owned by the unit), or nullptr when no world could be made.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/utf16.h"
 #include "ui/param_text.h"
 
 namespace tamrin::ui {
@@ -93,38 +94,7 @@ void Get_DLOG_UString(std::u16string& uss, int16_t index) {
 }
 
 std::u16string Utf8_To_Utf16(std::string_view s) {
-    std::u16string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int more = c < 0x80                          ? 0
-                         : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 1
-                         : (c & 0xF0) == 0xE0              ? 2
-                         : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 3
-                                                           : -1;
-        char32_t cp = more == 0 ? c : more == 1 ? c & 0x1F : more == 2 ? c & 0x0F : c & 0x07;
-        bool ok = more >= 0 && i + more < s.size() + (more == 0);
-        for (int k = 1; ok && k <= more; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + k]);
-            ok = (d & 0xC0) == 0x80;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if (!ok || (more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i += more + 1;
-    }
-    return out;
+    return platform::Utf8_To_Utf16(s);
 }
 
 } // namespace tamrin::ui

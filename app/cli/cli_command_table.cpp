@@ -18,8 +18,10 @@ const a_cli_command g_cli_commands[] = {
     {"layout", "SORT_KEY_OR_LABEL [--json | --preview OUT.png [--width PIXELS]]", Cli_Layout},
     {"shape", "SORT_KEY_OR_LABEL --unit N OUT.png [--outline]", Cli_Shape},
     {"render",
-     "--layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--print] [--art "
-     "FILE] OUT.png",
+     "--layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--text "
+     "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]... [--print [--dpi "
+     "N]] "
+     "[--art FILE] OUT.png",
      Cli_Render},
     {nullptr, nullptr, nullptr},
 };

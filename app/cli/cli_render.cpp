@@ -1,10 +1,13 @@
 // tamrin-cli render --layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]...
-// [--print] [--art FILE] OUT.png: a new project of the layout in memory, the unit given a
-// canvas and symbols, and the unit's screen composite (or its print rendering) written with
-// its alpha.
+// [--text 'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]...
+// [--print [--dpi N]] [--art FILE] OUT.png: a new project of the layout in memory, the unit
+// given a canvas, symbols and texts, and the unit's screen composite (or its print rendering,
+// at N dots per inch when given) written with its alpha.
 #include "app/cli/cli_layout_unit.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -16,16 +19,20 @@
 #include "art/pixt_cache.h"
 #include "effects/render_cache.h"
 #include "content/photo.h"
+#include "content/text_state.h"
 #include "content/unit_content.h"
 #include "document/doc.h"
 #include "imaging/image_file.h"
 #include "imaging/image_file_writers.h"
 #include "layouts/coord_mapping.h"
 #include "layouts/template_list.h"
+#include "platform/font_draw.h"
+#include "platform/font_list.h"
 #include "platform/image_codec.h"
 #include "platform/qt/qt_image_codec.h"
 #include "platform/platform_init.h"
 #include "render/outer_mask.h"
+#include "render/text_hook.h"
 #include "render/unit_render.h"
 
 using namespace tamrin::platform;
@@ -53,9 +60,11 @@ struct a_symbol_arg {
 struct a_render_args {
     std::string key, out, art;
     int32_t unit = 1;
+    int32_t dpi = 0; // print resolution; 0: one pixel per cell
     bool print = false, has_canvas = false;
     a_keyset canvas{};
     std::vector<a_symbol_arg> symbols;
+    std::vector<a_text_arg> texts;
 };
 
 bool Parse_Ints(const std::string& s, std::vector<int32_t>& out) {
@@ -118,6 +127,17 @@ bool Parse_Render_Args(const std::vector<std::string>& args, a_render_args& a) {
             a_symbol_arg s;
             if (!Parse_Symbol(args[++i], s) || a.symbols.size() >= size_t(MAX_OJ - 1)) return false;
             a.symbols.push_back(s);
+        } else if (x == "--text" && more) {
+            a_text_arg t;
+            if (!Parse_Text_Arg(args[++i], t) || a.texts.size() >= size_t(MAX_OJ - 1)) return false;
+            a.texts.push_back(t);
+        } else if (x == "--text-effects" && more) {
+            if (a.texts.empty() || !Parse_Text_Effects(args[++i], a.texts.back())) return false;
+        } else if (x == "--dpi" && more) {
+            std::vector<int32_t> v;
+            if (!Parse_Ints(args[++i], v) || v.size() != 1 || v[0] < 10 || v[0] > 2400) return false;
+            a.dpi = v[0];
+            a.print = true;
         } else if (x.rfind("--", 0) == 0) {
             return false;
         } else {
@@ -155,9 +175,16 @@ struct a_render_session {
         Mapping_Stack_Init();
         OP_Init();
         Pixt_Cache_Init(PIXT_MIN_BUDGET);
-        Cache_Init(CACHE_MIN_LIMIT * 2, nullptr);
-        Obj_Init(a_oj_hooks{});
-        Render_Init(a_render_settings{});
+        Fonts_Init(a_font_inputs{});
+        const a_missing_text_ops missing_words{Interface_Text_Width, Interface_Draw_Text};
+        Cache_Init(CACHE_MIN_LIMIT * 2, &missing_words);
+        Text_Init(Cli_Text_Inputs());
+        a_oj_hooks oj_hooks;
+        oj_hooks.text = Text_Table_Ops();
+        Obj_Init(oj_hooks);
+        a_render_settings settings;
+        settings.draw_text = Render_Text_Block;
+        Render_Init(settings);
         a_doc_hooks hooks;
         hooks.new_content = [](a_doc_unit& up, const a_unit& spec) {
             up.content = New_Unit_Content(spec.kind);
@@ -172,11 +199,13 @@ struct a_render_session {
         Doc_Shutdown();
         Render_Shutdown();
         Obj_Shutdown();
+        Text_Shutdown();
         Cache_Shutdown();
         Pixt_Cache_Shutdown();
         OP_Stop();
         Mapping_Stack_Shutdown();
         Codec_Shutdown();
+        Fonts_Shutdown();
         Platform_Shutdown();
     }
 };
@@ -214,6 +243,14 @@ int32_t Write_With_Alpha(uint32_t ux, a_doc_unit& up, bool printing, a_gworld_re
     return r;
 }
 
+// The print image's size: the unit's box at dpi dots per inch, or its cell grid.
+Rect Print_Bounds(const a_unit& tu, const a_doc_unit& up, int32_t dpi) {
+    if (dpi == 0) return up.paintbounds;
+    const double w = (tu.bbox.right - tu.bbox.left) * dpi / 25.4,
+                 h = (tu.bbox.bottom - tu.bbox.top) * dpi / 25.4;
+    return MakeRect(0, 0, std::max(1, int32_t(w + 0.5)), std::max(1, int32_t(h + 0.5)));
+}
+
 int Render_To_File(const a_render_args& a, uint32_t ux) {
     a_doc_unit& up = g_doc.unit(ux);
     if (up.clonef || !up.content) {
@@ -238,10 +275,12 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
         up.content->oj.list[omx].ph->spec.angle = int16_t(s.angle);
         Photo_Calc_DstBox(*up.content->oj.list[omx].ph);
     }
+    for (const a_text_arg& t : a.texts)
+        if (!Add_Cli_Text(up.content->oj, Render_Text_Unit(g_doc.doc_template, ux, up), t)) return CLI_FAILED;
     a_gworld_rec* print = nullptr;
     a_gworld_rec* world = nullptr;
     if (a.print) {
-        world = print = Render_Unit_Print(g_doc.doc_template, ux, up, up.paintbounds);
+        world = print = Render_Unit_Print(g_doc.doc_template, ux, up, Print_Bounds(g_doc.doc_template.unit(ux), up, a.dpi));
     } else {
         world = Unit_Merge_Check(g_doc.doc_template, ux, up, up.paintbounds);
     }
@@ -250,13 +289,14 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
         return CLI_FAILED;
     }
     const int32_t r = Write_With_Alpha(ux, up, a.print, world, a.out);
+    const Rect written = Get_GWorld_Bounds(world);
     Dispose_GWorld(print);
     if (r != 0) {
         std::fprintf(stderr, "tamrin-cli render: %s: Sorry, the export failed.  Error number %d\n",
                      a.out.c_str(), int(r));
         return CLI_FAILED;
     }
-    std::printf("unit %u %d x %d\n", ux, Rect_Width(up.paintbounds), Rect_Height(up.paintbounds));
+    std::printf("unit %u %d x %d\n", ux, Rect_Width(written), Rect_Height(written));
     return CLI_OK;
 }
 
