@@ -12,9 +12,11 @@
 #include "art/art_file.h"
 #include "art/artwork_table.h"
 #include "art/pixt_cache.h"
+#include "content/text_state.h"
 #include "document/doc.h"
 #include "platform/clock.h"
 #include "platform/fail.h"
+#include "platform/font_list.h"
 #include "platform/host.h"
 #include "history/history_op.h"
 #include "ui/annot.h"
@@ -35,6 +37,7 @@
 
 using namespace tamrin::platform;
 using namespace tamrin::art;
+using namespace tamrin::content;
 using namespace tamrin::ui;
 
 namespace tamrin::app {
@@ -232,6 +235,8 @@ bool Main_Init(const a_init_inputs& in) {
     g_info.videoavail = g_host->Screen_Available();
     g_info.doubleclick = g_host->Double_Click_Ms() / 16;
     Init_Language(in);
+    Fonts_Init(a_font_inputs{g_info.os_language == JAPANESE}); // Japanese fonts sort first there
+    Text_Init(a_text_inputs{});
     if (!Display_Is_Large_Enough(g_info.videobounds)) {
         Message_Alert(MSG_DISPLAY_TOO_SMALL);
         return false;
@@ -275,6 +280,8 @@ void Main_Stop() {
     Intf_Rec_Shutdown();
     Pixt_Cache_Shutdown();
     OP_Stop();
+    Text_Shutdown();
+    Fonts_Shutdown();
     Fail_Reset();
     Msg_Shutdown();
 }

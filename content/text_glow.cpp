@@ -1,6 +1,7 @@
 #include "content/text_glow.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/numbers.h"
 
@@ -62,27 +63,27 @@ void Distance_To_Glow(const a_glow_params& p, const a_distance_field& field, Poi
                       a_masked_gworld& dest, Rect& used) {
     const std::vector<a_win_pixel32> table = Make_Glow_Table(p);
     const uint32_t last = uint32_t(table.size()) - 1;
-    int32_t l = 0, t = 0, r = 0, b = 0;
-    bool any = false;
+    int32_t l = INT32_MAX, t = 0, r = INT32_MIN, b = 0;
     for (int32_t y = 0; y < field.height; ++y) {
         const uint16_t* d = &field.dist[size_t(y) * size_t(field.width)];
         const int32_t py = origin.v + y;
-        auto* fore =
-            reinterpret_cast<a_win_pixel32*>(PixMap_Row(dest.fore->pix, py)) - dest.fore->pix.bounds.left;
+        auto* fore = reinterpret_cast<a_win_pixel32*>(PixMap_Row(dest.fore->pix, py)) - dest.fore->pix.bounds.left;
         uint8_t* mask = PixMap_Row(dest.mask->pix, py) - dest.mask->pix.bounds.left;
+        int32_t first = -1, final = -1;
         for (int32_t x = 0; x < field.width; ++x) {
             if (d[x] > last) continue;
-            const int32_t px = origin.h + x;
-            fore[px] = table[d[x]];
-            mask[px] = table[d[x]].a;
-            l = any ? std::min(l, px) : px;
-            r = any ? std::max(r, px + 1) : px + 1;
-            t = any ? t : py;
-            b = py + 1;
-            any = true;
+            fore[origin.h + x] = table[d[x]];
+            mask[origin.h + x] = table[d[x]].a;
+            if (first < 0) first = x;
+            final = x;
         }
+        if (first < 0) continue;
+        if (r < l) t = py;
+        l = std::min(l, origin.h + first);
+        r = std::max(r, origin.h + final + 1);
+        b = py + 1;
     }
-    used = any ? MakeRect(l, t, r, b) : Rect{};
+    used = l < r ? MakeRect(l, t, r, b) : Rect{};
 }
 
 } // namespace tamrin::content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "content/text_glow.h"
@@ -138,20 +139,20 @@ void Draw_Letters(a_om_rec& om, const a_text_mapping& m, int32_t density, a_lett
 }
 
 Rect Used_Box(a_letters& L) {
-    int32_t l = 0, t = 0, r = 0, b = 0;
-    bool any = false;
+    int32_t l = L.box.right, t = L.box.bottom, r = L.box.left, b = L.box.top;
+    auto ink = [](uint8_t v) { return v != 0; };
     for (int32_t y = L.box.top; y < L.box.bottom; ++y) {
-        const uint8_t* row = L.Row(y);
-        for (int32_t x = L.box.left; x < L.box.right; ++x) {
-            if (row[x] == 0) continue;
-            l = any ? std::min(l, x) : x;
-            r = any ? std::max(r, x + 1) : x + 1;
-            t = any ? t : y;
-            b = y + 1;
-            any = true;
-        }
+        const uint8_t* row = L.Row(y) + L.box.left;
+        const uint8_t* end = row + L.width;
+        const uint8_t* first = std::find_if(row, end, ink);
+        if (first == end) continue;
+        const uint8_t* last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), ink).base();
+        l = std::min<int32_t>(l, L.box.left + int32_t(first - row));
+        r = std::max<int32_t>(r, L.box.left + int32_t(last - row));
+        t = std::min(t, y);
+        b = y + 1;
     }
-    return any ? MakeRect(l, t, r, b) : Rect{};
+    return l < r ? MakeRect(l, t, r, b) : Rect{};
 }
 
 OSErr Flat_Text(a_letters& L, const Rect& used, a_win_pixel32 colour, a_masked_gworld& text) {
@@ -186,6 +187,7 @@ OSErr Glowing_Text(const a_om_content& om, const a_text_mapping& m, a_letters& L
         std::copy(L.Row(y) + box.left, L.Row(y) + box.right,
                   &field.coverage[size_t(y - box.top) * size_t(field.width)]);
     L.cov = std::vector<uint8_t>(); // the letters are not needed any more
+    field.limit = uint32_t(Make_Glow_Table(p).size()); // farther pixels take nothing
     Calc_Glow_Distance(field);
     const OSErr err = New_MW(box, text);
     if (err != noErr) return err;

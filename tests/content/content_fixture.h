@@ -1,6 +1,6 @@
 #pragma once
-// Set-up of the object-table tests: recording hooks, a stand-in text record with a box and a
-// move class (counting live records), and tables built from boxes.
+// Set-up of the object-table tests: recording hooks, text records that stand for a box and a
+// move class (their hooks count live records), and tables built from boxes.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,18 @@
 
 #include "content/object_table.h"
 #include "content/photo.h"
+#include "content/text_rec.h"
 #include "platform/fail.h"
 
 namespace tamrin::content {
 
-struct a_om_rec {
-    Rect box;
-    a_move_class mc;
-};
+// A text that is only its box, with a layout of the wanted move class.
+inline a_om_rec* Box_Text(Rect box, a_move_class mc) {
+    a_om_rec* om = New_OM_Rec().release();
+    om->bbox = box;
+    om->layout = mc == MOVES_POLAR ? LAYOUT_CIRC_CW : mc == MOVES_Y ? LAYOUT_CONTOUR : LAYOUT_HORZ;
+    return om;
+}
 
 class Obj_Test : public ::testing::Test {
   protected:
@@ -34,19 +38,19 @@ class Obj_Test : public ::testing::Test {
         h.sound = [this](a_oj_sound s) { sounds.push_back(s); };
         h.history = [this](a_oj_history_op op) { history.push_back(op); };
         h.alert = [this](const char* msg) { alerts.push_back(msg); };
-        h.text.net_box = [](const a_om_rec& om) { return om.box; };
-        h.text.is_inside = [](const a_om_rec& om, Point c) { return PtInRect(c, om.box); };
-        h.text.move_xy = [](a_om_rec& om, int32_t dx, int32_t dy) { OffsetRect(om.box, dx, dy); };
+        h.text.net_box = [](const a_om_rec& om) { return om.bbox; };
+        h.text.is_inside = [](const a_om_rec& om, Point c) { return PtInRect(c, om.bbox); };
+        h.text.move_xy = [](a_om_rec& om, int32_t dx, int32_t dy) { OffsetRect(om.bbox, dx, dy); };
         h.text.copy = [](const a_om_rec& om) {
             ++live_texts;
-            return new a_om_rec(om);
+            return OM_Copy(om).release();
         };
         h.text.dispose = [](a_om_rec*& om) {
             --live_texts;
-            delete om;
+            a_om_deleter{}(om);
             om = nullptr;
         };
-        h.text.move_class = [](const a_om_rec& om) { return om.mc; };
+        h.text.move_class = [](const a_om_rec& om) { return Layout_Move_Class(om.layout); };
         Obj_Init(h);
         Obj_Set_Phase(KINDSET_OBJECTS, SYMBOL_BLOCK);
         New_OMaster(m);
@@ -68,7 +72,7 @@ class Obj_Test : public ::testing::Test {
     }
     int32_t Add_Text(Rect box, a_move_class mc = MOVES_XY) {
         ++live_texts;
-        return Obj_Append(m, TEXT_BLOCK, nullptr, new a_om_rec{box, mc});
+        return Obj_Append(m, TEXT_BLOCK, nullptr, Box_Text(box, mc));
     }
     void Select(std::initializer_list<int32_t> ixs) {
         for (int32_t i = 1; i <= m.nlist; ++i)

@@ -270,10 +270,10 @@ TEST_F(Obj_Test, copy_over_an_entry_disposes_its_text) {
     EXPECT_EQ(live_texts, 2);
     for (int step = 0; step < 10; ++step) {
         Obj_Copy(m.list[t], saved, false);
-        OffsetRect(m.list[t].om->box, 1, 0);
+        OffsetRect(m.list[t].om->bbox, 1, 0);
     }
     EXPECT_EQ(live_texts, 2);
-    EXPECT_EQ(m.list[t].om->box.left, 1); // re-applied from the saved copy, not accumulated
+    EXPECT_EQ(m.list[t].om->bbox.left, 1); // re-applied from the saved copy, not accumulated
     a_oj_master copy{};
     Obj_Master_Copy(copy, m);
     EXPECT_EQ(copy.nlist, m.nlist);

@@ -96,6 +96,40 @@ TEST_F(Cli_Render, disc_with_a_symbol_on_screen_and_at_print) {
     EXPECT_GT(count(p), 100);
 }
 
+TEST_F(Cli_Render, texts_at_screen_and_print_resolution) {
+    // catches: texts missing from either rendering, a print that does not scale them with the
+    // resolution, a font that is not installed replaced without a word
+    const std::string args =
+        "--layout -AAA_CD00A4_ --text 'Title'@600,300,HORZ,24,'No Such Family' --text-effects glow,shadow ";
+    const std::string screen = (dir / "screen.png").string(), print = (dir / "print.png").string();
+    const std::string err = (dir / "err.txt").string();
+    const std::string command = std::string(TAMRIN_CLI) + " render " + args + screen + " >/dev/null 2>" + err;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(Cli(args + "--dpi 600 " + print), 0);
+    std::string message(256, '\0');
+    FILE* f = std::fopen(err.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    message.resize(std::fread(message.data(), 1, message.size(), f));
+    std::fclose(f);
+    EXPECT_NE(message.find("\"No Such Family\" is not installed; the text uses \""), std::string::npos) << message;
+    a_picture s, p;
+    ASSERT_TRUE(Read_Png(screen, s));
+    ASSERT_TRUE(Read_Png(print, p));
+    ASSERT_EQ(p.width, 2764); // 117.0 mm at 600 dpi
+    // Dark letters in the box where the text stands, at both scales.
+    auto dark = [](const a_picture& pic, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        int32_t n = 0;
+        for (int32_t v = y0; v < y1; ++v)
+            for (int32_t h = x0; h < x1; ++h)
+                n += pic.At(h, v)[2] < 100;
+        return n;
+    };
+    const double k = 2764.0 / 1200.0;
+    EXPECT_GT(dark(s, 530, 230, 670, 310), 200);
+    EXPECT_GT(dark(p, int32_t(530 * k), int32_t(230 * k), int32_t(670 * k), int32_t(310 * k)), 200 * 5);
+    EXPECT_EQ(dark(s, 530, 310, 670, 380), 0);
+}
+
 TEST_F(Cli_Render, refuses_bad_arguments_and_missing_art) {
     // catches: a malformed symbol or unknown canvas rendering something anyway
     const std::string out = (dir / "x.png").string();
@@ -108,7 +142,12 @@ TEST_F(Cli_Render, refuses_bad_arguments_and_missing_art) {
         {"--symbol 11,0,1,0@5,5,10", 2}, // size below the smallest
         {"--canvas 2,0,3,1", 1},         // no such canvas
         {"--unit 300", 2},
-        {"--unit 2", 1}, // a clone
+        {"--unit 2", 1},                          // a clone
+        {"--text Hi@5,5,SIDEWAYS", 2},            // no such layout
+        {"--text Hi@5", 2},                       // no vertical position
+        {"--text-effects glow", 2},               // effects without a text before them
+        {"--text Hi@5,5 --text-effects blink", 2}, // no such effect
+        {"--dpi 5", 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cli(std::string("--layout -AAA_CD00A4_ ") + c.args + " " + out), c.code) << c.args;

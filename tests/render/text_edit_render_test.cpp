@@ -1,4 +1,5 @@
 #include "content/arrange.h"
+#include "content/text_rec.h"
 #include "render/text_size.h"
 #include "render/unit_render.h"
 #include "render_fixture.h"
@@ -10,26 +11,26 @@ using namespace tamrin::document;
 using namespace tamrin::content;
 using namespace tamrin::render;
 
-// A stand-in text: a filled box in one colour, drawn at the target's scale.
-namespace tamrin::content {
-struct a_om_rec {
-    Rect box;
-    a_win_pixel32 colour;
-};
-} // namespace tamrin::content
-
 namespace {
+
+// A text drawn by the stand-in hook below as its box filled with its colour.
+a_om_rec* Box_Text(Rect box, a_win_pixel32 colour) {
+    a_om_rec* om = New_OM_Rec().release();
+    om->bbox = box;
+    om->base_color = colour;
+    return om;
+}
 
 float g_last_text_size = -1.0f; // the text size mapping seen by the last text drawn
 
 void Draw_Box_Text(a_om_rec& om, const a_text_draw& how) {
     g_last_text_size = Current_TextSize_Mapping();
-    Rect r = MakeRect(int(om.box.left * how.hscale), int(om.box.top * how.vscale),
-                      int(om.box.right * how.hscale), int(om.box.bottom * how.vscale));
+    Rect r = MakeRect(int(om.bbox.left * how.hscale), int(om.bbox.top * how.vscale),
+                      int(om.bbox.right * how.hscale), int(om.bbox.bottom * how.vscale));
     if (!SectRect(r, how.dirty, r)) return;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            reinterpret_cast<a_win_pixel32*>(PixMap_Row(how.dest->pix, y))[x] = om.colour;
+            reinterpret_cast<a_win_pixel32*>(PixMap_Row(how.dest->pix, y))[x] = om.base_color;
 }
 
 } // namespace
@@ -40,7 +41,7 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     a_oj_hooks hooks;
     int updates = 0;
     hooks.text.dispose = [](a_om_rec*& om) {
-        delete om;
+        a_om_deleter{}(om);
         om = nullptr;
     };
     hooks.text.bring_up_to_date = [&updates](a_om_rec&) { ++updates; };
@@ -50,7 +51,7 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     settings.draw_text = Draw_Box_Text;
     Render_Init(settings);
     a_oj_master& m = up.content->oj;
-    ASSERT_EQ(Obj_Append(m, TEXT_BLOCK, nullptr, new a_om_rec{MakeRect(20, 100, 100, 140), BLUE}), 2);
+    ASSERT_EQ(Obj_Append(m, TEXT_BLOCK, nullptr, Box_Text(MakeRect(20, 100, 100, 140), BLUE)), 2);
     ASSERT_EQ(Symbol(SYM_A, 60, 120, RED), 2); // new symbols go below the texts
     Layer_Arrange(m, 2, 3);                    // the symbol on top of the text
     const uint32_t text_id = m.list[2].objid;
@@ -61,7 +62,7 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     // Editing the text: drawn above the symbol and above the outer mask (at the corner).
     g_render.edit_ux = 1;
     g_render.edit_objid = text_id;
-    m.list[2].om->box = MakeRect(0, 0, 100, 140);
+    m.list[2].om->bbox = MakeRect(0, 0, 100, 140);
     w = Unit_Merge_Check(t, 1, up, up.paintbounds); // the change of edited text redraws all
     EXPECT_EQ(Rgb(Pixel(w, 60, 120)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(w, 1, 1)), Rgb(BLUE));
