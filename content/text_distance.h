@@ -6,6 +6,7 @@
 // scanned; the scratch space grows with the box.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/types.h"
@@ -14,17 +15,26 @@ namespace tamrin::content {
 
 inline constexpr uint16_t DISTANCE_FAR = 65000;
 
-// A coverage map and its distance map over the same box, row-major, width × height.
-struct a_distance_field {
-    int32_t width = 0, height = 0;
-    std::vector<uint8_t> coverage;
-    std::vector<uint16_t> dist;
-    // Distances at or above limit may be left at DISTANCE_FAR: only the pixels close enough to
-    // the letters to come below it are scanned.
-    uint32_t limit = DISTANCE_FAR;
+struct a_span {
+    int32_t a, b; // columns a..b − 1
 };
 
-// Fills field.dist from field.coverage (both width × height).
+// A distance map over a box of a coverage map the caller keeps (row y of the box at coverage +
+// y × stride), row-major, width × height.
+struct a_distance_field {
+    int32_t width = 0, height = 0;
+    const uint8_t* coverage = nullptr;
+    int32_t stride = 0;
+    // Distances at or above limit do not matter: only the pixels close enough to the letters to
+    // come below it are scanned.
+    uint32_t limit = DISTANCE_FAR;
+    // Results. spans: per row, the pixels scanned; dist holds their distances (with no limit,
+    // every pixel's; otherwise the others are left as they come).
+    std::vector<std::vector<a_span>> spans;
+    std::unique_ptr<uint16_t[]> dist;
+};
+
+// Fills field.dist and field.spans from the coverage.
 void Calc_Glow_Distance(a_distance_field& field);
 
 } // namespace tamrin::content

@@ -67,16 +67,18 @@ void Distance_To_Glow(const a_glow_params& p, const a_distance_field& field, Poi
     for (int32_t y = 0; y < field.height; ++y) {
         const uint16_t* d = &field.dist[size_t(y) * size_t(field.width)];
         const int32_t py = origin.v + y;
-        auto* fore = reinterpret_cast<a_win_pixel32*>(PixMap_Row(dest.fore->pix, py)) - dest.fore->pix.bounds.left;
+        auto* fore =
+            reinterpret_cast<a_win_pixel32*>(PixMap_Row(dest.fore->pix, py)) - dest.fore->pix.bounds.left;
         uint8_t* mask = PixMap_Row(dest.mask->pix, py) - dest.mask->pix.bounds.left;
         int32_t first = -1, final = -1;
-        for (int32_t x = 0; x < field.width; ++x) {
-            if (d[x] > last) continue;
-            fore[origin.h + x] = table[d[x]];
-            mask[origin.h + x] = table[d[x]].a;
-            if (first < 0) first = x;
-            final = x;
-        }
+        for (const a_span& s : field.spans[size_t(y)])
+            for (int32_t x = s.a; x < s.b; ++x) {
+                if (d[x] > last) continue;
+                fore[origin.h + x] = table[d[x]];
+                mask[origin.h + x] = table[d[x]].a;
+                if (first < 0) first = x;
+                final = x;
+            }
         if (first < 0) continue;
         if (r < l) t = py;
         l = std::min(l, origin.h + first);

@@ -146,7 +146,8 @@ Rect Used_Box(a_letters& L) {
         const uint8_t* end = row + L.width;
         const uint8_t* first = std::find_if(row, end, ink);
         if (first == end) continue;
-        const uint8_t* last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), ink).base();
+        const uint8_t* last =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), ink).base();
         l = std::min<int32_t>(l, L.box.left + int32_t(first - row));
         r = std::max<int32_t>(r, L.box.left + int32_t(last - row));
         t = std::min(t, y);
@@ -182,11 +183,8 @@ OSErr Glowing_Text(const a_om_content& om, const a_text_mapping& m, a_letters& L
     a_distance_field field;
     field.width = Rect_Width(box);
     field.height = Rect_Height(box);
-    field.coverage.resize(size_t(field.width) * size_t(field.height));
-    for (int32_t y = box.top; y < box.bottom; ++y)
-        std::copy(L.Row(y) + box.left, L.Row(y) + box.right,
-                  &field.coverage[size_t(y - box.top) * size_t(field.width)]);
-    L.cov = std::vector<uint8_t>(); // the letters are not needed any more
+    field.coverage = L.Row(box.top) + box.left;
+    field.stride = L.width;
     field.limit = uint32_t(Make_Glow_Table(p).size()); // farther pixels take nothing
     Calc_Glow_Distance(field);
     const OSErr err = New_MW(box, text);

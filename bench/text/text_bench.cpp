@@ -70,7 +70,8 @@ void Render_Ours(bool effects, float scale) {
     s.om->cache.progress = 0;
     OM_Recalc(1, *s.om);
     a_rendered_text out;
-    OM_Render(a_text_mapping{scale, scale}, *s.om, MakeRect(0, 0, int(kSide * scale), int(kSide * scale)), out);
+    OM_Render(a_text_mapping{scale, scale}, *s.om, MakeRect(0, 0, int(kSide * scale), int(kSide * scale)),
+              out);
     benchmark::DoNotOptimize(out.text.bounds);
 }
 
@@ -118,10 +119,10 @@ void BM_QPainter_Same_Glyphs(benchmark::State& st) {
 }
 BENCHMARK(BM_QPainter_Same_Glyphs)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The best of five CPU times of f.
+// The best of nine CPU times of f (the machine is shared).
 template <class F> double Best(F&& f) {
     double best = 1e30;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 9; ++i) {
         const double t0 = Cpu_Seconds();
         f();
         best = std::min(best, Cpu_Seconds() - t0);

@@ -27,12 +27,12 @@ TEST_F(Text_Test, controls_set_layout_dependent_fields) {
         uint8_t justify;
         int16_t spoke_twist;
     } rows[] = {
-        {LAYOUT_HORZ, 300, JUST_RIGHT, 9},   // rotation and justification from the controls
-        {LAYOUT_90, 900, JUST_RIGHT, 9},     {LAYOUT_270, 2700, JUST_RIGHT, 9},
+        {LAYOUT_HORZ, 300, JUST_RIGHT, 9}, // rotation and justification from the controls
+        {LAYOUT_90, 900, JUST_RIGHT, 9},       {LAYOUT_270, 2700, JUST_RIGHT, 9},
         {LAYOUT_CIRC_CW, 300, JUST_CENTER, 9}, // a text turning circular is centred first
-        {LAYOUT_CONTOUR, 0, JUST_RIGHT, 9},  // contour grid 1 is right
-        {LAYOUT_VERT, 0, JUST_CENTER, 9},    // the vertical grid
-        {LAYOUT_SPOKE, 300, JUST_LEFT, 20},  // only spoke text takes the spoke sliders
+        {LAYOUT_CONTOUR, 0, JUST_RIGHT, 9},    // contour grid 1 is right
+        {LAYOUT_VERT, 0, JUST_CENTER, 9},      // the vertical grid
+        {LAYOUT_SPOKE, 300, JUST_LEFT, 20},    // only spoke text takes the spoke sliders
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(int(r.layout));

@@ -29,11 +29,13 @@ bool Frame_Closed(const a_om_pointlist& f, int32_t& polygons) {
     polygons = 0;
     size_t first = 0;
     for (size_t i = 0; i <= f.points.size(); ++i) {
-        if (i < f.points.size() && !(f.points[i].h == FRAME_SEPARATOR.h && f.points[i].v == FRAME_SEPARATOR.v))
+        if (i < f.points.size() &&
+            !(f.points[i].h == FRAME_SEPARATOR.h && f.points[i].v == FRAME_SEPARATOR.v))
             continue;
         if (i > first) {
             ++polygons;
-            if (f.points[first].h != f.points[i - 1].h || f.points[first].v != f.points[i - 1].v) return false;
+            if (f.points[first].h != f.points[i - 1].h || f.points[first].v != f.points[i - 1].v)
+                return false;
         }
         first = i + 1;
     }

@@ -19,8 +19,8 @@ TEST_F(Text_Test, widths_follow_spacing_and_nudges) {
     EXPECT_EQ(g_measure.ow[5].ow_max, 50.0f);
     EXPECT_EQ(g_measure.ow[1].ow_ascent, 19);
     om->hspacing = 150;
-    om->xyl[1].cc_nudgex = -5; // cannot go before the start
-    om->xyl[2].cc_nudgex = 4;  // opens a gap and pushes the rest along
+    om->xyl[1].cc_nudgex = -5;  // cannot go before the start
+    om->xyl[2].cc_nudgex = 4;   // opens a gap and pushes the rest along
     om->xyl[3].cc_nudgex = -10; // overlaps without pulling the rest back
     Scan_Widths(*om);
     EXPECT_EQ(g_measure.ow[1].ow_left, 0.0f);
@@ -86,8 +86,8 @@ TEST_F(Text_Test, character_sizes_are_limited_by_the_texts_own_layout) {
     } rows[] = {
         {20, 0, LAYOUT_HORZ, 40.0f},          {20, 100, LAYOUT_SPIRAL_CW, 40.0f}, // the text size, never held
         {100, 100, LAYOUT_SPIRAL_CW, 200.0f}, {20, 50, LAYOUT_HORZ, 20.0f},
-        {20, 1, LAYOUT_HORZ, 2.0f},                                             // raised to 2 pixels
-        {72, 500, LAYOUT_SPIRAL_CW, 144.0f},                                    // the spiral's 72 points
+        {20, 1, LAYOUT_HORZ, 2.0f},          // raised to 2 pixels
+        {72, 500, LAYOUT_SPIRAL_CW, 144.0f}, // the spiral's 72 points
         {72, 500, LAYOUT_HORZ, 576.0f},
     };
     for (const auto& r : rows)

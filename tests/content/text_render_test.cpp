@@ -29,10 +29,11 @@ uint8_t Mask_At(const a_masked_gworld& mw, int32_t x, int32_t y) {
 TEST(Text_Distance, twelfths_per_step_from_partial_coverage) {
     // catches: diagonal steps counted as straight ones, partial coverage ignored, a pass that
     // overwrites a smaller distance found before
+    std::vector<uint8_t> cov(49, 0);
+    cov[3 * 7 + 3] = 255;
     a_distance_field f;
-    f.width = f.height = 7;
-    f.coverage.assign(49, 0);
-    f.coverage[3 * 7 + 3] = 255;
+    f.width = f.height = f.stride = 7;
+    f.coverage = cov.data();
     Calc_Glow_Distance(f);
     // (x, y): straight steps 12, diagonal 17, a knight's move 12 + 17; far corners along the
     // diagonal through the letter.
@@ -43,7 +44,7 @@ TEST(Text_Distance, twelfths_per_step_from_partial_coverage) {
                   {5, 5, 34}, {0, 0, 51}, {5, 4, 29}, {6, 5, 46}, {2, 1, 29}};
     for (const auto& e : expect)
         EXPECT_EQ(f.dist[size_t(e.y * 7 + e.x)], e.d) << e.x << "," << e.y;
-    f.coverage[3 * 7 + 3] = 128;
+    cov[3 * 7 + 3] = 128;
     Calc_Glow_Distance(f);
     EXPECT_EQ(f.dist[3 * 7 + 3], 5);  // (255 − 128) × 12 ÷ 255
     EXPECT_EQ(f.dist[3 * 7 + 4], 12); // a step from the letter's edge
@@ -51,16 +52,52 @@ TEST(Text_Distance, twelfths_per_step_from_partial_coverage) {
 
 TEST(Text_Distance, lines_longer_than_eight_thousand_pixels) {
     // catches: a fixed scan buffer that ends the program (or overruns) on a long print line
+    std::vector<uint8_t> cov(9000, 0);
+    cov[8999] = 255;
     a_distance_field f;
-    f.width = 9000;
+    f.width = f.stride = 9000;
     f.height = 1;
-    f.coverage.assign(9000, 0);
-    f.coverage[8999] = 255;
+    f.coverage = cov.data();
     Calc_Glow_Distance(f);
     EXPECT_EQ(f.dist[8999], 0);
     EXPECT_EQ(f.dist[8998], 12);
     EXPECT_EQ(f.dist[8990], 108);
     EXPECT_EQ(f.dist[0], DISTANCE_FAR);
+}
+
+TEST(Text_Distance, scanning_near_the_letters_only_changes_nothing_that_shows) {
+    // catches: a pixel within the effects' reach getting another distance (or none) when only
+    // the pixels near the letters are scanned
+    const int32_t w = 300, h = 200;
+    std::vector<uint8_t> cov(size_t(w * h), 0);
+    uint32_t seed = 12345;
+    for (int blob = 0; blob < 40; ++blob) {
+        seed = seed * 1103515245u + 12345u;
+        const int32_t cx = int32_t(seed >> 8) % w, cy = int32_t(seed >> 20) % h, r = 1 + int32_t(seed % 7);
+        for (int32_t y = std::max(0, cy - r); y < std::min(h, cy + r); ++y)
+            for (int32_t x = std::max(0, cx - r); x < std::min(w, cx + r); ++x)
+                cov[size_t(y * w + x)] = uint8_t(40 + (x * 7 + y * 13) % 216);
+    }
+    a_distance_field whole, near;
+    whole.width = near.width = whole.stride = near.stride = w;
+    whole.height = near.height = h;
+    whole.coverage = near.coverage = cov.data();
+    near.limit = 126;
+    Calc_Glow_Distance(whole);
+    Calc_Glow_Distance(near);
+    int32_t shown = 0;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const uint16_t d = whole.dist[size_t(y * w + x)];
+            if (d >= near.limit) continue;
+            ++shown;
+            bool scanned = false;
+            for (const a_span& s : near.spans[size_t(y)])
+                scanned = scanned || (x >= s.a && x < s.b);
+            ASSERT_TRUE(scanned) << x << "," << y;
+            ASSERT_EQ(near.dist[size_t(y * w + x)], d) << x << "," << y;
+        }
+    EXPECT_GT(shown, 5000);
 }
 
 TEST(Text_Glow, zones_of_body_outline_and_glow) {
@@ -74,9 +111,9 @@ TEST(Text_Glow, zones_of_body_outline_and_glow) {
         int32_t g;
         size_t entries;
     } rows[] = {
-        {true, 5, true, 8, 84},      // outline 12..35, blend 36..41, glow to 83
-        {true, 1, false, 0, 24},     // only the one-pixel soft edge after the body
-        {false, 0, true, 1, 18},     // glow alone with extent 1
+        {true, 5, true, 8, 84},       // outline 12..35, blend 36..41, glow to 83
+        {true, 1, false, 0, 24},      // only the one-pixel soft edge after the body
+        {false, 0, true, 1, 18},      // glow alone with extent 1
         {true, 120, true, 120, 1446}, // outline and glow 30 at print scale 4
     };
     for (const auto& r : rows) {
@@ -85,17 +122,19 @@ TEST(Text_Glow, zones_of_body_outline_and_glow) {
         ASSERT_EQ(t.size(), r.entries) << r.o << " " << r.g;
         EXPECT_EQ(t[0].raw, (a_win_pixel32{{10, 10, 10, 255}}).raw);
     }
-    const std::vector<a_win_pixel32> t = Make_Glow_Table(a_glow_params{base, 100, true, 5, outl, true, 8, 90, glow});
+    const std::vector<a_win_pixel32> t =
+        Make_Glow_Table(a_glow_params{base, 100, true, 5, outl, true, 8, 90, glow});
     EXPECT_EQ(t[11].r, 10);
     EXPECT_EQ(t[12].r, 250);
     EXPECT_EQ(t[35].r, 250);
     EXPECT_EQ(t[35].a, 255);
-    EXPECT_EQ(t[36].b, 250);  // the blend starts at the outline colour...
-    EXPECT_EQ(t[41].b, 42);   // ...and moves to the glow's
+    EXPECT_EQ(t[36].b, 250); // the blend starts at the outline colour...
+    EXPECT_EQ(t[41].b, 42);  // ...and moves to the glow's
     EXPECT_EQ(t[41].a, 255);
     EXPECT_EQ(t[42].a, 201); // glow 229 fading over 36..84
     EXPECT_EQ(t[83].a, 5);
-    const std::vector<a_win_pixel32> edge = Make_Glow_Table(a_glow_params{base, 50, true, 1, outl, false, 0, 90, glow});
+    const std::vector<a_win_pixel32> edge =
+        Make_Glow_Table(a_glow_params{base, 50, true, 1, outl, false, 0, 90, glow});
     EXPECT_EQ(edge[12].a, 127);
     EXPECT_EQ(edge[23].a, 11);
 }

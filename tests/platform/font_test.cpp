@@ -47,11 +47,11 @@ TEST(Font_List, naming_rules) {
         uint16_t attrib;
         int16_t group;
     } rows[] = {
-        {u"@MS Mincho", true, 0, 1},                        // vertical variant
-        {u"System", true, 0, 1},                            // exact name only...
-        {u"SystemSans", false, 0, 1},                       // ...so this one is listed
-        {u"Symbol Neu", false, 1u << IS_PI_FONT, 3},        // prefix: a picture font, sorted last
-        {u"Mangal Pro", false, 1u << IS_SP_FONT, 1},        // a script the interface cannot name
+        {u"@MS Mincho", true, 0, 1},                 // vertical variant
+        {u"System", true, 0, 1},                     // exact name only...
+        {u"SystemSans", false, 0, 1},                // ...so this one is listed
+        {u"Symbol Neu", false, 1u << IS_PI_FONT, 3}, // prefix: a picture font, sorted last
+        {u"Mangal Pro", false, 1u << IS_SP_FONT, 1}, // a script the interface cannot name
         {u"DejaVu Sans", false, 0, 1},
     };
     for (const auto& r : rows) {
@@ -93,8 +93,8 @@ TEST_F(Fonts, advances_and_metrics_are_unhinted_and_repeatable) {
     struct {
         char16_t code;
         int32_t size, width;
-    } rows[] = {{u' ', 20, 6}, {u'a', 20, 12}, {u'W', 20, 20}, {u'i', 20, 6}, {u'm', 20, 19},
-                {u'H', 20, 15}, {u'a', 200, 123}, {u'W', 2, 2}};
+    } rows[] = {{u' ', 20, 6},  {u'a', 20, 12}, {u'W', 20, 20},   {u'i', 20, 6},
+                {u'm', 20, 19}, {u'H', 20, 15}, {u'a', 200, 123}, {u'W', 2, 2}};
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& r : rows) {
             EXPECT_EQ(Font_Char_Width(Spec(r.size), r.code), r.width) << char(r.code) << " at " << r.size;

@@ -111,7 +111,8 @@ TEST_F(Cli_Render, texts_at_screen_and_print_resolution) {
     ASSERT_NE(f, nullptr);
     message.resize(std::fread(message.data(), 1, message.size(), f));
     std::fclose(f);
-    EXPECT_NE(message.find("\"No Such Family\" is not installed; the text uses \""), std::string::npos) << message;
+    EXPECT_NE(message.find("\"No Such Family\" is not installed; the text uses \""), std::string::npos)
+        << message;
     a_picture s, p;
     ASSERT_TRUE(Read_Png(screen, s));
     ASSERT_TRUE(Read_Png(print, p));
@@ -142,10 +143,10 @@ TEST_F(Cli_Render, refuses_bad_arguments_and_missing_art) {
         {"--symbol 11,0,1,0@5,5,10", 2}, // size below the smallest
         {"--canvas 2,0,3,1", 1},         // no such canvas
         {"--unit 300", 2},
-        {"--unit 2", 1},                          // a clone
-        {"--text Hi@5,5,SIDEWAYS", 2},            // no such layout
-        {"--text Hi@5", 2},                       // no vertical position
-        {"--text-effects glow", 2},               // effects without a text before them
+        {"--unit 2", 1},                           // a clone
+        {"--text Hi@5,5,SIDEWAYS", 2},             // no such layout
+        {"--text Hi@5", 2},                        // no vertical position
+        {"--text-effects glow", 2},                // effects without a text before them
         {"--text Hi@5,5 --text-effects blink", 2}, // no such effect
         {"--dpi 5", 2},
     };
