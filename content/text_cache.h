@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 #include "platform/types.h"
 
 namespace tamrin::content {
@@ -107,19 +108,14 @@ struct a_text_mapping {
     bool operator==(const a_text_mapping&) const = default;
 };
 
-// Owns the two rendered masked worlds of a text.
-class a_rendered_text {
-  public:
-    a_rendered_text();
-    ~a_rendered_text();
-    a_rendered_text(a_rendered_text&& o) noexcept;
-    a_rendered_text& operator=(a_rendered_text&& o) noexcept;
-    a_rendered_text(const a_rendered_text&) = delete;
-    a_rendered_text& operator=(const a_rendered_text&) = delete;
-
-    void Clear(); // disposes both worlds
-    platform::a_masked_gworld text;
-    platform::a_masked_gworld shad;
+// The two rendered masked worlds of a text, owned.
+struct a_rendered_text {
+    platform::a_masked_gworld_owner text;
+    platform::a_masked_gworld_owner shad;
+    void Clear() {
+        text.reset();
+        shad.reset();
+    }
 };
 
 struct a_text_cache {

@@ -8,6 +8,7 @@
 #include "imaging/masked_copy.h"
 #include "platform/draw.h"
 #include "platform/numbers.h"
+#include "platform/port_guard.h"
 #include "platform/region.h"
 
 using namespace tamrin::platform;
@@ -49,16 +50,17 @@ void Draw_Character_Background(bool pad_left, bool pad_right, const a_om_rec& om
                          origin.v + Round(oy + co * (y - oy) - si * (x - ox)));
     };
     const Point pts[4] = {turn(left, top), turn(right, top), turn(right, bottom), turn(left, bottom)};
-    RgnHandle rgn = NewRgn();
-    if (PolygonRgn(rgn, pts, 4) == noErr) PaintRgn(rgn);
-    DisposeRgn(rgn);
+    a_region rgn;
+    if (PolygonRgn(&rgn, pts, 4) == noErr) PaintRgn(&rgn);
 }
 
 } // namespace
 
 void Draw_Selected_Range(const a_om_rec& om, int32_t lo, int32_t hi, float hscale, float vscale,
                          a_gworld_rec* dest) {
-    if (!dest || lo >= hi || !Push_GWorld(dest)) return;
+    if (!dest || lo >= hi) return;
+    const a_port_guard port(dest);
+    if (!port.ok()) return;
     SetForeColor(255, 80, 80);
     const Point origin = Rect_TopLeft(dest->pix.bounds);
     for (int32_t cx = std::max(lo, 1); cx < hi && cx <= om.nxyl; ++cx) {
@@ -66,7 +68,6 @@ void Draw_Selected_Range(const a_om_rec& om, int32_t lo, int32_t hi, float hscal
         if (cat == CC_OVERFLOW || cat == CC_IGNORE) continue; // never placed
         Draw_Character_Background(cx > lo, cx < hi - 1, om, cx, hscale, vscale, origin);
     }
-    Pop_GWorld();
 }
 
 void Text_Merge(a_om_rec& om, a_draw_port port, float hscale, float vscale, const Rect& dirty,
@@ -80,8 +81,8 @@ void Text_Merge(a_om_rec& om, a_draw_port port, float hscale, float vscale, cons
     if (port == PRINTER_PORT) {
         a_rendered_text fresh;
         Report(OM_Render(mapping, om, limit, fresh));
-        Draw_Part(fresh.shad, origin, dirty, dest);
-        Draw_Part(fresh.text, origin, dirty, dest);
+        Draw_Part(fresh.shad.get(), origin, dirty, dest);
+        Draw_Part(fresh.text.get(), origin, dirty, dest);
         return;
     }
     a_text_cache& c = om.cache;
@@ -94,8 +95,8 @@ void Text_Merge(a_om_rec& om, a_draw_port port, float hscale, float vscale, cons
     const a_text_selection& sel = g_text.selection;
     if (port == EDIT_PORT && sel.active && sel.lo != sel.hi)
         Draw_Selected_Range(om, sel.lo, sel.hi, hscale, vscale, dest);
-    Draw_Part(c.rendered.shad, origin, dirty, dest);
-    Draw_Part(c.rendered.text, origin, dirty, dest);
+    Draw_Part(c.rendered.shad.get(), origin, dirty, dest);
+    Draw_Part(c.rendered.text.get(), origin, dirty, dest);
 }
 
 } // namespace tamrin::content

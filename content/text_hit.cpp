@@ -18,16 +18,15 @@ bool OM_Is_Inside(int32_t omx, a_om_rec& om, Point cell) {
     if (!(om.cache.progress & READY_COORD)) OM_Recalc(omx, om);
     const std::vector<Point>& pts = om.cache.frame.points;
     bool inside = false;
-    RgnHandle rgn = NewRgn();
+    a_region rgn;
     for (size_t first = 0; first < pts.size() && !inside;) {
         size_t end = first;
         while (end < pts.size() && !(pts[end].h == FRAME_SEPARATOR.h && pts[end].v == FRAME_SEPARATOR.v))
             ++end;
-        if (end - first >= 3 && PolygonRgn(rgn, &pts[first], int32_t(end - first)) == noErr)
-            inside = PtInRgn(cell, rgn);
+        if (end - first >= 3 && PolygonRgn(&rgn, &pts[first], int32_t(end - first)) == noErr)
+            inside = PtInRgn(cell, &rgn);
         first = end + 1;
     }
-    DisposeRgn(rgn);
     return inside;
 }
 

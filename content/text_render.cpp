@@ -156,18 +156,17 @@ Rect Used_Box(a_letters& L) {
     return l < r ? MakeRect(l, t, r, b) : Rect{};
 }
 
-OSErr Flat_Text(a_letters& L, const Rect& used, a_win_pixel32 colour, a_masked_gworld& text) {
+OSErr Flat_Text(a_letters& L, const Rect& used, a_win_pixel32 colour, a_masked_gworld_owner& text) {
     const OSErr err = New_MW(used, text);
     if (err != noErr) return err;
     for (int32_t y = used.top; y < used.bottom; ++y)
-        std::copy(L.Row(y) + used.left, L.Row(y) + used.right, PixMap_Row(text.mask->pix, y));
-    PixMap32_Fill(text.fore->pix, colour);
-    text.bounds = used;
+        std::copy(L.Row(y) + used.left, L.Row(y) + used.right, PixMap_Row(text->mask->pix, y));
+    PixMap32_Fill(text->fore->pix, colour);
     return noErr;
 }
 
 OSErr Glowing_Text(const a_om_content& om, const a_text_mapping& m, a_letters& L, const Rect& used,
-                   a_masked_gworld& text) {
+                   a_masked_gworld_owner& text) {
     a_glow_params p{om.base_color,
                     om.opacity,
                     bool(om.outlf),
@@ -189,7 +188,7 @@ OSErr Glowing_Text(const a_om_content& om, const a_text_mapping& m, a_letters& L
     Calc_Glow_Distance(field);
     const OSErr err = New_MW(box, text);
     if (err != noErr) return err;
-    Distance_To_Glow(p, field, Rect_TopLeft(box), text, text.bounds);
+    Distance_To_Glow(p, field, Rect_TopLeft(box), text.get(), text->bounds);
     return noErr;
 }
 
@@ -216,8 +215,9 @@ OSErr OM_Render(const a_text_mapping& mapping, a_om_rec& om, const Rect& limit, 
     if (EmptyRect(used)) return noErr;
     OSErr err = (om.glowf || om.outlf) ? Glowing_Text(om, mapping, L, used, out.text)
                                        : Flat_Text(L, used, om.base_color, out.text);
-    if (err == noErr && om.shadf && !EmptyRect(out.text.bounds))
-        err = Calc_Text_Shadow(Shadow_Params(density, mapping, om), out.text, out.text.bounds, out.shad);
+    if (err == noErr && om.shadf && !EmptyRect(out.text->bounds))
+        err =
+            Calc_Text_Shadow(Shadow_Params(density, mapping, om), out.text.get(), out.text->bounds, out.shad);
     if (err != noErr) out.Clear();
     return err;
 }

@@ -21,8 +21,8 @@ a_shadow_params Shadow_Params(int32_t char_density, const a_text_mapping& mappin
 }
 
 OSErr Calc_Text_Shadow(const a_shadow_params& p, const a_masked_gworld& base, const Rect& base_used,
-                       a_masked_gworld& shad) {
-    Null_MW(shad);
+                       a_masked_gworld_owner& shad) {
+    shad.reset();
     Rect out = base_used;
     if (p.dx > 0)
         out.right = Clamp16(out.right + p.dx);
@@ -35,8 +35,7 @@ OSErr Calc_Text_Shadow(const a_shadow_params& p, const a_masked_gworld& base, co
     InsetRect(out, -p.radius, -p.radius);
     const OSErr err = New_MW(out, shad);
     if (err != noErr) return err;
-    shad.bounds = out;
-    PixMap& mask = shad.mask->pix;
+    PixMap& mask = shad->mask->pix;
     PixMap8_Fill(mask, 0);
     const bool remap = p.shad_density != p.char_density && p.char_density > 0;
     for (int32_t y = base_used.top; y < base_used.bottom; ++y) {
@@ -49,7 +48,7 @@ OSErr Calc_Text_Shadow(const a_shadow_params& p, const a_masked_gworld& base, co
         }
     }
     if (p.radius != 0) effects::Blur_PixMap8(mask, out, p.radius);
-    PixMap32_Fill(shad.fore->pix, p.color);
+    PixMap32_Fill(shad->fore->pix, p.color);
     return noErr;
 }
 

@@ -7,6 +7,7 @@
 #include "content/text_cache.h"
 #include "content/text_rec.h"
 #include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 
 namespace tamrin::content {
 
@@ -21,8 +22,8 @@ struct a_shadow_params {
 a_shadow_params Shadow_Params(int32_t char_density, const a_text_mapping& mapping, const a_om_content& om);
 // A new masked world over the shadow's box (the text's box moved by the offset and grown by the
 // radius), from the coverage of base (base_used in base's coordinates). Coverage is brought
-// from char_density to shad_density and held at 255. memFullErr or paramErr leave shad null.
+// from char_density to shad_density and held at 255. memFullErr or paramErr leave shad empty.
 OSErr Calc_Text_Shadow(const a_shadow_params& p, const platform::a_masked_gworld& base, const Rect& base_used,
-                       platform::a_masked_gworld& shad);
+                       platform::a_masked_gworld_owner& shad);
 
 } // namespace tamrin::content

@@ -17,7 +17,7 @@ constexpr int32_t INTERFACE_TEXT_PIXELS = 14;
 Rect Draw_Limits(a_gworld_rec* world) {
     Rect r = world->pix.bounds;
     const a_shadow_rec* sh = Current_Shadow();
-    if (sh && sh->clip && !SectRect(r, GetRegionBounds(sh->clip), r)) return Rect{};
+    if (sh && sh->clip && !SectRect(r, GetRegionBounds(sh->clip.get()), r)) return Rect{};
     return r;
 }
 

@@ -72,7 +72,7 @@ void Render_Ours(bool effects, float scale) {
     a_rendered_text out;
     OM_Render(a_text_mapping{scale, scale}, *s.om, MakeRect(0, 0, int(kSide * scale), int(kSide * scale)),
               out);
-    benchmark::DoNotOptimize(out.text.bounds);
+    benchmark::DoNotOptimize(out.text->bounds);
 }
 
 void Render_QPainter(float scale) {

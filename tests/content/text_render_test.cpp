@@ -4,7 +4,7 @@
 #include "content/text_glow.h"
 #include "content/text_render.h"
 #include "content/text_shadow.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 #include "text_fixture.h"
 
 using namespace tamrin;
@@ -142,23 +142,21 @@ TEST(Text_Glow, zones_of_body_outline_and_glow) {
 TEST(Text_Shadow, offset_opacity_and_bounds) {
     // catches: a shadow not moved by its offset, coverage above 255 wrapping to holes when a
     // glow is more opaque than the letters, bounds that miss the moved box
-    a_masked_gworld base;
+    a_masked_gworld_owner base;
     ASSERT_EQ(New_MW(MakeRect(10, 10, 20, 20), base), noErr);
-    PixMap8_Fill(base.mask->pix, 0);
-    PixMap_Row(base.mask->pix, 12)[2] = 255; // a glow pixel at full coverage
-    PixMap_Row(base.mask->pix, 13)[3] = 15;  // a letter pixel at the letters' coverage
-    PixMap_Row(base.mask->pix, 14)[4] = 10;
+    PixMap8_Fill(base->mask->pix, 0);
+    PixMap_Row(base->mask->pix, 12)[2] = 255; // a glow pixel at full coverage
+    PixMap_Row(base->mask->pix, 13)[3] = 15;  // a letter pixel at the letters' coverage
+    PixMap_Row(base->mask->pix, 14)[4] = 10;
     const a_shadow_params p{15, 255, 4, 4, 0, Px(60, 60, 60)};
-    a_masked_gworld shad;
-    ASSERT_EQ(Calc_Text_Shadow(p, base, MakeRect(10, 10, 20, 20), shad), noErr);
-    EXPECT_TRUE(EqualRect(shad.bounds, MakeRect(10, 10, 24, 24)));
-    EXPECT_EQ(Mask_At(shad, 16, 16), 255);
-    EXPECT_EQ(Mask_At(shad, 17, 17), 255);
-    EXPECT_EQ(Mask_At(shad, 18, 18), 170);
-    EXPECT_EQ(Mask_At(shad, 12, 12), 0);
-    EXPECT_EQ(reinterpret_cast<a_win_pixel32*>(PixMap_Row(shad.fore->pix, 16))[6].r, 60);
-    Dispose_MW(shad);
-    Dispose_MW(base);
+    a_masked_gworld_owner shad;
+    ASSERT_EQ(Calc_Text_Shadow(p, base.get(), MakeRect(10, 10, 20, 20), shad), noErr);
+    EXPECT_TRUE(EqualRect(shad->bounds, MakeRect(10, 10, 24, 24)));
+    EXPECT_EQ(Mask_At(shad.get(), 16, 16), 255);
+    EXPECT_EQ(Mask_At(shad.get(), 17, 17), 255);
+    EXPECT_EQ(Mask_At(shad.get(), 18, 18), 170);
+    EXPECT_EQ(Mask_At(shad.get(), 12, 12), 0);
+    EXPECT_EQ(reinterpret_cast<a_win_pixel32*>(PixMap_Row(shad->fore->pix, 16))[6].r, 60);
 }
 
 TEST_F(Text_Test, flat_text_takes_its_opacity) {
@@ -170,22 +168,22 @@ TEST_F(Text_Test, flat_text_takes_its_opacity) {
     OM_Recalc(1, *om);
     a_rendered_text out;
     ASSERT_EQ(OM_Render(a_text_mapping{1.0f, 1.0f}, *om, Rect{}, out), noErr);
-    ASSERT_FALSE(EmptyRect(out.text.bounds));
-    EXPECT_EQ(out.shad.fore, nullptr);
+    ASSERT_FALSE(EmptyRect(out.text->bounds));
+    EXPECT_EQ(out.shad->fore, nullptr);
     uint8_t most = 0;
-    for (int32_t y = out.text.bounds.top; y < out.text.bounds.bottom; ++y)
-        for (int32_t x = out.text.bounds.left; x < out.text.bounds.right; ++x)
-            most = std::max(most, Mask_At(out.text, x, y));
+    for (int32_t y = out.text->bounds.top; y < out.text->bounds.bottom; ++y)
+        for (int32_t x = out.text->bounds.left; x < out.text->bounds.right; ++x)
+            most = std::max(most, Mask_At(out.text.get(), x, y));
     EXPECT_EQ(most, 127);
-    const auto* c = reinterpret_cast<a_win_pixel32*>(PixMap_Row(out.text.fore->pix, out.text.bounds.top));
+    const auto* c = reinterpret_cast<a_win_pixel32*>(PixMap_Row(out.text->fore->pix, out.text->bounds.top));
     EXPECT_EQ(c[0].r, 200);
     EXPECT_EQ(c[0].b, 30);
     // The letters stand on the baseline at the anchor.
-    EXPECT_GE(out.text.bounds.left, 100);
-    EXPECT_LE(out.text.bounds.bottom, 101);
+    EXPECT_GE(out.text->bounds.left, 100);
+    EXPECT_LE(out.text->bounds.bottom, 101);
     a_om_ptr empty = Laid_Out(u"");
     ASSERT_EQ(OM_Render(a_text_mapping{1.0f, 1.0f}, *empty, Rect{}, out), noErr);
-    EXPECT_TRUE(EmptyRect(out.text.bounds));
+    EXPECT_TRUE(EmptyRect(out.text->bounds));
 }
 
 TEST_F(Text_Test, print_scale_scales_effects_and_positions) {
@@ -202,11 +200,11 @@ TEST_F(Text_Test, print_scale_scales_effects_and_positions) {
     a_rendered_text one, two;
     ASSERT_EQ(OM_Render(a_text_mapping{1.0f, 1.0f}, *om, Rect{}, one), noErr);
     ASSERT_EQ(OM_Render(a_text_mapping{2.0f, 2.0f}, *om, Rect{}, two), noErr);
-    const int32_t w1 = Rect_Width(one.text.bounds), w2 = Rect_Width(two.text.bounds);
+    const int32_t w1 = Rect_Width(one.text->bounds), w2 = Rect_Width(two.text->bounds);
     EXPECT_NEAR(w2, 2 * w1, 3);
-    EXPECT_NEAR(two.text.bounds.left, 2 * one.text.bounds.left, 2);
-    EXPECT_EQ(Rect_Width(one.shad.bounds) - w1, 4);
-    EXPECT_EQ(Rect_Width(two.shad.bounds) - w2, 8);
+    EXPECT_NEAR(two.text->bounds.left, 2 * one.text->bounds.left, 2);
+    EXPECT_EQ(Rect_Width(one.shad->bounds) - w1, 4);
+    EXPECT_EQ(Rect_Width(two.shad->bounds) - w2, 8);
     EXPECT_EQ(Shadow_Params(255, a_text_mapping{2.0f, 2.0f}, *om).dx, 8);
 }
 
@@ -217,30 +215,30 @@ TEST_F(Text_Test, underlined_characters_get_a_bar_below_the_baseline) {
     ASSERT_EQ(OM_Render(a_text_mapping{1.0f, 1.0f}, *om, Rect{}, plain), noErr);
     om->xyl[1].cc_undf = om->xyl[2].cc_undf = true;
     ASSERT_EQ(OM_Render(a_text_mapping{1.0f, 1.0f}, *om, Rect{}, under), noErr);
-    EXPECT_LE(plain.text.bounds.bottom, 101);
-    EXPECT_GT(under.text.bounds.bottom, 104);
-    EXPECT_GE(Rect_Width(under.text.bounds), 22);
-    EXPECT_EQ(Mask_At(under.text, 110, 106), 255);
+    EXPECT_LE(plain.text->bounds.bottom, 101);
+    EXPECT_GT(under.text->bounds.bottom, 104);
+    EXPECT_GE(Rect_Width(under.text->bounds), 22);
+    EXPECT_EQ(Mask_At(under.text.get(), 110, 106), 255);
 }
 
 TEST_F(Text_Test, composite_keeps_its_rendering_until_the_text_or_scale_changes) {
     // catches: a text rendered afresh on every composite, or a stale rendering drawn after its
     // content or the composite's scale changed
     a_om_ptr om = Laid_Out(u"Hi", LAYOUT_HORZ, 40);
-    a_gworld_rec* dest = nullptr;
-    ASSERT_EQ(New_GWorld(MakeRect(0, 0, 400, 400), 32, nullptr, dest, 0xFF), noErr);
+    a_gworld_ptr world;
+    ASSERT_EQ(New_GWorld(MakeRect(0, 0, 400, 400), 32, nullptr, world, 0xFF), noErr);
+    a_gworld_rec* dest = world.get();
     Text_Merge(*om, SCREEN_PORT, 1.0f, 1.0f, MakeRect(0, 0, 400, 400), dest);
     ASSERT_TRUE(om->cache.progress & READY_BITS);
-    const a_gworld_rec* kept = om->cache.rendered.text.fore;
+    const a_gworld_rec* kept = om->cache.rendered.text->fore;
     Text_Merge(*om, SCREEN_PORT, 1.0f, 1.0f, MakeRect(0, 0, 400, 400), dest);
-    EXPECT_EQ(om->cache.rendered.text.fore, kept);
+    EXPECT_EQ(om->cache.rendered.text->fore, kept);
     Text_Merge(*om, SCREEN_PORT, 0.5f, 0.5f, MakeRect(0, 0, 400, 400), dest);
     EXPECT_TRUE(om->cache.mapping == (a_text_mapping{0.5f, 0.5f}));
-    EXPECT_LT(Rect_Width(om->cache.rendered.text.bounds), 40);
+    EXPECT_LT(Rect_Width(om->cache.rendered.text->bounds), 40);
     int32_t dark = 0;
     for (int32_t y = 0; y < 400; ++y)
         for (int32_t x = 0; x < 400; ++x)
             dark += reinterpret_cast<a_win_pixel32*>(PixMap_Row(dest->pix, y))[x].r < 128;
     EXPECT_GT(dark, 50);
-    Dispose_GWorld(dest);
 }

@@ -7,7 +7,7 @@
 #include "platform/font_draw.h"
 #include "platform/font_glyphs.h"
 #include "platform/font_list.h"
-#include "platform/gworld.h"
+#include "platform/port_guard.h"
 #include "platform_fixture.h"
 
 using namespace tamrin;
@@ -164,17 +164,18 @@ TEST_F(Fonts, glyphs_from_two_to_five_thousand_pixels) {
 TEST_F(Fonts, interface_words_are_drawn_in_the_fore_colour_within_the_clip) {
     // catches: words drawn outside the clip (the missing-picture pattern spilling out of its
     // box) or in another colour than the pen's
-    a_gworld_rec* w = nullptr;
+    a_gworld_ptr w;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 200, 40), 32, nullptr, w), noErr);
-    ASSERT_TRUE(Push_GWorld(w));
-    SetBackColor(255, 255, 255);
-    EraseRect(MakeRect(0, 0, 200, 40));
-    SetForeColor(242, 87, 185);
-    ClipRect(MakeRect(0, 0, 30, 40));
-    const int32_t width = Interface_Text_Width("MISSING");
-    EXPECT_GT(width, 50);
-    Interface_Draw_Text("MISSING", 2, 20);
-    Pop_GWorld();
+    {
+        const a_port_guard port(w);
+        ASSERT_TRUE(port.ok());
+        SetBackColor(255, 255, 255);
+        EraseRect(MakeRect(0, 0, 200, 40));
+        SetForeColor(242, 87, 185);
+        ClipRect(MakeRect(0, 0, 30, 40));
+        EXPECT_GT(Interface_Text_Width("MISSING"), 50);
+        Interface_Draw_Text("MISSING", 2, 20);
+    }
     int32_t inked = 0, outside = 0;
     for (int32_t y = 0; y < 40; ++y) {
         const auto* row = reinterpret_cast<const a_win_pixel32*>(PixMap_Row(w->pix, y));
@@ -187,5 +188,4 @@ TEST_F(Fonts, interface_words_are_drawn_in_the_fore_colour_within_the_clip) {
     }
     EXPECT_GT(inked, 20);
     EXPECT_EQ(outside, 0);
-    Dispose_GWorld(w);
 }
