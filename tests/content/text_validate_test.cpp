@@ -1,5 +1,7 @@
 // Text records from outside: the validation of every field and the stored form.
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "content/text_bytes.h"
 #include "content/text_validate.h"
@@ -107,4 +109,32 @@ TEST_F(Text_Test, stored_form_round_trips_and_refuses_damage) {
         r.spoil(b);
         EXPECT_EQ(OM_From_Clip_Bytes(b, platform::Count_Fonts(), uint32_t(sans)), nullptr) << r.what;
     }
+}
+
+TEST_F(Text_Test, a_stored_record_of_version_3000_reads_as_written) {
+    // catches: a reader change that alters records already stored in projects and on the
+    // clipboard (fields moved, colours swapped, a character field lost)
+    std::ifstream in(TAMRIN_FIXTURES "/text/text_record_3000.bin", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 314u);
+    a_om_ptr om = OM_From_Clip_Bytes(bytes, platform::Count_Fonts(), uint32_t(sans));
+    ASSERT_NE(om, nullptr);
+    EXPECT_EQ(OM_To_Str(*om), u"Hello");
+    EXPECT_EQ(om->layout, LAYOUT_CIRC_CW);
+    EXPECT_EQ(om->justify, JUST_CENTER);
+    EXPECT_EQ(om->anchor.h, 50);
+    EXPECT_EQ(om->rotcenter.v, 300);
+    EXPECT_TRUE(om->outlf && om->glowf && !om->shadf);
+    EXPECT_EQ(om->size, 24);
+    EXPECT_EQ(om->glow_style, -1);
+    EXPECT_EQ(om->spoke_totangle, 360);
+    EXPECT_EQ(om->base_color.r, 10);
+    EXPECT_EQ(om->base_color.b, 30);
+    EXPECT_EQ(om->glow_color.g, 200);
+    EXPECT_EQ(om->xyl[2].cc_nudgex, 2);
+    EXPECT_TRUE(om->xyl[5].cc_undf);
+    EXPECT_EQ(om->xyl[1].cc_size, 100);
+    platform::a_byte_writer w;
+    OM_Write(w, *om);
+    EXPECT_EQ(w.Take(), bytes);
 }
