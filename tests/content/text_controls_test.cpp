@@ -8,13 +8,8 @@ using namespace tamrin::platform;
 
 namespace {
 
-a_win_pixel32 Px(uint8_t r, uint8_t g, uint8_t b) {
-    a_win_pixel32 p;
-    p.r = r, p.g = g, p.b = b, p.a = 0;
-    return p;
-}
-
-const std::vector<a_win_pixel32> k_palette = {Px(0, 0, 0), Px(255, 255, 255), Px(200, 0, 0), Px(0, 0, 200)};
+const std::vector<a_win_pixel32> k_palette = {Make_Pixel32(0, 0, 0), Make_Pixel32(255, 255, 255),
+                                              Make_Pixel32(200, 0, 0), Make_Pixel32(0, 0, 200)};
 
 } // namespace
 
@@ -62,8 +57,8 @@ TEST_F(Text_Test, a_slider_change_keeps_colours_outside_the_palette) {
     // catches: every colour rewritten from its nearest palette entry whenever any control
     // changes, so a colour not in the palette changes on its own
     a_om_ptr om = Make(u"a");
-    om->base_color = Px(10, 20, 30); // nearest palette entry: black
-    om->glow_color = Px(250, 250, 240);
+    om->base_color = Make_Pixel32(10, 20, 30); // nearest palette entry: black
+    om->glow_color = Make_Pixel32(250, 250, 240);
     a_text_controls c;
     OM_To_Sliders(*om, k_palette, c);
     EXPECT_EQ(c.colorx[BASE_COLORBAR], 0);
@@ -71,13 +66,13 @@ TEST_F(Text_Test, a_slider_change_keeps_colours_outside_the_palette) {
     c.value[TP_HSPACING] = 150;
     Sliders_To_OM(c, k_palette, NO_COLORBAR, *om);
     EXPECT_EQ(om->hspacing, 150);
-    EXPECT_EQ(om->base_color.raw, Px(10, 20, 30).raw);
+    EXPECT_EQ(om->base_color.raw, Make_Pixel32(10, 20, 30).raw);
     c.colorx[SHAD_COLORBAR] = 2;
     Sliders_To_OM(c, k_palette, SHAD_COLORBAR, *om);
-    EXPECT_EQ(om->shad_color.raw, Px(200, 0, 0).raw);
-    EXPECT_EQ(om->glow_color.raw, Px(250, 250, 240).raw);
+    EXPECT_EQ(om->shad_color.raw, Make_Pixel32(200, 0, 0).raw);
+    EXPECT_EQ(om->glow_color.raw, Make_Pixel32(250, 250, 240).raw);
     Sliders_To_OM(c, k_palette, ALL_COLORBARS, *om);
-    EXPECT_EQ(om->base_color.raw, Px(0, 0, 0).raw);
+    EXPECT_EQ(om->base_color.raw, Make_Pixel32(0, 0, 0).raw);
 }
 
 TEST_F(Text_Test, showing_a_text_on_the_controls) {

@@ -13,12 +13,6 @@ using namespace tamrin::platform;
 
 namespace {
 
-a_win_pixel32 Px(uint8_t r, uint8_t g, uint8_t b) {
-    a_win_pixel32 p;
-    p.r = r, p.g = g, p.b = b, p.a = 255;
-    return p;
-}
-
 uint8_t Mask_At(const a_masked_gworld& mw, int32_t x, int32_t y) {
     if (!mw.mask || !PtInRect(MakePoint(x, y), mw.mask->pix.bounds)) return 0;
     return PixMap_Row(mw.mask->pix, y)[x - mw.mask->pix.bounds.left];
@@ -103,7 +97,8 @@ TEST(Text_Distance, scanning_near_the_letters_only_changes_nothing_that_shows) {
 TEST(Text_Glow, zones_of_body_outline_and_glow) {
     // catches: zones of the wrong length, a glow that does not fade to nothing at its end, an
     // outline without its soft edge, a table cut at a fixed length for large print effects
-    const a_win_pixel32 base = Px(10, 10, 10), outl = Px(250, 250, 250), glow = Px(250, 200, 0);
+    const a_win_pixel32 base = Make_Pixel32(10, 10, 10, 255), outl = Make_Pixel32(250, 250, 250, 255),
+                        glow = Make_Pixel32(250, 200, 0, 255);
     struct {
         bool outlf;
         int32_t o;
@@ -148,7 +143,7 @@ TEST(Text_Shadow, offset_opacity_and_bounds) {
     PixMap_Row(base->mask->pix, 12)[2] = 255; // a glow pixel at full coverage
     PixMap_Row(base->mask->pix, 13)[3] = 15;  // a letter pixel at the letters' coverage
     PixMap_Row(base->mask->pix, 14)[4] = 10;
-    const a_shadow_params p{15, 255, 4, 4, 0, Px(60, 60, 60)};
+    const a_shadow_params p{15, 255, 4, 4, 0, Make_Pixel32(60, 60, 60, 255)};
     a_masked_gworld_owner shad;
     ASSERT_EQ(Calc_Text_Shadow(p, base.get(), MakeRect(10, 10, 20, 20), shad), noErr);
     EXPECT_TRUE(EqualRect(shad->bounds, MakeRect(10, 10, 24, 24)));
@@ -164,7 +159,7 @@ TEST_F(Text_Test, flat_text_takes_its_opacity) {
     // base colour, an empty text drawing something
     a_om_ptr om = Make(u"HHH", LAYOUT_HORZ, 40);
     om->opacity = 50;
-    om->base_color = Px(200, 20, 30);
+    om->base_color = Make_Pixel32(200, 20, 30, 255);
     OM_Recalc(1, *om);
     a_rendered_text out;
     ASSERT_EQ(OM_Render(a_text_mapping{1.0f, 1.0f}, *om, Rect{}, out), noErr);
@@ -241,4 +236,27 @@ TEST_F(Text_Test, composite_keeps_its_rendering_until_the_text_or_scale_changes)
         for (int32_t x = 0; x < 400; ++x)
             dark += reinterpret_cast<a_win_pixel32*>(PixMap_Row(dest->pix, y))[x].r < 128;
     EXPECT_GT(dark, 50);
+}
+
+TEST_F(Text_Test, a_render_without_memory_fails_that_text_only) {
+    // catches: a world that cannot be had ending the program (work lost) instead of leaving the
+    // text undrawn and saying so
+    std::vector<OSErr> failures;
+    g_text.hooks.render_failed = [&failures](OSErr e) { failures.push_back(e); };
+    a_om_ptr om = Laid_Out(u"Hello", LAYOUT_HORZ, 40);
+    om->glowf = true;
+    PixMap_Set_Alloc_Limit(1000);
+    a_rendered_text out;
+    EXPECT_EQ(OM_Render(a_text_mapping{1.0f, 1.0f}, *om, Rect{}, out), memFullErr);
+    EXPECT_EQ(out.text->fore, nullptr);
+    a_gworld_ptr dest;
+    PixMap_Set_Alloc_Limit(0);
+    ASSERT_EQ(New_GWorld(MakeRect(0, 0, 300, 300), 32, nullptr, dest, 0xFF), noErr);
+    PixMap_Set_Alloc_Limit(1000);
+    Text_Merge(*om, PRINTER_PORT, 1.0f, 1.0f, MakeRect(0, 0, 300, 300), dest.get());
+    PixMap_Set_Alloc_Limit(0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], memFullErr);
+    EXPECT_EQ(fails.internal_errors, 0);
+    EXPECT_EQ(fails.out_of_memory, 0);
 }
