@@ -79,6 +79,17 @@ TEST_F(Text_Test, turned_text_runs_up_or_down) {
     Expect_Placed(*om, 2, {100, 112, 2700});
 }
 
+TEST_F(Text_Test, vertical_text_stands_in_columns_around_its_anchor) {
+    // catches: columns read the wrong way, characters not centred on their column, a block not
+    // centred on its anchor
+    a_om_ptr om = Laid_Out(u"ab\ri", LAYOUT_VERT);
+    // Column pitch 20, step 1.05 × 20 = 21: the block is 42 long and 40 wide about (100, 100);
+    // a character stands half its width left of its column's middle.
+    Expect_Placed(*om, 1, {120 - 6, 79, 0});
+    Expect_Placed(*om, 2, {120 - 6, 100, 0});
+    Expect_Placed(*om, 4, {100 - 3, 79, 0}); // the next column to the left
+}
+
 TEST_F(Text_Test, character_nudges_move_and_turn_about_the_centre) {
     // catches: a rotation nudge turning the character about its origin instead of its centre,
     // a y-nudge moving along the line

@@ -260,3 +260,20 @@ TEST_F(Text_Test, a_render_without_memory_fails_that_text_only) {
     EXPECT_EQ(fails.internal_errors, 0);
     EXPECT_EQ(fails.out_of_memory, 0);
 }
+
+TEST_F(Text_Test, the_edited_selection_is_highlighted_under_the_text) {
+    // catches: the selection of the text being edited not shown, or shown on a plain composite
+    a_om_ptr om = Laid_Out(u"ab", LAYOUT_HORZ, 40);
+    a_gworld_ptr dest;
+    ASSERT_EQ(New_GWorld(MakeRect(0, 0, 300, 300), 32, nullptr, dest, 0xFF), noErr);
+    auto pixel = [&dest](int32_t x, int32_t y) {
+        return reinterpret_cast<a_win_pixel32*>(PixMap_Row(dest->pix, y))[x];
+    };
+    g_text.selection = a_text_selection{true, 1, 3};
+    Text_Merge(*om, SCREEN_PORT, 1.0f, 1.0f, MakeRect(0, 0, 300, 300), dest.get());
+    EXPECT_EQ(pixel(102, 70).g, 255); // above the letters' ink, inside the highlight's box
+    Text_Merge(*om, EDIT_PORT, 1.0f, 1.0f, MakeRect(0, 0, 300, 300), dest.get());
+    EXPECT_EQ(pixel(102, 70).r, 255);
+    EXPECT_EQ(pixel(102, 70).g, 80);
+    EXPECT_EQ(pixel(160, 70).g, 255); // past the second character
+}
