@@ -2,9 +2,11 @@
 #include "content/text_distance.h"
 #include "content/text_draw.h"
 #include "content/text_glow.h"
+#include "content/text_marks.h"
 #include "content/text_render.h"
 #include "content/text_shadow.h"
 #include "platform/gworld_owner.h"
+#include "platform/port_guard.h"
 #include "text_fixture.h"
 
 using namespace tamrin;
@@ -276,4 +278,31 @@ TEST_F(Text_Test, the_edited_selection_is_highlighted_under_the_text) {
     EXPECT_EQ(pixel(102, 70).r, 255);
     EXPECT_EQ(pixel(102, 70).g, 80);
     EXPECT_EQ(pixel(160, 70).g, 255); // past the second character
+}
+
+TEST_F(Text_Test, frames_and_overflow_marks_in_the_view) {
+    // catches: marks drawn for hidden texts or at the wrong place, a frame in the wrong colour
+    a_om_ptr om = Make(std::u16string(400, u'm'), LAYOUT_SPIRAL_CW);
+    om->radius = 30;
+    const int32_t omx = Obj_Append(m, TEXT_BLOCK, nullptr, om.release());
+    OM_Recalc(omx, *m.list[omx].om);
+    ASSERT_GE(m.list[omx].om->noverflows, 1u);
+    const Point mark = m.list[omx].om->overflows[1].pos;
+    a_gworld_ptr view;
+    ASSERT_EQ(New_GWorld(MakeRect(0, 0, 1000, 1000), 32, nullptr, view, 0xFF), noErr);
+    auto pixel = [&view](int32_t x, int32_t y) {
+        return reinterpret_cast<a_win_pixel32*>(PixMap_Row(view->pix, y))[x];
+    };
+    const a_cell_to_view same = [](Point p) { return p; };
+    const a_port_guard port(view);
+    m.list[omx].flags &= ~VISIBLE_FLAG;
+    Draw_Overflow_Marks(m, same);
+    EXPECT_EQ(pixel(mark.h + 4, mark.v - 4).b, 255);
+    m.list[omx].flags |= VISIBLE_FLAG;
+    Draw_Overflow_Marks(m, same);
+    EXPECT_EQ(pixel(mark.h + 4, mark.v - 4).r, 229); // the disc
+    EXPECT_EQ(pixel(mark.h, mark.v).r, 0);           // the plus sign
+    OM_Draw_Frame(*m.list[omx].om, true, false, true, same);
+    const Point corner = m.list[omx].om->cache.frame.points[1];
+    EXPECT_EQ(pixel(corner.h, corner.v).r, 240);
 }
