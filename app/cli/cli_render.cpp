@@ -280,7 +280,8 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
     a_gworld_rec* print = nullptr;
     a_gworld_rec* world = nullptr;
     if (a.print) {
-        world = print = Render_Unit_Print(g_doc.doc_template, ux, up, Print_Bounds(g_doc.doc_template.unit(ux), up, a.dpi));
+        world = print = Render_Unit_Print(g_doc.doc_template, ux, up,
+                                          Print_Bounds(g_doc.doc_template.unit(ux), up, a.dpi));
     } else {
         world = Unit_Merge_Check(g_doc.doc_template, ux, up, up.paintbounds);
     }

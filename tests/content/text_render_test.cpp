@@ -294,7 +294,7 @@ TEST_F(Text_Test, frames_and_overflow_marks_in_the_view) {
         return reinterpret_cast<a_win_pixel32*>(PixMap_Row(view->pix, y))[x];
     };
     const a_cell_to_view same = [](Point p) { return p; };
-    const a_port_guard port(view);
+    const a_port_guard port(view.get());
     m.list[omx].flags &= ~VISIBLE_FLAG;
     Draw_Overflow_Marks(m, same);
     EXPECT_EQ(pixel(mark.h + 4, mark.v - 4).b, 255);

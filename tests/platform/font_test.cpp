@@ -7,6 +7,7 @@
 #include "platform/font_draw.h"
 #include "platform/font_glyphs.h"
 #include "platform/font_list.h"
+#include "platform/gworld_owner.h"
 #include "platform/port_guard.h"
 #include "platform_fixture.h"
 
@@ -167,7 +168,7 @@ TEST_F(Fonts, interface_words_are_drawn_in_the_fore_colour_within_the_clip) {
     a_gworld_ptr w;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 200, 40), 32, nullptr, w), noErr);
     {
-        const a_port_guard port(w);
+        const a_port_guard port(w.get());
         ASSERT_TRUE(port.ok());
         SetBackColor(255, 255, 255);
         EraseRect(MakeRect(0, 0, 200, 40));
