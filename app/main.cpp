@@ -4,15 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/launch_options.h"
 #include "app/program.h"
 #include "app/screenshot.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
+#include "platform/input_file.h"
 #include "platform/qt/qt_host.h"
 
 using namespace tamrin::platform;
@@ -22,6 +21,23 @@ using namespace tamrin::platform::headless;
 namespace tamrin::app {
 
 namespace {
+
+// A script is typed by hand or written by a test; anything larger is not a script.
+constexpr uint64_t SCRIPT_MAX_BYTES = uint64_t(16) << 20;
+
+const char* const NO_DISPLAY_TEXT =
+    "tamrin: there is no display to show the window on.  Start Tamrin inside a desktop session "
+    "(DISPLAY or WAYLAND_DISPLAY names the display), or run it without a window: "
+    "tamrin --headless [--script FILE].\n";
+
+// Qt needs a display server unless a platform is named explicitly (offscreen, vnc, ...).
+bool Display_Reachable_By_Name() {
+    for (const char* var : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return true;
+    }
+    return false;
+}
 
 // The folder of the running executable (the art database lies beside it).
 std::string Program_Folder() {
@@ -48,16 +64,17 @@ int Run_Headless(const a_launch_options& opt, const a_init_inputs& in) {
     host.Set_Close_When_Done(true);
     host.Set_Screenshot_Writer(Write_Screenshot);
     if (!opt.script.empty()) {
-        std::ifstream f(opt.script, std::ios::binary);
-        if (!f) {
-            std::fprintf(stderr, "tamrin: cannot read the script %s\n", opt.script.c_str());
+        std::string text;
+        int sys_error = 0;
+        const a_input_file_result r = Read_Input_File(opt.script, SCRIPT_MAX_BYTES, text, &sys_error);
+        if (r != INPUT_OK) {
+            std::fprintf(stderr, "tamrin: the script %s %s\n", opt.script.c_str(),
+                         Input_File_Problem(r, sys_error, SCRIPT_MAX_BYTES).c_str());
             return 2;
         }
-        std::ostringstream text;
-        text << f.rdbuf();
         std::vector<a_script_step> steps;
         std::string error;
-        if (!Script_Parse(text.str(), steps, error)) {
+        if (!Script_Parse(text, steps, error)) {
             std::fprintf(stderr, "tamrin: %s: %s\n", opt.script.c_str(), error.c_str());
             return 2;
         }
@@ -87,6 +104,10 @@ int main(int argc, char** argv) {
     in.language = User_Locale();
     in.physical_memory = static_cast<int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
     if (opt.headless) return Run_Headless(opt, in);
-    std::unique_ptr<a_host> host = Qt_Host_Create(argc, argv);
+    if (!Display_Reachable_By_Name()) {
+        std::fprintf(stderr, "%s", NO_DISPLAY_TEXT);
+        return 1;
+    }
+    std::unique_ptr<a_host> host = Qt_Host_Create(argc, argv, NO_DISPLAY_TEXT);
     return Tamrin_Run(*host, in, opt.command_line);
 }

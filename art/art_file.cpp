@@ -2,11 +2,11 @@
 
 #include "platform/byte_order.h"
 #include "platform/fail.h"
+#include "platform/input_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -114,27 +114,31 @@ a_openfile_result OP_OpenMemory(std::vector<uint8_t> bytes, const std::string& n
 
 a_openfile_result OP_OpenFile(const std::string& path) {
     if (g_op.nfiles >= OP_MAX_FILES) return OPEN_TOOMANY;
+    // A regular file whose size fits the header's 32-bit field; a FIFO or device is refused
+    // without blocking, as a file that is not an art database.
+    a_input_file input;
+    const a_input_file_result opened = Open_Input_File(path, UINT32_MAX, input);
+    if (opened == INPUT_NOT_FOUND || opened == INPUT_UNREADABLE) return OPEN_NOTFOUND;
+    if (opened != INPUT_OK) return OPEN_INVALID;
     a_op_file f;
-    f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (f.fd < 0) return OPEN_NOTFOUND;
+    const uint64_t size = input.size();
+    f.fd = input.release();
     f.name = path;
-    struct stat st {};
     uint8_t header[OP_HEADER_SIZE];
     int nkeys = -1;
-    if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && Read_At(f.fd, header, OP_HEADER_SIZE, 0))
-        nkeys = Check_Header(header, uint64_t(st.st_size));
+    if (Read_At(f.fd, header, OP_HEADER_SIZE, 0)) nkeys = Check_Header(header, size);
     std::vector<uint8_t> raw;
     if (nkeys >= 0) {
         raw.resize(size_t(nkeys) * OP_MAP_ITEM_SIZE);
         if (!Read_At(f.fd, raw.data(), raw.size(), OP_HEADER_SIZE) ||
-            !Decode_Map(raw.data(), nkeys, uint64_t(st.st_size), f.map))
+            !Decode_Map(raw.data(), nkeys, size, f.map))
             nkeys = -1;
     }
     if (nkeys < 0) {
         Close_File(f);
         return OPEN_INVALID;
     }
-    f.filesize = uint32_t(st.st_size);
+    f.filesize = uint32_t(size);
     return Add_File(std::move(f));
 }
 

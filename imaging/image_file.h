@@ -46,8 +46,9 @@ enum : int16_t {
     SCAN_NO_IMPORTER = -2,
     SCAN_NO_BOUNDS = -3,
     SCAN_DECODE_FAILED = -4, // the data did not decode (damaged, or refused by the codec's limit)
-    SCAN_NO_MEMORY = -100,   // the world cannot be made (also: taller or larger than our limits)
-    SCAN_TOO_WIDE = -110     // wider than 4,095 pixels
+    SCAN_NO_MEMORY = -100,   // the world cannot be made
+    SCAN_TOO_WIDE = -110,    // wider than 4,095 pixels
+    SCAN_TOO_LARGE = -111    // taller, or more pixels, than the decode limits allow
 };
 
 inline constexpr int32_t SCAN_MAX_WIDTH = 4095;
@@ -55,6 +56,13 @@ inline constexpr const char* SCAN_TOO_WIDE_TEXT =
     "Sorry, this image is too large to import.  Please reduce the image so that its width is "
     "less than 4096 pixels.";
 inline constexpr const char* SCAN_NO_MEMORY_TEXT = "Sorry, there is not enough memory to do this. ";
+inline constexpr const char* SCAN_TOO_LARGE_TEXT =
+    "Sorry, this image is too large to import.  Please reduce the image so that it has at most "
+    "33,538,050 pixels (4095 by 8190) and is at most 16383 pixels high.";
+// Shown when a picture was imported from a damaged file (scan.damaged); the decoder's own words
+// (Codec_Decode_Warning) follow it.
+inline constexpr const char* SCAN_DAMAGED_TEXT =
+    "The image file is damaged or incomplete: part of the picture may be missing.";
 
 struct a_scan_key {
     int16_t a, b, c, d;
@@ -71,6 +79,7 @@ struct a_picture_scan_rec {
     bool transp;
     uint8_t transpx;
     char codec[4]; // the format code the codec reported; first byte 0 when none
+    bool damaged;  // the file was damaged or cut short: the picture may be partly missing
 };
 
 // Clears the record (worlds are not disposed: call Dispose_Scan for that).
@@ -78,7 +87,8 @@ void Clear_Scan(a_picture_scan_rec& scan);
 void Dispose_Scan(a_picture_scan_rec& scan);
 
 // Reads an image file through the platform codec. 0, or a negative result above; on failure
-// the record holds no worlds. The caller shows SCAN_TOO_WIDE_TEXT / SCAN_NO_MEMORY_TEXT.
+// the record holds no worlds. The caller shows SCAN_TOO_WIDE_TEXT / SCAN_TOO_LARGE_TEXT /
+// SCAN_NO_MEMORY_TEXT, and SCAN_DAMAGED_TEXT for a picture read with `damaged` set.
 int16_t Scan_Quicktime(a_picture_scan_rec& scan, const std::string& path);
 // Reads picture data held in memory whose format is `codec` (zero bytes: found from the data).
 bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_picture_scan_rec& scan);
@@ -94,8 +104,11 @@ void GWorld_To_Mask(bool green, platform::a_gworld_rec* src, platform::a_gworld_
 int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::string& path,
                   const a_iff_progress& progress = {});
 
+// The file of an export could not be saved; errno says why.
+inline constexpr int32_t EXPORT_SAVE_FAILED = -120;
+
 // Writes a 32-bit world to path at dpi dots per inch: 0, or an error number (CODEC_* of the
-// platform codec, or paramErr for a world that is not 32-bit).
+// platform codec, EXPORT_SAVE_FAILED, or paramErr for a world that is not 32-bit).
 int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path,
                      platform::a_gworld_rec* world);
 

@@ -71,9 +71,19 @@ bool Image_File_Save_Atomic(const std::string& path, const std::vector<uint8_t>&
         mode = 0666 & ~mask;
     }
     bool ok = fchmod(fd, mode) == 0 && Write_All(fd, bytes) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok) ok = std::rename(pattern.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(pattern.c_str());
+    int error = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        unlink(pattern.c_str());
+        errno = error; // the reason of the failure, not of the clean-up
+    }
     return ok;
 }
 
@@ -92,7 +102,7 @@ int32_t Export_World(a_file_format format, int32_t dpi, const std::string& path,
         Internal_Error("Export_World");
         return CODEC_NO_EXPORTER;
     }
-    return Image_File_Save_Atomic(path, bytes) ? 0 : CODEC_WRITE_FAILED;
+    return Image_File_Save_Atomic(path, bytes) ? 0 : EXPORT_SAVE_FAILED;
 }
 
 } // namespace tamrin::imaging

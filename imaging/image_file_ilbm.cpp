@@ -3,9 +3,11 @@
 // Scan_ILBM: the file is read whole (bounded by the largest picture the reader accepts) and
 // decoded by Iff_Decode; the pixels go into a new 8-bit world.
 
-#include <cstdio>
+#include "platform/input_file.h"
+
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace tamrin::platform;
@@ -18,20 +20,11 @@ namespace {
 // for headers and colour maps.
 constexpr int64_t k_max_file_bytes = ILBM_MAX_PIXELS * 9 / 8 + (1 << 20);
 
-struct a_file_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-int16_t Read_Whole(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::unique_ptr<std::FILE, a_file_closer> f(std::fopen(path.c_str(), "rb"));
-    if (!f) return ILBM_NO_OPEN;
-    if (std::fseek(f.get(), 0, SEEK_END) != 0) return ILBM_NO_HEADER;
-    long size = std::ftell(f.get());
-    if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) return ILBM_NO_HEADER;
-    if (size > k_max_file_bytes) return ILBM_TOO_LARGE;
-    bytes.resize(size_t(size));
-    if (size > 0 && std::fread(bytes.data(), 1, size_t(size), f.get()) != size_t(size)) return ILBM_BODY_READ;
-    return ILBM_OK;
+// The file must be a regular file of at most k_max_file_bytes (a FIFO never blocks the open).
+int16_t Read_Whole(const std::string& path, std::string& bytes) {
+    const a_input_file_result r = Read_Input_File(path, uint64_t(k_max_file_bytes), bytes);
+    if (r == INPUT_TOO_LARGE) return ILBM_TOO_LARGE;
+    return r == INPUT_OK ? ILBM_OK : ILBM_NO_OPEN;
 }
 
 } // namespace
@@ -40,10 +33,12 @@ int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::st
                   const a_iff_progress& progress) {
     Clear_Scan(scan);
     format = FMT_ILBM;
-    std::vector<uint8_t> bytes;
+    std::string bytes;
     if (int16_t err = Read_Whole(path, bytes)) return err;
     auto pic = std::make_unique<a_iff_picture>();
-    if (int16_t err = Iff_Decode(bytes.data(), bytes.size(), *pic, progress)) return err;
+    if (int16_t err =
+            Iff_Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *pic, progress))
+        return err;
     bytes = {};
 
     Rect bounds = MakeRect(0, 0, pic->width, pic->height);

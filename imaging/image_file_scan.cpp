@@ -27,7 +27,7 @@ int16_t Scan_Quicktime2(a_picture_scan_rec& scan, const a_scan_source& src) {
     if (err == CODEC_NO_IMPORTER) return SCAN_NO_IMPORTER;
     if (err == CODEC_NO_BOUNDS) return SCAN_NO_BOUNDS;
     if (info.width > SCAN_MAX_WIDTH) return SCAN_TOO_WIDE;
-    if (err == CODEC_TOO_LARGE) return SCAN_NO_MEMORY;
+    if (err == CODEC_TOO_LARGE) return SCAN_TOO_LARGE;
     if (err != CODEC_OK) return SCAN_DECODE_FAILED;
 
     Rect bounds = MakeRect(0, 0, info.width, info.height);
@@ -37,7 +37,9 @@ int16_t Scan_Quicktime2(a_picture_scan_rec& scan, const a_scan_source& src) {
 
     PixMap& pix = world->pix;
     a_codec_pixels dst{pix.baseAddr, PixMap_RowBytes(pix), info.width, info.height};
-    if (src.decode(dst) != CODEC_OK) {
+    const int16_t decoded = src.decode(dst);
+    scan.damaged = decoded == CODEC_DAMAGED;
+    if (decoded != CODEC_OK && decoded != CODEC_DAMAGED) {
         Dispose_GWorld(world);
         std::memset(scan.codec, 0, 4);
         return SCAN_DECODE_FAILED;

@@ -17,7 +17,8 @@ void Encode_PSD(const platform::PixMap& pix, int32_t dpi, std::vector<uint8_t>& 
 void Pack_Bits(const uint8_t* src, size_t len, std::vector<uint8_t>& out);
 
 // Writes bytes to path through a temporary file in the same folder, flushed and renamed over
-// path; on failure the old file is untouched and the temporary removed. True on success.
+// path; on failure the old file is untouched, the temporary removed and errno holds the reason.
+// True on success.
 bool Image_File_Save_Atomic(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace tamrin::imaging

@@ -75,6 +75,10 @@ int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint, co
     return g_codec.codec->Decode_Data(data, len, hint, dst);
 }
 
+std::string Codec_Decode_Warning() {
+    return g_codec.codec ? g_codec.codec->Decode_Warning() : std::string();
+}
+
 int16_t Codec_Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
                      std::vector<uint8_t>& out) {
     out.clear();

@@ -32,8 +32,14 @@ enum : int16_t {
     CODEC_NO_BOUNDS = -3,     // the reader cannot tell the picture's size
     CODEC_DECODE_FAILED = -4, // damaged pixels, a size that differs from the target, or a refusal
     CODEC_WRITE_FAILED = -5,  // the writer failed
-    CODEC_TOO_LARGE = -100    // over the decode limits: no memory is taken for it
+    CODEC_TOO_LARGE = -100,   // over the decode limits: no memory is taken for it
+    CODEC_DAMAGED = -6        // decoded, but the data is damaged or cut short: the picture may be
+                              // partly missing (Codec_Decode_Warning says what the decoder found)
 };
+
+// The largest image file the readers open: a picture at the decode limits stored uncompressed
+// at 16 bits a channel fits in it.
+inline constexpr uint64_t CODEC_MAX_FILE_BYTES = uint64_t(1) << 30;
 
 // Limits that protect decoding: a picture over them is refused before its pixels are decoded,
 // and the reader's own allocation limit is set from max_pixels.
@@ -88,6 +94,8 @@ class a_image_codec {
                                 const a_codec_pixels& dst) const = 0;
     virtual int16_t Encode(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
                            std::vector<uint8_t>& out) const = 0;
+    // What the decoder reported about damaged data during the last decode; empty when nothing.
+    virtual std::string Decode_Warning() const { return {}; }
 };
 
 // The codec's global state: its implementation and its limits. Codec_Init installs both
@@ -107,9 +115,13 @@ int16_t Codec_Probe_Data(const uint8_t* data, size_t len, a_codec_code hint, a_c
 
 // Decodes into `dst`, whose width and height must equal the probed size. Every pixel of dst is
 // written: colour and straight alpha (255 for pictures without transparency; 0 at the
-// transparent colour of palette pictures). `dst` is left unspecified on failure.
+// transparent colour of palette pictures). `dst` is left unspecified on failure. CODEC_DAMAGED:
+// dst holds what could be decoded (the rest as the decoder filled it). A file is opened only
+// when it is a regular file of at most CODEC_MAX_FILE_BYTES.
 int16_t Codec_Decode_File(const std::string& path, const a_codec_pixels& dst);
 int16_t Codec_Decode_Data(const uint8_t* data, size_t len, a_codec_code hint, const a_codec_pixels& dst);
+// The decoder's own words about damaged data in the last decode (empty when it said nothing).
+std::string Codec_Decode_Warning();
 
 // Encodes `src` in the format `code` ("BMPf", "JPEG", "TIFF", "PNGf") into `out`, with the
 // resolution `dpi` stored in the file and, for JPEG, `quality` 0..100.

@@ -2,7 +2,10 @@
 // as a PNG, or a contact sheet of every picture of a class.
 #include "app/cli/cli_command.h"
 
+#include "app/cli/cli_art.h"
 #include "app/cli/json_writer.h"
+#include "imaging/image_file.h"
+#include "imaging/image_file_writers.h"
 #include "art/art_file.h"
 #include "art/art_palette.h"
 #include "art/art_subset.h"
@@ -24,6 +27,7 @@
 using namespace tamrin::platform;
 using namespace tamrin::platform::qt;
 using namespace tamrin::art;
+using namespace tamrin::imaging;
 
 namespace tamrin::app::cli {
 
@@ -31,16 +35,7 @@ int Cli_Art(const std::vector<std::string>& args);
 
 namespace {
 
-constexpr int SHEET_CELL = 128;
-constexpr int SHEET_FIT = 120;
-constexpr int SHEET_COLUMNS = 8;
-
-// A picture as straight-alpha 32-bit pixels, bytes blue, green, red, alpha.
-struct a_bgra_picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> bytes;
-};
+const char* const NAME = "art";
 
 // Modules the command uses, started with explicit inputs and stopped on the way out. Failure
 // hooks report on standard error and let the command go on.
@@ -91,7 +86,16 @@ bool Parse_Key(const std::string& s, a_keyset& key) {
     return true;
 }
 
-std::string Key_Text(const a_keyset& k) {
+} // namespace
+
+bool Parse_Art_Class(const std::string& what, const std::string& text, int16_t& cls, std::string& error) {
+    if (Parse_Int16(text, cls)) return true;
+    error = what + " wants a class number from -32768 to 32767 (11: symbols, 2: canvases, ...), not " +
+            Cli_Quoted(text);
+    return false;
+}
+
+std::string Art_Key_Text(const a_keyset& k) {
     return std::to_string(k.a) + "." + std::to_string(k.b) + "." + std::to_string(k.c) + "." +
            std::to_string(k.d);
 }
@@ -101,25 +105,14 @@ bool Is_Picture_Class(int16_t a) {
     return a != 3 && a != 4 && a != 6;
 }
 
-// Writes the bytes to a temporary file beside `path`, then renames it over `path`.
-bool Write_File_Atomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
-              ::fsync(::fileno(f)) == 0;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    std::remove(temp.c_str());
-    return false;
-}
-
-bool Write_PNG(const std::string& path, const a_bgra_picture& pic) {
+int32_t Write_PNG(const std::string& path, const a_bgra_picture& pic) {
     std::vector<uint8_t> png;
     a_codec_image image{pic.bytes.data(), 4 * pic.width, pic.width, pic.height, true};
-    if (Codec_Encode(Codec_Code("PNGf"), image, 72, 0, png) != CODEC_OK) return false;
-    return Write_File_Atomic(path, png);
+    if (const int16_t err = Codec_Encode(Codec_Code("PNGf"), image, 72, 0, png)) return err;
+    return Image_File_Save_Atomic(path, png) ? 0 : EXPORT_SAVE_FAILED;
 }
+
+namespace {
 
 // One pixel of a locked picture as blue, green, red, alpha. Coverage pictures (PIXT_GRAY) are
 // black ink whose alpha is the coverage; other 8-bit pictures take their colour table,
@@ -156,6 +149,8 @@ void Convert_Row(const a_pixt& p, const uint8_t* row, const a_8_to_32_mapping& c
         }
     }
 }
+
+} // namespace
 
 bool Load_BGRA(const a_keyset& key, a_bgra_picture& pic) {
     a_pixt p;
@@ -197,6 +192,8 @@ std::vector<a_keyset> Keys_Of(bool one_class, int16_t cls) {
     return keys;
 }
 
+namespace {
+
 // Writes one list entry; picture fields only for pictures whose header is sound.
 void List_Item(const a_keyset& k, bool json, a_json_writer& w) {
     uint32_t len = 0;
@@ -208,7 +205,7 @@ void List_Item(const a_keyset& k, bool json, a_json_writer& w) {
     OP_Unlock(item);
     const char* enc = picture ? Pixt_Encoding_Name(Pixt_Encoding(h.flags)) : "";
     if (!json) {
-        std::printf("%s %u", Key_Text(k).c_str(), len);
+        std::printf("%s %u", Art_Key_Text(k).c_str(), len);
         if (picture) std::printf(" %dx%d %d %s", h.width, h.height, h.pixelsize, enc);
         if (damaged) std::printf(" damaged");
         std::printf("\n");
@@ -243,18 +240,25 @@ int Art_List(const std::vector<std::string>& args) {
     bool json = false, one_class = false;
     int16_t cls = 0;
     for (size_t i = 2; i < args.size(); ++i) {
+        std::string value, error;
         if (args[i] == "--json") {
             json = true;
-        } else if (args[i] == "--class" && i + 1 < args.size() && Parse_Int16(args[i + 1], cls)) {
+        } else if (args[i] == "--class") {
+            if (!Cli_Take_Value(args, i, "a class number such as 11 (symbols)", value, error) ||
+                !Parse_Art_Class("--class", value, cls, error))
+                return Cli_Usage_Error(NAME, error);
             one_class = true;
-            ++i;
         } else {
-            return Cli_Usage("art");
+            return Cli_Usage_Error(NAME, "unexpected argument " + Cli_Quoted(args[i]) + " after list");
         }
     }
+    const std::vector<a_keyset> keys = Keys_Of(one_class, cls);
+    if (keys.empty())
+        return Cli_Fail(NAME, one_class ? args[0] + " has no items of class " + std::to_string(cls)
+                                        : args[0] + " has no items");
     a_json_writer w;
     if (json) w.Begin_Array();
-    for (const a_keyset& k : Keys_Of(one_class, cls))
+    for (const a_keyset& k : keys)
         List_Item(k, json, w);
     if (json) {
         w.End_Array();
@@ -265,111 +269,40 @@ int Art_List(const std::vector<std::string>& args) {
 
 int Art_Get(const std::vector<std::string>& args) {
     a_keyset key;
-    if (args.size() != 4 || !Parse_Key(args[2], key)) return Cli_Usage("art");
-    if (!OP_Exists(key)) {
-        std::fprintf(stderr, "tamrin-cli: no item %s in %s\n", Key_Text(key).c_str(), args[0].c_str());
-        return CLI_FAILED;
-    }
-    if (!Is_Picture_Class(key.a)) {
-        std::fprintf(stderr, "tamrin-cli: item %s is not a picture\n", Key_Text(key).c_str());
-        return CLI_FAILED;
-    }
+    if (args.size() != 4)
+        return Cli_Usage_Error(NAME,
+                               "get wants an art key and the picture file to write (get A,B,C,D OUT.png)");
+    if (!Parse_Key(args[2], key))
+        return Cli_Usage_Error(
+            NAME, "get wants an art key A,B,C,D of four whole numbers from -32768 to 32767, not " +
+                      Cli_Quoted(args[2]));
+    if (!OP_Exists(key)) return Cli_Fail(NAME, "no item " + Art_Key_Text(key) + " in " + args[0]);
+    if (!Is_Picture_Class(key.a))
+        return Cli_Fail(NAME, "item " + Art_Key_Text(key) +
+                                  " is not a picture (classes 3, 4 and 6 hold other data)");
     a_bgra_picture pic;
-    if (!Load_BGRA(key, pic)) return CLI_FAILED;
-    if (!Write_PNG(args[3], pic)) {
-        std::fprintf(stderr, "tamrin-cli: cannot write %s\n", args[3].c_str());
-        return CLI_FAILED;
-    }
+    if (!Load_BGRA(key, pic)) return Cli_Fail(NAME, "item " + Art_Key_Text(key) + " is damaged");
+    if (!Write_PNG(args[3], pic)) return Cli_Fail(NAME, Cli_Write_Failure(args[3], EXPORT_SAVE_FAILED));
     return CLI_OK;
-}
-
-// Draws the picture scaled to fit the cell at (x0, y0), over the sheet's checkerboard. Each
-// sheet pixel averages the picture pixels it covers (alpha-weighted).
-void Draw_Cell(const a_bgra_picture& pic, a_bgra_picture& sheet, int x0, int y0) {
-    double scale = std::min(4.0, std::min(double(SHEET_FIT) / pic.width, double(SHEET_FIT) / pic.height));
-    int dw = std::max(1, int(pic.width * scale)), dh = std::max(1, int(pic.height * scale));
-    int ox = x0 + (SHEET_CELL - dw) / 2, oy = y0 + (SHEET_CELL - dh) / 2;
-    for (int y = 0; y < dh; ++y) {
-        int sy0 = int(int64_t(y) * pic.height / dh),
-            sy1 = std::max(sy0 + 1, int(int64_t(y + 1) * pic.height / dh));
-        for (int x = 0; x < dw; ++x) {
-            int sx0 = int(int64_t(x) * pic.width / dw),
-                sx1 = std::max(sx0 + 1, int(int64_t(x + 1) * pic.width / dw));
-            double sum[4] = {0, 0, 0, 0};
-            for (int sy = sy0; sy < sy1; ++sy)
-                for (int sx = sx0; sx < sx1; ++sx) {
-                    const uint8_t* s = pic.bytes.data() + (size_t(sy) * size_t(pic.width) + size_t(sx)) * 4;
-                    for (int c = 0; c < 3; ++c)
-                        sum[c] += s[c] * s[3];
-                    sum[3] += s[3];
-                }
-            double n = double(sy1 - sy0) * (sx1 - sx0), alpha = sum[3] / n / 255.0;
-            uint8_t* d = sheet.bytes.data() + (size_t(oy + y) * size_t(sheet.width) + size_t(ox + x)) * 4;
-            for (int c = 0; c < 3; ++c)
-                d[c] = uint8_t((sum[3] > 0 ? sum[c] / sum[3] : 0) * alpha + d[c] * (1 - alpha) + 0.5);
-        }
-    }
-}
-
-int Art_Sheet(const std::vector<std::string>& args) {
-    int16_t cls = 0;
-    if (args.size() != 4 || !Parse_Int16(args[2], cls)) return Cli_Usage("art");
-    if (!Is_Picture_Class(cls)) {
-        std::fprintf(stderr, "tamrin-cli: class %d holds no pictures\n", cls);
-        return CLI_FAILED;
-    }
-    std::vector<a_keyset> keys = Keys_Of(true, cls);
-    if (keys.empty()) {
-        std::fprintf(stderr, "tamrin-cli: class %d is empty in %s\n", cls, args[0].c_str());
-        return CLI_FAILED;
-    }
-    a_bgra_picture sheet;
-    sheet.width = SHEET_CELL * SHEET_COLUMNS;
-    sheet.height = SHEET_CELL * int((keys.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
-    sheet.bytes.resize(size_t(sheet.width) * size_t(sheet.height) * 4);
-    for (int y = 0; y < sheet.height; ++y)
-        for (int x = 0; x < sheet.width; ++x) {
-            uint8_t* d = sheet.bytes.data() + (size_t(y) * size_t(sheet.width) + size_t(x)) * 4;
-            d[0] = d[1] = d[2] = ((x / 8 + y / 8) % 2) ? 0xE4 : 0xF6;
-            d[3] = 255;
-        }
-    int failed = 0;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        a_bgra_picture pic;
-        if (!Load_BGRA(keys[i], pic)) {
-            ++failed;
-            continue;
-        }
-        Draw_Cell(pic, sheet, int(i % SHEET_COLUMNS) * SHEET_CELL, int(i / SHEET_COLUMNS) * SHEET_CELL);
-    }
-    if (!Write_PNG(args[3], sheet)) {
-        std::fprintf(stderr, "tamrin-cli: cannot write %s\n", args[3].c_str());
-        return CLI_FAILED;
-    }
-    return failed ? CLI_FAILED : CLI_OK;
 }
 
 } // namespace
 
+// The art database is the first argument, unless the first argument is already the action:
+// then it is the installed one.
 int Cli_Art(const std::vector<std::string>& args) {
-    if (args.size() < 2) return Cli_Usage("art");
+    auto is_action = [](const std::string& a) { return a == "list" || a == "get" || a == "sheet"; };
+    std::vector<std::string> full = args;
+    if (!full.empty() && is_action(full[0])) full.insert(full.begin(), Cli_Default_Art_Path());
+    if (full.size() < 2)
+        return Cli_Usage_Error(NAME, "give an action: list, get or sheet (the art database may come first)");
+    if (!is_action(full[1]))
+        return Cli_Usage_Error(NAME, "unknown action " + Cli_Quoted(full[1]) + " (use list, get or sheet)");
     a_art_session session;
-    switch (OP_OpenFile(args[0])) {
-    case OPEN_OKAY:
-        break;
-    case OPEN_NOTFOUND:
-        std::fprintf(stderr, "tamrin-cli: cannot open %s\n", args[0].c_str());
-        return CLI_FAILED;
-    default:
-        std::fprintf(stderr, "tamrin-cli: %s is not a valid art database (damaged or a partial copy)\n",
-                     args[0].c_str());
-        return CLI_FAILED;
-    }
-    const std::string& what = args[1];
-    if (what == "list") return Art_List(args);
-    if (what == "get") return Art_Get(args);
-    if (what == "sheet") return Art_Sheet(args);
-    return Cli_Usage("art");
+    if (OP_OpenFile(full[0]) != OPEN_OKAY) return Cli_Fail(NAME, Cli_Art_Open_Failure(full[0]));
+    if (full[1] == "list") return Art_List(full);
+    if (full[1] == "get") return Art_Get(full);
+    return Art_Sheet(full);
 }
 
 } // namespace tamrin::app::cli

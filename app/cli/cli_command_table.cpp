@@ -7,16 +7,17 @@ int Cli_Art(const std::vector<std::string>& args);   // cli_art.cpp
 int Cli_Image(const std::vector<std::string>& args); // cli_image.cpp
 
 int Cli_Layouts(const std::vector<std::string>& args); // cli_layouts.cpp
-int Cli_Layout(const std::vector<std::string>& args);  // cli_layouts.cpp
+int Cli_Layout(const std::vector<std::string>& args);  // cli_layout.cpp
 int Cli_Shape(const std::vector<std::string>& args);   // cli_shape.cpp
 int Cli_Render(const std::vector<std::string>& args);  // cli_render.cpp
 
 const a_cli_command g_cli_commands[] = {
-    {"art", "FILE list [--class N] [--json] | FILE get A,B,C,D OUT.png | FILE sheet CLASS OUT.png", Cli_Art},
+    {"art", "[FILE] list [--class N] [--json] | [FILE] get A,B,C,D OUT.png | [FILE] sheet CLASS OUT.png",
+     Cli_Art},
     {"image", "INPUT OUTPUT [--dpi N]", Cli_Image},
-    {"layouts", "[--json]", Cli_Layouts},
-    {"layout", "SORT_KEY_OR_LABEL [--json | --preview OUT.png [--width PIXELS]]", Cli_Layout},
-    {"shape", "SORT_KEY_OR_LABEL --unit N OUT.png [--outline]", Cli_Shape},
+    {"layouts", "[--kind KIND] [--brand BRAND] [--json]", Cli_Layouts},
+    {"layout", "LAYOUT [--json | --preview OUT.png [--width PIXELS]]", Cli_Layout},
+    {"shape", "LAYOUT --unit N OUT.png [--outline]", Cli_Shape},
     {"render",
      "--layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--text "
      "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]... [--print [--dpi "

@@ -1,40 +1,25 @@
-// tamrin-cli layouts [--json] and tamrin-cli layout SORT_KEY_OR_LABEL [--json]: the working list
-// and one expanded layout.
-#include <charconv>
+// tamrin-cli layouts [--kind KIND] [--brand BRAND] [--json]: the working list, or the part of it
+// with units of one kind or of one brand, as a table people read or as JSON.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/cli/cli_command.h"
-#include "app/cli/json_writer.h"
-#include "document/doc.h"
-#include "layouts/template.h"
+#include "app/cli/cli_layout_fields.h"
+#include "layouts/layout_lookup.h"
+#include "layouts/paper_size.h"
 #include "layouts/template_list.h"
 #include "layouts/template_name.h"
+#include "ui/string_list.h"
 
 using namespace tamrin::layouts;
-using namespace tamrin::document;
 
 namespace tamrin::app::cli {
 
-int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width); // cli_shape.cpp
-
-namespace {
-
 std::string Field(const char* s, int cap) {
-    return std::string(s, strnlen(s, cap));
-}
-
-bool Parse_Json_Flag(const std::vector<std::string>& args, std::vector<std::string>& rest) {
-    bool json = false;
-    for (const std::string& a : args) {
-        if (a == "--json")
-            json = true;
-        else
-            rest.push_back(a);
-    }
-    return json;
+    return std::string(s, strnlen(s, size_t(cap)));
 }
 
 void Flag_Names(a_json_writer& w, uint32_t set, std::string_view (*id)(int), int count) {
@@ -51,7 +36,7 @@ std::string Flag_Text(uint32_t set, std::string_view (*id)(int), int count) {
     return out;
 }
 
-void Paper(a_json_writer& w, a_fpoint p) {
+void Paper_Json(a_json_writer& w, a_fpoint p) {
     w.Begin_Object();
     w.Key("x");
     w.Number(p.x);
@@ -60,17 +45,76 @@ void Paper(a_json_writer& w, a_fpoint p) {
     w.End_Object();
 }
 
-void FRect(a_json_writer& w, const a_frect& r) {
-    w.Begin_Object();
-    w.Key("left");
-    w.Number(r.left);
-    w.Key("top");
-    w.Number(r.top);
-    w.Key("right");
-    w.Number(r.right);
-    w.Key("bottom");
-    w.Number(r.bottom);
-    w.End_Object();
+std::string Kind_Name(int kind) {
+    static const int16_t english = ui::ENGLISH;
+    static bool ready = false;
+    if (!ready) {
+        ui::Str_Init(ui::g_builtin_strings, ui::g_builtin_string_count, &english);
+        ready = true;
+    }
+    return std::string(ui::Get_Raw_String(ui::STRL_UNIT_KINDS + ui::ENGLISH, int16_t(kind + 1)));
+}
+
+namespace {
+
+const char* const NAME = "layouts";
+
+struct a_filter {
+    int kind = -1;     // a unit kind, or -1 for every kind
+    std::string brand; // a brand as labels store it or as it is shown; empty for every brand
+};
+
+std::string Shown(const std::string& label) {
+    return Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts()));
+}
+
+// A kind given by its identifier (UNIT_CD) or its English name ("CD / DVD"), any letter case.
+int Find_Kind(const std::string& text) {
+    for (int k = 1; k < NUNITKINDS; ++k)
+        if (Same_Name_Ignoring_Case(Unit_Kind_Id(k), text) || Same_Name_Ignoring_Case(Kind_Name(k), text))
+            return k;
+    return -1;
+}
+
+std::string All_Kind_Names() {
+    std::string out;
+    for (int k = 1; k < NUNITKINDS; ++k)
+        out += (k > 1 ? ", " : "") + Kind_Name(k);
+    return out;
+}
+
+bool Parse_Layouts_Args(const std::vector<std::string>& args, bool& json, a_filter& filter,
+                        std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        if (args[i] == "--json") {
+            json = true;
+        } else if (args[i] == "--kind") {
+            if (!Cli_Take_Value(args, i, "a unit kind such as UNIT_CD or \"CD / DVD\"", value, error))
+                return false;
+            filter.kind = Find_Kind(value);
+            if (filter.kind < 0) {
+                error =
+                    "--kind " + Cli_Quoted(value) + " is not a unit kind; the kinds are: " + All_Kind_Names();
+                return false;
+            }
+        } else if (args[i] == "--brand") {
+            if (!Cli_Take_Value(args, i, "a brand as the layout names begin", value, error)) return false;
+            filter.brand = value;
+        } else {
+            error = "unexpected argument " + Cli_Quoted(args[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Passes(uint32_t tx, const a_filter& filter) {
+    if (filter.kind >= 0 && !Is_Kind_In_Template(filter.kind, tx)) return false;
+    if (filter.brand.empty()) return true;
+    const std::string brand = Extract_Brand(Field(Template_List_Get(tx).label, LABEL_LEN));
+    return Same_Name_Ignoring_Case(brand, filter.brand) ||
+           Same_Name_Ignoring_Case(Shown(brand), filter.brand);
 }
 
 void Layout_Row(a_json_writer& w, uint32_t tx, const a_ctemplate& t) {
@@ -83,11 +127,11 @@ void Layout_Row(a_json_writer& w, uint32_t tx, const a_ctemplate& t) {
     w.Key("label");
     w.String(label);
     w.Key("name");
-    w.String(Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())));
+    w.String(Shown(label));
     w.Key("brand");
     w.String(Extract_Brand(label));
     w.Key("papersize");
-    Paper(w, t.papersize);
+    Paper_Json(w, t.papersize);
     w.Key("tflags");
     Flag_Names(w, t.tflags, Template_Flag_Id, NTEMPLATEFLAGS);
     w.Key("kinds");
@@ -98,212 +142,100 @@ void Layout_Row(a_json_writer& w, uint32_t tx, const a_ctemplate& t) {
     w.End_Object();
 }
 
-int Cmd_Layouts(const std::vector<std::string>& args) {
-    std::vector<std::string> rest;
-    const bool json = Parse_Json_Flag(args, rest);
-    if (!rest.empty()) return Cli_Usage("layouts");
-    Build_Template_List();
-    const uint32_t n = Template_List_Count();
-    if (json) {
-        a_json_writer w;
-        w.Begin_Array();
-        for (uint32_t tx = 1; tx <= n; ++tx)
-            Layout_Row(w, tx, Template_List_Get(tx));
-        w.End_Array();
-        std::printf("%s\n", w.Text().c_str());
-        return CLI_OK;
+std::string Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(v));
+    return buf;
+}
+
+// The paper as it lies: "A4", "A4 landscape", "122 x 122 mm".
+std::string Paper_Text(const a_ctemplate& t) {
+    const bool landscape = Has_Flag(t.tflags, IS_LANDSCAPE);
+    const std::string_view named = Paper_Size_Name(t.papersize);
+    std::string out = !named.empty() ? std::string(named)
+                      : landscape    ? Number(t.papersize.y) + " x " + Number(t.papersize.x) + " mm"
+                                     : Number(t.papersize.x) + " x " + Number(t.papersize.y) + " mm";
+    return landscape ? out + " landscape" : out;
+}
+
+// The names of the kinds of the layout's groups, each once, in order.
+std::string Kinds_Text(const a_ctemplate& t) {
+    std::vector<int> seen;
+    std::string out;
+    for (uint32_t g = 0; g < t.nunits && g < MAXCUNITS; ++g) {
+        const int k = t.units[g].kind;
+        if (std::find(seen.begin(), seen.end(), k) != seen.end()) continue;
+        seen.push_back(k);
+        out += (out.empty() ? "" : ", ") + Kind_Name(k);
     }
-    for (uint32_t tx = 1; tx <= n; ++tx) {
+    return out;
+}
+
+// Characters, not bytes: the width a name takes in a terminal column.
+size_t Width(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string Pad(const std::string& s, size_t width) {
+    return s + std::string(width > Width(s) ? width - Width(s) : 0, ' ');
+}
+
+void Print_Table(const std::vector<uint32_t>& rows) {
+    struct a_row {
+        std::string sort, paper, name, kinds;
+    };
+    std::vector<a_row> text;
+    size_t wsort = 8, wpaper = 5, wname = 4;
+    for (uint32_t tx : rows) {
         const a_ctemplate& t = Template_List_Get(tx);
-        const std::string label = Field(t.label, LABEL_LEN);
-        std::string kinds;
-        for (uint32_t g = 0; g < t.nunits && g < MAXCUNITS; ++g)
-            kinds += (g ? "," : "") + std::string(Unit_Kind_Id(t.units[g].kind));
-        std::printf("%4u  %-12s  %-32s  %g x %g  %s\n", tx, Field(t.sort, SORTKEY_LEN).c_str(),
-                    Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())).c_str(), t.papersize.x,
-                    t.papersize.y, kinds.c_str());
+        text.push_back(
+            {Field(t.sort, SORTKEY_LEN), Paper_Text(t), Shown(Field(t.label, LABEL_LEN)), Kinds_Text(t)});
+        wsort = std::max(wsort, Width(text.back().sort));
+        wpaper = std::max(wpaper, Width(text.back().paper));
+        wname = std::max(wname, Width(text.back().name));
     }
-    return CLI_OK;
-}
-
-// The first working-list entry whose sort key or label equals key.
-uint32_t Find_Layout_Key(const std::string& key) {
-    const uint32_t n = Template_List_Count();
-    for (uint32_t tx = 1; tx <= n; ++tx) {
-        const a_ctemplate& t = Template_List_Get(tx);
-        if (Field(t.sort, SORTKEY_LEN) == key || Field(t.label, LABEL_LEN) == key) return tx;
-    }
-    return 0;
-}
-
-const char* Expand_Failure(a_expand_result r) {
-    switch (r) {
-    case EXPAND_BAD_GROUPS:
-        return "it has no unit groups or more than 6";
-    case EXPAND_BAD_COUNT:
-        return "a unit group has no columns or no rows";
-    case EXPAND_TOO_MANY_UNITS:
-        return "it has more than 250 units";
-    case EXPAND_BAD_SIZE:
-        return "a unit has no positive size";
-    case EXPAND_BAD_KIND:
-        return "a unit group has no known kind";
-    default:
-        return "";
-    }
-}
-
-void Unit_Json(a_json_writer& w, const a_unit& u, const a_doc_unit& du) {
-    w.Begin_Object();
-    w.Key("kind");
-    w.String(std::string(Unit_Kind_Id(u.kind)));
-    w.Key("uflags");
-    Flag_Names(w, u.uflags, Unit_Flag_Id, NUNITFLAGS);
-    w.Key("bbox");
-    FRect(w, u.bbox);
-    w.Key("bleed");
-    FRect(w, u.bleed);
-    w.Key("meas");
-    w.Begin_Array();
-    for (float m : u.meas)
-        w.Number(m);
-    w.End_Array();
-    w.Key("paintbounds");
-    w.Begin_Object();
-    w.Key("top");
-    w.Int(du.paintbounds.top);
-    w.Key("left");
-    w.Int(du.paintbounds.left);
-    w.Key("bottom");
-    w.Int(du.paintbounds.bottom);
-    w.Key("right");
-    w.Int(du.paintbounds.right);
-    w.End_Object();
-    a_coord_mapping m{};
-    Calc_Unit_Mapping(u, du.paintbounds, m);
-    w.Key("mapping");
-    w.Begin_Object();
-    w.Key("fdecx");
-    w.Number(m.fdecx);
-    w.Key("fdecy");
-    w.Number(m.fdecy);
-    w.Key("multx");
-    w.Number(m.multx);
-    w.Key("multy");
-    w.Number(m.multy);
-    w.Key("originx");
-    w.Number(m.originx);
-    w.Key("originy");
-    w.Number(m.originy);
-    w.End_Object();
-    w.Key("groupx");
-    w.Int(du.groupx);
-    w.Key("clonef");
-    w.Bool(du.clonef);
-    w.Key("printf");
-    w.Bool(du.printf);
-    w.End_Object();
-}
-
-void Print_Layout_Text(const a_template& t) {
-    const std::string label = Field(t.label, LABEL_LEN);
-    std::printf("%s\n%s\npaper %g x %g  flags %s  units %u\n", label.c_str(),
-                Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())).c_str(), t.papersize.x,
-                t.papersize.y, Flag_Text(t.tflags, Template_Flag_Id, NTEMPLATEFLAGS).c_str(), t.nunits);
-    for (uint32_t ux = 1; ux <= t.nunits; ++ux) {
-        const a_unit& u = t.unit(ux);
-        const a_doc_unit& du = g_doc.unit(ux);
-        std::printf("%3u  %-20s  (%g, %g)-(%g, %g)  %dx%d  %s%s\n", ux,
-                    std::string(Unit_Kind_Id(u.kind)).c_str(), u.bbox.left, u.bbox.top, u.bbox.right,
-                    u.bbox.bottom, du.paintbounds.right, du.paintbounds.bottom,
-                    du.clonef ? "clone of the unit above" : "original",
-                    Flag_Text(u.uflags, Unit_Flag_Id, NUNITFLAGS).empty()
-                        ? ""
-                        : ("  " + Flag_Text(u.uflags, Unit_Flag_Id, NUNITFLAGS)).c_str());
-    }
-}
-
-// Takes --preview OUT and --width N (1..16383, default 800) out of args.
-bool Parse_Preview(std::vector<std::string>& args, std::string& preview, int32_t& width) {
-    std::vector<std::string> rest;
-    bool has_width = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--preview" && args[i] != "--width") {
-            rest.push_back(args[i]);
-            continue;
-        }
-        if (i + 1 >= args.size()) return false;
-        const std::string& v = args[++i];
-        if (args[i - 1] == "--preview") {
-            preview = v;
-            continue;
-        }
-        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), width);
-        if (ec != std::errc() || end != v.data() + v.size() || width < 1 || width > 16383) return false;
-        has_width = true;
-    }
-    args = rest;
-    return !(has_width && preview.empty());
-}
-
-int Cmd_Layout(const std::vector<std::string>& args) {
-    std::vector<std::string> rest;
-    const bool json = Parse_Json_Flag(args, rest);
-    std::string preview;
-    int32_t width = 800;
-    if (!Parse_Preview(rest, preview, width) || (json && !preview.empty())) return Cli_Usage("layout");
-    if (rest.size() != 1 || rest[0].empty()) return Cli_Usage("layout");
-    Build_Template_List();
-    const uint32_t tx = Find_Layout_Key(rest[0]);
-    if (tx == 0) {
-        std::fprintf(stderr, "tamrin-cli: no layout has the sort key or label \"%s\"\n", rest[0].c_str());
-        return CLI_FAILED;
-    }
-    static a_template t;
-    const a_expand_result r = Expand_Template(Template_List_Get(tx), t);
-    if (r != EXPAND_OK || !Doc_New(t)) {
-        std::fprintf(stderr, "tamrin-cli: layout \"%s\" cannot be used: %s\n", rest[0].c_str(),
-                     Expand_Failure(r));
-        return CLI_FAILED;
-    }
-    if (!preview.empty()) return Cli_Write_Sheet_Preview(t, preview, width);
-    if (!json) {
-        Print_Layout_Text(t);
-        return CLI_OK;
-    }
-    const std::string label = Field(t.label, LABEL_LEN);
-    a_json_writer w;
-    w.Begin_Object();
-    w.Key("label");
-    w.String(label);
-    w.Key("name");
-    w.String(Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())));
-    w.Key("tflags");
-    Flag_Names(w, t.tflags, Template_Flag_Id, NTEMPLATEFLAGS);
-    w.Key("papersize");
-    Paper(w, t.papersize);
-    w.Key("nunits");
-    w.Int(t.nunits);
-    w.Key("units");
-    w.Begin_Array();
-    for (uint32_t ux = 1; ux <= t.nunits; ++ux)
-        Unit_Json(w, t.unit(ux), g_doc.unit(ux));
-    w.End_Array();
-    w.End_Object();
-    std::printf("%s\n", w.Text().c_str());
-    return CLI_OK;
+    std::printf("%5s  %s  %s  %s  %s\n", "index", Pad("sort key", wsort).c_str(),
+                Pad("paper", wpaper).c_str(), Pad("name", wname).c_str(), "kinds");
+    for (size_t i = 0; i < rows.size(); ++i)
+        std::printf("%5u  %s  %s  %s  %s\n", rows[i], Pad(text[i].sort, wsort).c_str(),
+                    Pad(text[i].paper, wpaper).c_str(), Pad(text[i].name, wname).c_str(),
+                    text[i].kinds.c_str());
 }
 
 } // namespace
 
 int Cli_Layouts(const std::vector<std::string>& args) {
-    return Cmd_Layouts(args);
+    bool json = false;
+    a_filter filter;
+    std::string error;
+    if (!Parse_Layouts_Args(args, json, filter, error)) return Cli_Usage_Error(NAME, error);
+    Build_Template_List();
+    std::vector<uint32_t> rows;
+    for (uint32_t tx = 1; tx <= Template_List_Count(); ++tx)
+        if (Passes(tx, filter)) rows.push_back(tx);
+    if (rows.empty() && filter.kind >= 0)
+        return Cli_Fail(NAME, "no layout has units of the kind " + Cli_Quoted(Kind_Name(filter.kind)) +
+                                  (filter.brand.empty() ? "" : " and the brand " + Cli_Quoted(filter.brand)));
+    if (rows.empty()) return Cli_Fail(NAME, "no layout has the brand " + Cli_Quoted(filter.brand));
+    if (!json) {
+        Print_Table(rows);
+        return CLI_OK;
+    }
+    a_json_writer w;
+    w.Begin_Array();
+    for (uint32_t tx : rows)
+        Layout_Row(w, tx, Template_List_Get(tx));
+    w.End_Array();
+    std::printf("%s\n", w.Text().c_str());
+    return CLI_OK;
 }
-int Cli_Layout(const std::vector<std::string>& args) {
-    return Cmd_Layout(args);
-}
+
 uint32_t Cli_Find_Layout_Key(const std::string& key) {
-    return Find_Layout_Key(key);
+    Build_Template_List();
+    return Find_Template_By_Name(key, English_Layout_Texts());
 }
 
 } // namespace tamrin::app::cli

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace tamrin::app::cli {
 
@@ -18,7 +20,9 @@ int Cli_Usage(const char* name) {
 }
 
 static void Print_Commands(std::FILE* out) {
-    std::fprintf(out, "usage: tamrin-cli COMMAND [ARGUMENTS]\ncommands:\n");
+    std::fprintf(out,
+                 "usage: tamrin-cli COMMAND [ARGUMENTS]   (tamrin-cli COMMAND --help, tamrin-cli --version)\n"
+                 "commands:\n");
     for (const a_cli_command* c = g_cli_commands; c->name; ++c)
         std::fprintf(out, "  %s %s\n", c->name, c->usage);
 }
@@ -31,15 +35,25 @@ int main(int argc, char** argv) {
         Print_Commands(stderr);
         return CLI_USAGE;
     }
-    if (std::strcmp(argv[1], "help") == 0 || std::strcmp(argv[1], "--help") == 0) {
+    const std::string first = argv[1];
+    if (first == "help" || first == "--help" || first == "-h") {
         Print_Commands(stdout);
         return CLI_OK;
     }
-    for (const a_cli_command* c = g_cli_commands; c->name; ++c) {
-        if (std::strcmp(c->name, argv[1]) == 0)
-            return c->run(std::vector<std::string>(argv + 2, argv + argc));
+    if (first == "--version") {
+        std::printf("tamrin-cli %s\n", TAMRIN_VERSION);
+        return CLI_OK;
     }
-    std::fprintf(stderr, "tamrin-cli: unknown command \"%s\"\n", argv[1]);
+    for (const a_cli_command* c = g_cli_commands; c->name; ++c) {
+        if (first != c->name) continue;
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+            std::printf("usage: tamrin-cli %s %s\n", c->name, c->usage);
+            return CLI_OK;
+        }
+        return c->run(args);
+    }
+    std::fprintf(stderr, "tamrin-cli: unknown command %s\n", ("\"" + first + "\"").c_str());
     Print_Commands(stderr);
     return CLI_USAGE;
 }

@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "art/art_file.h"
 #include "decor/canvas.h"
+#include "decor/stamp.h"
 #include "art/pixt_cache.h"
 #include "effects/render_cache.h"
 #include "content/photo.h"
@@ -105,60 +105,136 @@ bool Parse_Symbol(const std::string& s, a_symbol_arg& sym) {
            sym.angle <= SPEC_ANGLE.max;
 }
 
-bool Parse_Render_Args(const std::vector<std::string>& args, a_render_args& a) {
+const char* const NAME = "render";
+const char* const KEY_WANTS = "an art key A,B,C,D: four whole numbers from -32768 to 32767";
+const char* const SYMBOL_WANTS =
+    "A,B,C,D@H,V[,SIZE[,ANGLE]]: a symbol's art key, its centre in unit pixels, its size in thousandths "
+    "(50 to 32767) and its angle in tenths of a degree (-1800 to 1800)";
+
+const char* const TEXT_WANTS = "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]]: the text, its place in unit pixels, its layout, "
+                               "its size in points (1 to 999) and its font";
+
+// --text, --text-effects and --dpi.
+bool Parse_Text_Option(const std::vector<std::string>& args, size_t& i, a_render_args& a, std::string& error) {
+    const std::string& x = args[i];
+    std::string v;
+    if (x == "--text") {
+        a_text_arg t;
+        if (!Cli_Take_Value(args, i, TEXT_WANTS, v, error)) return false;
+        if (!Parse_Text_Arg(v, t)) {
+            error = "--text wants " + std::string(TEXT_WANTS) + ", not " + Cli_Quoted(v);
+            return false;
+        }
+        if (a.texts.size() >= size_t(MAX_OJ - 1)) {
+            error = "too many --text options (a unit holds at most " + std::to_string(MAX_OJ - 1) + ")";
+            return false;
+        }
+        a.texts.push_back(t);
+        return true;
+    }
+    if (x == "--text-effects") {
+        if (!Cli_Take_Value(args, i, "effects from outline, glow, shadow, underline", v, error)) return false;
+        if (a.texts.empty()) {
+            error = "--text-effects belongs after the --text it is for";
+            return false;
+        }
+        if (!Parse_Text_Effects(v, a.texts.back())) {
+            error = "--text-effects wants effects from outline, glow, shadow and underline, not " + Cli_Quoted(v);
+            return false;
+        }
+        return true;
+    }
+    if (x == "--dpi") {
+        a.print = true;
+        return Cli_Take_Value(args, i, "dots per inch, 10 to 2400", v, error) &&
+               Cli_Parse_Int("--dpi", v, 10, 2400, a.dpi, error);
+    }
+    error = "unknown option " + Cli_Quoted(x);
+    return false;
+}
+
+bool Parse_Render_Option(const std::vector<std::string>& args, size_t& i, a_render_args& a,
+                         std::string& error) {
+    const std::string& x = args[i];
+    std::string v;
+    if (x == "--layout") return Cli_Take_Value(args, i, "a layout's sort key, label or name", a.key, error);
+    if (x == "--art") return Cli_Take_Value(args, i, "the art database file", a.art, error);
+    if (x == "--unit") {
+        return Cli_Take_Value(args, i, "a unit number from 1 to 250", v, error) &&
+               Cli_Parse_Int("--unit", v, 1, MAXNUNITS, a.unit, error);
+    }
+    if (x == "--canvas") {
+        if (!Cli_Take_Value(args, i, KEY_WANTS, v, error)) return false;
+        if (!Parse_Key(v, a.canvas)) {
+            error = "--canvas wants " + std::string(KEY_WANTS) + ", not " + Cli_Quoted(v);
+            return false;
+        }
+        a.has_canvas = true;
+        return true;
+    }
+    if (x == "--symbol") {
+        a_symbol_arg s;
+        if (!Cli_Take_Value(args, i, SYMBOL_WANTS, v, error)) return false;
+        if (!Parse_Symbol(v, s)) {
+            error = "--symbol wants " + std::string(SYMBOL_WANTS) + ", not " + Cli_Quoted(v);
+            return false;
+        }
+        if (a.symbols.size() >= size_t(MAX_OJ - 1)) {
+            error = "too many --symbol options (a unit holds at most " + std::to_string(MAX_OJ - 1) + ")";
+            return false;
+        }
+        a.symbols.push_back(s);
+        return true;
+    }
+    return Parse_Text_Option(args, i, a, error);
+}
+
+bool Parse_Render_Args(const std::vector<std::string>& args, a_render_args& a, std::string& error) {
     std::vector<std::string> names;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& x = args[i];
-        const bool more = i + 1 < args.size();
-        if (x == "--print") {
+        if (args[i] == "--print") {
             a.print = true;
-        } else if (x == "--layout" && more) {
-            a.key = args[++i];
-        } else if (x == "--art" && more) {
-            a.art = args[++i];
-        } else if (x == "--unit" && more) {
-            std::vector<int32_t> v;
-            if (!Parse_Ints(args[++i], v) || v.size() != 1 || v[0] < 1 || v[0] > MAXNUNITS) return false;
-            a.unit = v[0];
-        } else if (x == "--canvas" && more) {
-            if (!Parse_Key(args[++i], a.canvas)) return false;
-            a.has_canvas = true;
-        } else if (x == "--symbol" && more) {
-            a_symbol_arg s;
-            if (!Parse_Symbol(args[++i], s) || a.symbols.size() >= size_t(MAX_OJ - 1)) return false;
-            a.symbols.push_back(s);
-        } else if (x == "--text" && more) {
-            a_text_arg t;
-            if (!Parse_Text_Arg(args[++i], t) || a.texts.size() >= size_t(MAX_OJ - 1)) return false;
-            a.texts.push_back(t);
-        } else if (x == "--text-effects" && more) {
-            if (a.texts.empty() || !Parse_Text_Effects(args[++i], a.texts.back())) return false;
-        } else if (x == "--dpi" && more) {
-            std::vector<int32_t> v;
-            if (!Parse_Ints(args[++i], v) || v.size() != 1 || v[0] < 10 || v[0] > 2400) return false;
-            a.dpi = v[0];
-            a.print = true;
-        } else if (x.rfind("--", 0) == 0) {
-            return false;
+        } else if (args[i].rfind("--", 0) == 0) {
+            if (!Parse_Render_Option(args, i, a, error)) return false;
         } else {
-            names.push_back(x);
+            names.push_back(args[i]);
         }
     }
-    if (names.size() != 1 || a.key.empty()) return false;
+    if (a.key.empty()) {
+        error = "--layout is needed: the layout's sort key, label or name";
+        return false;
+    }
+    if (names.size() != 1) {
+        error = names.empty() ? "give the picture file to write (OUT.png)"
+                              : "unexpected argument " + Cli_Quoted(names[1]) + " (give one OUT.png)";
+        return false;
+    }
     a.out = names[0];
     return true;
 }
 
-// The art database beside the program (or one folder up, where the build puts it).
-std::string Default_Art_Path() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "Tamrin.ART4";
-    for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::exists(dir / "Tamrin.ART4")) return (dir / "Tamrin.ART4").string();
-        if (dir == dir.parent_path() || dir == exe.parent_path().parent_path()) break;
+std::string Key_Text(const a_keyset& k) {
+    return std::to_string(k.a) + "," + std::to_string(k.b) + "," + std::to_string(k.c) + "," +
+           std::to_string(k.d);
+}
+
+// The art keys must name items of their class that the database holds: a wrong class is a
+// mistake in the arguments, a missing item a question of the database.
+int Check_Art_Keys(const a_render_args& a, const std::string& art) {
+    a_keyset full;
+    if (a.has_canvas && a.canvas.a != ART_CLASS_CANVAS)
+        return Cli_Usage_Error(NAME, "--canvas " + Key_Text(a.canvas) +
+                                         " is not a canvas: canvas keys are of class 2");
+    if (a.has_canvas && !Find_Full_Canvas(a.canvas, full))
+        return Cli_Fail(NAME, "the art database " + art + " has no canvas " + Key_Text(a.canvas));
+    for (const a_symbol_arg& s : a.symbols) {
+        if (s.key.a != ART_CLASS_SYMBOL)
+            return Cli_Usage_Error(NAME, "--symbol " + Key_Text(s.key) +
+                                             " is not a symbol: symbol keys are of class 11");
+        if (!OP_Exists(s.key))
+            return Cli_Fail(NAME, "the art database " + art + " has no symbol " + Key_Text(s.key));
     }
-    return "Tamrin.ART4";
+    return CLI_OK;
 }
 
 struct a_render_session {
@@ -239,7 +315,7 @@ int32_t Write_With_Alpha(uint32_t ux, a_doc_unit& up, bool printing, a_gworld_re
     std::vector<uint8_t> bytes;
     int32_t r = Codec_Encode(Codec_Code("PNGf"), src, 72, 90, bytes);
     Dispose_GWorld(copy);
-    if (r == 0 && !Image_File_Save_Atomic(out, bytes)) r = CODEC_WRITE_FAILED;
+    if (r == 0 && !Image_File_Save_Atomic(out, bytes)) r = EXPORT_SAVE_FAILED;
     return r;
 }
 
@@ -253,19 +329,10 @@ Rect Print_Bounds(const a_unit& tu, const a_doc_unit& up, int32_t dpi) {
 
 int Render_To_File(const a_render_args& a, uint32_t ux) {
     a_doc_unit& up = g_doc.unit(ux);
-    if (up.clonef || !up.content) {
-        std::fprintf(stderr, "tamrin-cli render: unit %u is a clone; render its master\n", ux);
-        return CLI_FAILED;
-    }
-    if (a.has_canvas) {
-        a_keyset full;
-        if (a.canvas.a != ART_CLASS_CANVAS || !Find_Full_Canvas(a.canvas, full)) {
-            std::fprintf(stderr, "tamrin-cli render: the art database has no canvas %d,%d,%d,%d\n",
-                         a.canvas.a, a.canvas.b, a.canvas.c, a.canvas.d);
-            return CLI_FAILED;
-        }
-        Canvas_Select(up.content->canv.cv, a.canvas, false);
-    }
+    if (up.clonef || !up.content)
+        return Cli_Fail(NAME,
+                        "unit " + std::to_string(ux) + " is a clone of the unit above; render that one");
+    if (a.has_canvas) Canvas_Select(up.content->canv.cv, a.canvas, false);
     for (size_t i = 0; i < a.symbols.size(); ++i) {
         const a_symbol_arg& s = a.symbols[i];
         const a_win_pixel32 colour = k_symbol_colours[i % 4];
@@ -285,19 +352,13 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
     } else {
         world = Unit_Merge_Check(g_doc.doc_template, ux, up, up.paintbounds);
     }
-    if (!world) {
-        std::fprintf(stderr, "tamrin-cli render: the unit's picture cannot be made\n");
-        return CLI_FAILED;
-    }
+    if (!world) return Cli_Fail(NAME, "the unit's picture cannot be made (not enough memory)");
     const int32_t r = Write_With_Alpha(ux, up, a.print, world, a.out);
     const Rect written = Get_GWorld_Bounds(world);
     Dispose_GWorld(print);
-    if (r != 0) {
-        std::fprintf(stderr, "tamrin-cli render: %s: Sorry, the export failed.  Error number %d\n",
-                     a.out.c_str(), int(r));
-        return CLI_FAILED;
-    }
-    std::printf("unit %u %d x %d\n", ux, Rect_Width(written), Rect_Height(written));
+    if (r != 0) return Cli_Fail(NAME, Cli_Write_Failure(a.out, r));
+    std::printf("unit %u %d x %d
+", ux, Rect_Width(written), Rect_Height(written));
     return CLI_OK;
 }
 
@@ -305,23 +366,17 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
 
 int Cli_Render(const std::vector<std::string>& args) {
     a_render_args a;
-    if (!Parse_Render_Args(args, a)) return Cli_Usage("render");
-    if (Export_Format_For_Name(a.out) != FMT_PNG) {
-        std::fprintf(stderr, "tamrin-cli render: the output \"%s\" must be a .png file\n", a.out.c_str());
-        return CLI_USAGE;
-    }
+    std::string error;
+    if (!Parse_Render_Args(args, a, error)) return Cli_Usage_Error(NAME, error);
+    if (Export_Format_For_Name(a.out) != FMT_PNG)
+        return Cli_Usage_Error(NAME, "the output " + Cli_Quoted(a.out) + " must be a .png file");
     static a_template t;
-    if (!Cli_Expand_Layout_Unit("render", a.key, a.unit, t)) return CLI_FAILED;
+    if (!Cli_Expand_Layout_Unit(NAME, a.key, a.unit, t)) return CLI_FAILED;
     a_render_session session;
-    const std::string art = a.art.empty() ? Default_Art_Path() : a.art;
-    if (OP_OpenFile(art) != OPEN_OKAY) {
-        std::fprintf(stderr, "tamrin-cli render: cannot open the art database \"%s\"\n", art.c_str());
-        return CLI_FAILED;
-    }
-    if (!Doc_New(t)) {
-        std::fprintf(stderr, "tamrin-cli render: the layout cannot be opened as a project\n");
-        return CLI_FAILED;
-    }
+    const std::string art = a.art.empty() ? Cli_Default_Art_Path() : a.art;
+    if (OP_OpenFile(art) != OPEN_OKAY) return Cli_Fail(NAME, Cli_Art_Open_Failure(art));
+    if (const int bad = Check_Art_Keys(a, art)) return bad;
+    if (!Doc_New(t)) return Cli_Fail(NAME, "the layout cannot be opened as a project");
     return Render_To_File(a, uint32_t(a.unit));
 }
 

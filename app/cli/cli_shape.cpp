@@ -4,7 +4,6 @@
 #include "app/cli/cli_layout_unit.h"
 #include "app/cli/cli_command.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -53,9 +52,8 @@ struct a_shape_session {
     }
 };
 
-bool Parse_Int(const std::string& v, int32_t lo, int32_t hi, int32_t& out) {
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && end == v.data() + v.size() && out >= lo && out <= hi;
+std::string Unknown_Format(const std::string& out) {
+    return "unknown picture format for " + Cli_Quoted(out) + " (use .png, .bmp, .jpg, .tif, .pict or .psd)";
 }
 
 // An 8-bit picture as grey 32-bit pixels, written in the format of the output name.
@@ -109,18 +107,31 @@ struct a_shape_args {
     bool outline = false;
 };
 
-bool Parse_Shape_Args(const std::vector<std::string>& args, a_shape_args& a) {
+bool Parse_Shape_Args(const std::vector<std::string>& args, a_shape_args& a, std::string& error) {
     std::vector<std::string> names;
     for (size_t i = 0; i < args.size(); ++i) {
+        std::string value;
         if (args[i] == "--outline") {
             a.outline = true;
         } else if (args[i] == "--unit") {
-            if (++i >= args.size() || !Parse_Int(args[i], 1, MAXNUNITS, a.unit)) return false;
+            if (!Cli_Take_Value(args, i, "a unit number from 1 to 250", value, error) ||
+                !Cli_Parse_Int("--unit", value, 1, MAXNUNITS, a.unit, error))
+                return false;
+        } else if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-') {
+            error = "unknown option " + Cli_Quoted(args[i]);
+            return false;
         } else {
             names.push_back(args[i]);
         }
     }
-    if (names.size() != 2 || a.unit == 0 || names[0].empty()) return false;
+    if (names.size() != 2 || names[0].empty()) {
+        error = "give a layout and the picture file to write (LAYOUT OUT.png)";
+        return false;
+    }
+    if (a.unit == 0) {
+        error = "--unit N is needed: the number of the unit, from 1";
+        return false;
+    }
     a.key = names[0];
     a.out = names[1];
     return true;
@@ -130,56 +141,41 @@ bool Parse_Shape_Args(const std::vector<std::string>& args, a_shape_args& a) {
 
 int Cli_Shape(const std::vector<std::string>& args) {
     a_shape_args a;
-    if (!Parse_Shape_Args(args, a)) return Cli_Usage("shape");
-    if (Export_Format_For_Name(a.out) == FMT_COUNT) {
-        std::fprintf(stderr, "tamrin-cli shape: unknown output format for \"%s\" (use .png)\n",
-                     a.out.c_str());
-        return CLI_USAGE;
-    }
+    std::string error;
+    if (!Parse_Shape_Args(args, a, error)) return Cli_Usage_Error("shape", error);
+    if (Export_Format_For_Name(a.out) == FMT_COUNT) return Cli_Usage_Error("shape", Unknown_Format(a.out));
     static a_template t;
     if (!Cli_Expand_Layout_Unit("shape", a.key, a.unit, t)) return CLI_FAILED;
     Rect bounds;
     Calc_Unit_Bounds(t.unit(a.unit), bounds);
     a_shape_session session;
     a_gworld_rec* world = nullptr;
-    if (EmptyRect(bounds) || New_GWorld(bounds, 8, gray_ctable, world) != noErr) {
-        std::fprintf(stderr, "tamrin-cli shape: the unit's picture cannot be made\n");
-        return CLI_FAILED;
-    }
+    if (EmptyRect(bounds) || New_GWorld(bounds, 8, gray_ctable, world) != noErr)
+        return Cli_Fail("shape", "the unit's picture (" + std::to_string(Rect_Width(bounds)) + " x " +
+                                     std::to_string(Rect_Height(bounds)) + " pixels) cannot be made");
     Draw_Unit_Shape(t, uint32_t(a.unit), a.outline, world);
     const int r = Write_Grey(world, a.out);
     Dispose_GWorld(world);
-    if (r != 0) {
-        std::fprintf(stderr, "tamrin-cli shape: %s: Sorry, the export failed.  Error number %d\n",
-                     a.out.c_str(), r);
-        return CLI_FAILED;
-    }
+    if (r != 0) return Cli_Fail("shape", Cli_Write_Failure(a.out, r));
     std::printf("width %d height %d\n", Rect_Width(bounds), Rect_Height(bounds));
     return CLI_OK;
 }
 
 int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t width) {
-    if (Export_Format_For_Name(out) == FMT_COUNT) {
-        std::fprintf(stderr, "tamrin-cli layout: unknown output format for \"%s\" (use .png)\n", out.c_str());
-        return CLI_USAGE;
-    }
+    if (Export_Format_For_Name(out) == FMT_COUNT) return Cli_Usage_Error("layout", Unknown_Format(out));
     a_shape_session session;
     a_shape_context ctx;
     ctx.doc_template = &t;
     const int32_t height = Sheet_Preview_Height(ctx, t, width, k_max_side);
+    if (height <= 0) return Cli_Fail("layout", "the layout has no size to preview");
     a_gworld_rec* world = nullptr;
-    if (height <= 0 || New_GWorld(MakeRect(0, 0, width, height), 32, nullptr, world) != noErr) {
-        std::fprintf(stderr, "tamrin-cli layout: the layout has no size to preview\n");
-        return CLI_FAILED;
-    }
+    if (New_GWorld(MakeRect(0, 0, width, height), 32, nullptr, world) != noErr)
+        return Cli_Fail("layout", "a preview of " + std::to_string(width) + " x " + std::to_string(height) +
+                                      " pixels cannot be made (not enough memory); choose a smaller --width");
     Draw_Sheet_Preview(ctx, t, world);
     const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, world);
     Dispose_GWorld(world);
-    if (r != 0) {
-        std::fprintf(stderr, "tamrin-cli layout: %s: Sorry, the export failed.  Error number %d\n",
-                     out.c_str(), int(r));
-        return CLI_FAILED;
-    }
+    if (r != 0) return Cli_Fail("layout", Cli_Write_Failure(out, r));
     std::printf("preview %d x %d\n", width, height);
     return CLI_OK;
 }

@@ -11,6 +11,12 @@
 #include <QStyleHints>
 #include <QThread>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/qt/qt_host_impl.h"
 
 namespace tamrin::platform::qt {
@@ -27,9 +33,43 @@ QRect To_QRect(const Rect& r) {
 
 } // namespace
 
-std::unique_ptr<a_host> Qt_Host_Create(int& argc, char** argv) {
+namespace {
+
+// Messages of Qt while the application object is made: kept, and shown after the program's
+// own text when Qt gives up (it would abort the process), or handed on when it starts.
+const char* g_start_failure_text = nullptr;
+std::vector<std::pair<QtMsgType, std::string>> g_start_messages;
+
+void Start_Message_Handler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type != QtFatalMsg) {
+        g_start_messages.emplace_back(type, msg.toStdString());
+        return;
+    }
+    std::fputs(g_start_failure_text, stderr);
+    for (const auto& m : g_start_messages)
+        std::fprintf(stderr, "  (%s)\n", m.second.c_str());
+    std::fprintf(stderr, "  (%s)\n", msg.toStdString().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+std::unique_ptr<a_host> Qt_Host_Create(int& argc, char** argv, const char* no_display_text) {
     if (!QApplication::instance()) {
+        QtMessageHandler previous = nullptr;
+        if (no_display_text) {
+            g_start_failure_text = no_display_text;
+            previous = qInstallMessageHandler(Start_Message_Handler);
+        }
         auto* app = new QApplication(argc, argv); // lives as long as the process
+        if (no_display_text) {
+            qInstallMessageHandler(previous);
+            for (const auto& m : std::exchange(g_start_messages, {})) {
+                if (m.first == QtDebugMsg) continue;
+                std::fprintf(stderr, "%s\n", m.second.c_str());
+            }
+        }
         app->setApplicationName("Tamrin");
         app->setQuitOnLastWindowClosed(false);
     }

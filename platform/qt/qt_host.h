@@ -12,7 +12,9 @@
 namespace tamrin::platform::qt {
 
 // Creates the application object (once per process) and the host. argc and argv must outlive it.
-std::unique_ptr<a_host> Qt_Host_Create(int& argc, char** argv);
+// When Qt finds no display to connect to, no_display_text (when given) goes to standard error,
+// followed by Qt's own reason, and the process ends with exit code 1 instead of aborting.
+std::unique_ptr<a_host> Qt_Host_Create(int& argc, char** argv, const char* no_display_text = nullptr);
 
 // The program's key code of a Qt key code (Qt::Key values), 0 when the program has none.
 uint8_t Qt_Key_To_Virtcode(int qt_key);

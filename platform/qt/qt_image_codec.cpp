@@ -7,10 +7,16 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QFile>
+#include <QFileInfo>
 #include <QPixelFormat>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+
+#include "platform/input_file.h"
 
 namespace tamrin::platform::qt {
 
@@ -44,16 +50,25 @@ a_codec_code Code_By_Qt_Name(const QByteArray& name) {
     return a_codec_code{{0, 0, 0, 0}};
 }
 
-// A reader over a file or a memory block; the buffer (if any) lives as long as the reader.
+// A reader over a file or a memory block; the file or buffer (if any) lives as long as the reader.
 struct a_reader {
     QByteArray bytes;
     QBuffer buffer;
+    QFile file;
     QImageReader reader;
 };
 
+// Only a regular file of at most CODEC_MAX_FILE_BYTES is opened, and a FIFO or device never
+// blocks the open. The suffix names the format for the few formats without a signature.
 std::unique_ptr<a_reader> Open_File(const std::string& path) {
+    a_input_file input;
+    if (Open_Input_File(path, CODEC_MAX_FILE_BYTES, input) != INPUT_OK) return nullptr;
     auto r = std::make_unique<a_reader>();
-    r->reader.setFileName(QString::fromStdString(path));
+    if (!r->file.open(input.fd(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return nullptr;
+    (void)input.release(); // the file closes it now
+    r->reader.setDevice(&r->file);
+    r->reader.setFormat(QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1());
+    r->reader.setAutoDetectImageFormat(true);
     r->reader.setDecideFormatFromContent(true);
     return r;
 }
@@ -92,33 +107,93 @@ int16_t Probe(a_reader* r, a_codec_info& info) {
     return CODEC_OK;
 }
 
+// What the decoders said about damaged data during the last decode.
+std::string g_decode_warning;
+
+void Collect_Decoder_Message(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    if (!g_decode_warning.empty()) g_decode_warning += "; ";
+    g_decode_warning += msg.trimmed().toStdString();
+}
+
+// Bytes of one pixel of the picture the reader will make (at least 4: some readers decode palette
+// pictures to 32 bits; 8 when the reader does not say).
+int64_t Decoded_Pixel_Bytes(QImage::Format f) {
+    if (f == QImage::Format_Invalid) return 8;
+    return std::max<int64_t>(4, QImage::toPixelFormat(f).bitsPerPixel() / 8);
+}
+
+// Qt's ceiling on one decoded picture, in megabytes, rounded up.
+void Set_Qt_Allocation_Limit(int64_t bytes) {
+    const int64_t mb = (bytes + (1 << 20) - 1) >> 20;
+    QImageReader::setAllocationLimit(int(mb < 1 ? 1 : (mb > INT32_MAX ? INT32_MAX : mb)));
+}
+
+void Set_Default_Allocation_Limit() {
+    Set_Qt_Allocation_Limit(Codec_Limits().max_pixels * 8);
+}
+
+// Copies a decoded picture into dst as straight b, g, r, a. Pictures in other formats are
+// converted a strip of rows at a time, so that no second full-size copy is ever made.
+void Copy_Rows(const QImage& img, const a_codec_pixels& dst) {
+    const int k_strip = 64;
+    const bool direct = img.format() == QImage::Format_ARGB32 || img.format() == QImage::Format_RGB32;
+    for (int y0 = 0; y0 < dst.height; y0 += k_strip) {
+        const int n = std::min(k_strip, dst.height - y0);
+        QImage strip;
+        if (!direct) strip = img.copy(0, y0, dst.width, n).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < n; ++y) {
+            const QRgb* in =
+                reinterpret_cast<const QRgb*>(direct ? img.constScanLine(y0 + y) : strip.constScanLine(y));
+            uint8_t* out = dst.base + int64_t(y0 + y) * dst.row_bytes;
+            for (int x = 0; x < dst.width; ++x, out += 4) {
+                out[0] = uint8_t(qBlue(in[x]));
+                out[1] = uint8_t(qGreen(in[x]));
+                out[2] = uint8_t(qRed(in[x]));
+                out[3] = uint8_t(qAlpha(in[x]));
+            }
+        }
+    }
+}
+
+// The limits are those of the stated size, whatever the file's bit depth: Qt's own allocation
+// ceiling is set for this picture's size in the format the reader decodes into. Warnings of the
+// decoder (a file cut short, damaged data) make the result CODEC_DAMAGED.
 int16_t Decode(a_reader* r, const a_codec_pixels& dst) {
+    g_decode_warning.clear();
     a_codec_info info;
     int16_t err = Probe(r, info);
     if (err != CODEC_OK) return err;
     if (!dst.base || dst.width != info.width || dst.height != info.height || dst.row_bytes < 4 * dst.width)
         return CODEC_DECODE_FAILED;
+    const QImage::Format format = r->reader.imageFormat();
+    Set_Qt_Allocation_Limit(int64_t(info.width) * info.height * Decoded_Pixel_Bytes(format));
     QImage img;
-    if (!r->reader.read(&img) || img.width() != dst.width || img.height() != dst.height)
-        return CODEC_DECODE_FAILED;
-    img = img.convertToFormat(QImage::Format_ARGB32);
-    if (img.isNull()) return CODEC_DECODE_FAILED;
-    for (int y = 0; y < dst.height; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        uint8_t* out = dst.base + int64_t(y) * dst.row_bytes;
-        for (int x = 0; x < dst.width; ++x, out += 4) {
-            out[0] = uint8_t(qBlue(in[x]));
-            out[1] = uint8_t(qGreen(in[x]));
-            out[2] = uint8_t(qRed(in[x]));
-            out[3] = uint8_t(qAlpha(in[x]));
-        }
-    }
-    return CODEC_OK;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Qt's 32-bit formats are our pixels on this machine: offered the caller's buffer, a reader
+    // decodes straight into it, and no second copy of the picture is made.
+    if (format == QImage::Format_ARGB32 || format == QImage::Format_RGB32)
+        img = QImage(dst.base, dst.width, dst.height, dst.row_bytes, format);
+#endif
+    const QtMessageHandler previous = qInstallMessageHandler(Collect_Decoder_Message);
+    const bool read = r->reader.read(&img);
+    qInstallMessageHandler(previous);
+    Set_Default_Allocation_Limit();
+    if (!read || img.width() != dst.width || img.height() != dst.height) return CODEC_DECODE_FAILED;
+    if (img.format() == QImage::Format_Invalid) return CODEC_DECODE_FAILED;
+    if (img.constBits() != dst.base) Copy_Rows(img, dst);
+    return g_decode_warning.empty() ? CODEC_OK : CODEC_DAMAGED;
 }
 
-// A Qt picture holding a copy of src, built pixel by pixel so the byte order of the machine
-// does not matter.
+// A Qt picture over src: the pixels themselves when they already are Qt's 32-bit pixels in
+// memory (a little-endian machine), else a copy built pixel by pixel.
 QImage To_QImage(const a_codec_image& src) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Without alpha the fourth byte may hold anything: Qt's writers read RGB32 pixels as red,
+    // green and blue only.
+    return QImage(src.base, src.width, src.height, src.row_bytes,
+                  src.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+#else
     QImage img(src.width, src.height, src.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (img.isNull()) return img;
     for (int y = 0; y < src.height; ++y) {
@@ -128,7 +203,33 @@ QImage To_QImage(const a_codec_image& src) {
             out[x] = qRgba(in[2], in[1], in[0], src.alpha ? in[3] : 255);
     }
     return img;
+#endif
 }
+
+// A device that writes straight into the caller's vector (seekable, for the TIFF writer), so the
+// encoded file is held once.
+class a_vector_device final : public QIODevice {
+  public:
+    explicit a_vector_device(std::vector<uint8_t>& out) : out_(out) {}
+    qint64 size() const override { return qint64(out_.size()); }
+
+  protected:
+    qint64 readData(char* data, qint64 max) override {
+        const qint64 at = pos();
+        const qint64 n = std::max<qint64>(0, std::min<qint64>(max, qint64(out_.size()) - at));
+        if (n > 0) std::memcpy(data, out_.data() + at, size_t(n));
+        return n;
+    }
+    qint64 writeData(const char* data, qint64 len) override {
+        const size_t at = size_t(pos());
+        if (out_.size() < at + size_t(len)) out_.resize(at + size_t(len));
+        std::memcpy(out_.data() + at, data, size_t(len));
+        return len;
+    }
+
+  private:
+    std::vector<uint8_t>& out_;
+};
 
 int16_t Encode_With_Qt(a_codec_code code, const a_codec_image& src, int32_t dpi, int32_t quality,
                        std::vector<uint8_t>& out) {
@@ -143,25 +244,28 @@ int16_t Encode_With_Qt(a_codec_code code, const a_codec_image& src, int32_t dpi,
         img.setDotsPerMeterX(dpm);
         img.setDotsPerMeterY(dpm);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return CODEC_WRITE_FAILED;
-    QImageWriter writer(&buffer, f->qt_name);
+    out.clear();
+    a_vector_device device(out);
+    if (!device.open(QIODevice::ReadWrite)) return CODEC_WRITE_FAILED;
+    QImageWriter writer(&device, f->qt_name);
     if (std::strcmp(f->qt_name, "jpeg") == 0) writer.setQuality(quality);
     if (!writer.canWrite()) return CODEC_NO_EXPORTER;
-    if (!writer.write(img)) return CODEC_WRITE_FAILED;
-    out.assign(bytes.constBegin(), bytes.constEnd());
+    if (!writer.write(img)) {
+        out.clear();
+        return CODEC_WRITE_FAILED;
+    }
     return CODEC_OK;
 }
 
 class a_qt_image_codec final : public a_image_codec {
   public:
     void Apply_Limits(const a_codec_limits& limits) const override {
-        // Qt's own ceiling on the memory of one decoded picture, in megabytes: the largest picture
-        // we accept at four bytes per pixel. A picture that hides its size from the probe stops here.
-        int64_t mb = (limits.max_pixels * 4 + (1 << 20) - 1) >> 20;
-        QImageReader::setAllocationLimit(int(mb < 1 ? 1 : (mb > INT32_MAX ? INT32_MAX : mb)));
+        // Qt's own ceiling on the memory of one decoded picture outside a decode: the largest
+        // picture we accept at eight bytes per pixel (16 bits a channel). Each decode sets it for
+        // the picture's stated size, so a picture that hides its size from the probe stops there.
+        Set_Qt_Allocation_Limit(limits.max_pixels * 8);
     }
+    std::string Decode_Warning() const override { return g_decode_warning; }
     int16_t Probe_File(const std::string& path, a_codec_info& info) const override {
         return Probe(Open_File(path).get(), info);
     }

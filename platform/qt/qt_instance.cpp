@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
 
 #include "platform/byte_order.h"
 #include "platform/qt/qt_host.h"
@@ -16,6 +19,8 @@ namespace {
 
 const int CONNECT_MS = 500;
 const int ANSWER_MS = 3000;
+// The whole request of a later start must arrive within this time of its connection.
+const int REQUEST_DEADLINE_MS = 3000;
 
 // The socket's path: private to the user (the runtime folder is), never the shared /tmp.
 QString Socket_Path(const std::string& name) {
@@ -24,19 +29,18 @@ QString Socket_Path(const std::string& name) {
     return dir + "/" + QString::fromStdString(name) + ".socket";
 }
 
-// Reads a whole framed request from a connected socket, with a time limit.
-bool Read_Request(QLocalSocket& s, std::vector<std::string>& args) {
-    QByteArray data;
-    while (data.size() < 4 || static_cast<uint32_t>(data.size()) <
-                                  4 + Get_U32BE(reinterpret_cast<const uint8_t*>(data.constData()))) {
-        if (data.size() >= 4 &&
-            Get_U32BE(reinterpret_cast<const uint8_t*>(data.constData())) > HANDOVER_MAX_BYTES)
-            return false;
-        if (s.bytesAvailable() == 0 && !s.waitForReadyRead(ANSWER_MS)) return false;
-        data += s.readAll();
-    }
+// How far a request has come: still arriving, complete (args filled) or refused.
+enum a_request_state { REQUEST_PARTIAL, REQUEST_COMPLETE, REQUEST_REFUSED };
+
+a_request_state Request_State(const QByteArray& data, std::vector<std::string>& args) {
+    if (data.size() < 4) return REQUEST_PARTIAL;
+    const uint32_t length = Get_U32BE(reinterpret_cast<const uint8_t*>(data.constData()));
+    if (length > HANDOVER_MAX_BYTES || uint64_t(data.size()) > 4 + uint64_t(length)) return REQUEST_REFUSED;
+    if (uint64_t(data.size()) < 4 + uint64_t(length)) return REQUEST_PARTIAL;
     return Handover_Decode(reinterpret_cast<const uint8_t*>(data.constData()),
-                           static_cast<size_t>(data.size()), args);
+                           static_cast<size_t>(data.size()), args)
+               ? REQUEST_COMPLETE
+               : REQUEST_REFUSED;
 }
 
 } // namespace
@@ -95,22 +99,36 @@ a_instance_result a_qt_host::Instance_Claim(const std::string& name, const std::
     return INSTANCE_FIRST;
 }
 
-// A later start connects: read its request, queue it for the program and confirm.
+// A later start connects: its request is read as its bytes arrive, so the interface never
+// waits for a slow or silent peer; a request that is not complete within the deadline, or that
+// breaks the protocol, is dropped. A complete one is queued for the program and confirmed.
 void a_qt_host::Accept_Handover() {
     while (QLocalSocket* s = server_ ? server_->nextPendingConnection() : nullptr) {
-        std::vector<std::string> args;
-        if (Read_Request(*s, args)) {
-            a_host_event ev;
-            ev.kind = HOST_EV_HANDOVER;
-            ev.window = MAIN_WINDOW;
-            ev.when_ms = Now();
-            ev.args = std::move(args);
-            Queue(std::move(ev));
-            s->write("K", 1);
-            s->waitForBytesWritten(ANSWER_MS);
-        }
-        s->disconnectFromServer();
-        s->deleteLater();
+        auto data = std::make_shared<QByteArray>();
+        auto read = [this, s, data] {
+            if (s->property("tamrin_done").toBool()) return;
+            *data += s->read(qint64(HANDOVER_MAX_BYTES) + 5 - data->size());
+            std::vector<std::string> args;
+            const a_request_state state = Request_State(*data, args);
+            if (state == REQUEST_PARTIAL) return;
+            s->setProperty("tamrin_done", true);
+            if (state == REQUEST_COMPLETE) {
+                a_host_event ev;
+                ev.kind = HOST_EV_HANDOVER;
+                ev.window = MAIN_WINDOW;
+                ev.when_ms = Now();
+                ev.args = std::move(args);
+                Queue(std::move(ev));
+                s->write("K", 1);
+            }
+            s->disconnectFromServer(); // after the answer has been written, without waiting here
+        };
+        QObject::connect(s, &QLocalSocket::readyRead, s, read);
+        QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        QTimer::singleShot(REQUEST_DEADLINE_MS, s, [s] {
+            if (!s->property("tamrin_done").toBool()) s->abort();
+        });
+        read(); // bytes that came with the connection
     }
 }
 

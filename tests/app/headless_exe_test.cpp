@@ -1,5 +1,6 @@
 // The program itself, run as `tamrin --headless` in a child process.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -89,4 +90,56 @@ TEST(Headless_Program, scripted_session_with_screenshot) {
     const a_result bad = Run_Exe(TAMRIN_EXE, "--headless --script bad.txt", dir);
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find("line 1"), std::string::npos);
+}
+
+TEST(Headless_Program, hostile_script_files_are_refused_at_once) {
+    // catches: a device read without limit (bad_alloc on /dev/zero), a folder run as an empty
+    // script with success, a FIFO that blocks the program in open(), an oversized script read whole
+    const fs::path dir = Fresh("hostile-script");
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0); // no writer ever comes
+    {
+        std::ofstream big(dir / "big.txt");
+        const std::string line(1023, '#');
+        for (int i = 0; i < 17 * 1024; ++i)
+            big << line << '\n'; // 17 MB of comments
+    }
+    struct a_case {
+        const char* script;
+        const char* message;
+    };
+    const a_case cases[] = {
+        {"/dev/zero", "tamrin: the script /dev/zero is not a regular file (a pipe, socket or device)\n"},
+        {"folder", "tamrin: the script folder is a folder, not a file\n"},
+        {"fifo", "tamrin: the script fifo is not a regular file (a pipe, socket or device)\n"},
+        {"missing.txt", "tamrin: the script missing.txt does not exist\n"},
+        {"big.txt", "tamrin: the script big.txt is larger than 16 MB\n"},
+    };
+    for (const a_case& c : cases) {
+        SCOPED_TRACE(c.script);
+        // timeout ends a run that blocks (exit code 124)
+        const a_result r =
+            Run_Exe("timeout", std::string("10 '") + TAMRIN_EXE + "' --headless --script " + c.script, dir);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
+TEST(Headless_Program, no_display_says_how_to_run) {
+    // catches: the program aborting inside Qt (a core dump and Qt's plugin text) when there is no
+    // display, instead of a message that tells the user how to run it and exit code 1
+    const fs::path dir = Fresh("no-display");
+    const std::string message = "tamrin: there is no display to show the window on.  Start Tamrin inside a "
+                                "desktop session (DISPLAY or "
+                                "WAYLAND_DISPLAY names the display), or run it without a window: tamrin "
+                                "--headless [--script FILE].\n";
+    a_result r = Run_Exe(
+        "env", std::string("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") + TAMRIN_EXE + "'", dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, message);
+    // A display that is named but cannot be reached: the same text, then Qt's reasons.
+    r = Run_Exe("env",
+                std::string("-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 '") + TAMRIN_EXE + "'", dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
 }

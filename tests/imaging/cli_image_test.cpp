@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tamrin::platform;
 using namespace tamrin::imaging;
@@ -33,9 +35,50 @@ a_run Cli(const std::string& args) {
     return r;
 }
 
+// The peak resident memory of one tamrin-cli run, in bytes (-1 when it did not end well).
+int64_t Peak_Memory(const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv = {const_cast<char*>(TAMRIN_CLI), const_cast<char*>("image")};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::freopen("/dev/null", "w", stdout);
+        execv(TAMRIN_CLI, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage use{};
+    if (pid < 0 || wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return int64_t(use.ru_maxrss) * 1024;
+}
+
 } // namespace
 
 using Cli_Image = Image_Test;
+
+TEST_F(Cli_Image, a_huge_declared_picture_costs_about_two_worlds) {
+    // catches: several full copies of a picture alive at once (decoded image, converted copy, the
+    // world; on export a copy and the encoded file twice): a 233-byte GIF that declares
+    // 4,095 x 8,190 pixels must cost at most about twice its 134 MB world
+    std::vector<uint8_t> gif = {'G',  'I', 'F', '8', '9',  'a',  0xFF, 0x0F, 0xFE, 0x1F,
+                                0x80, 0,   0,   0,   0,    0,    0xFF, 0xFF, 0xFF, 0x2C,
+                                0,    0,   0,   0,   0xFF, 0x0F, 0xFE, 0x1F, 0,    2};
+    for (int block = 0; block < 2; ++block) {
+        gif.push_back(100);
+        gif.insert(gif.end(), 100, 0x44);
+    }
+    gif.insert(gif.end(), {0, 0x3B});
+    Write_File_Bytes(Scratch("huge.gif"), gif);
+    const int64_t base = Peak_Memory({Fixture("opaque.png"), Scratch("small.bmp")});
+    const int64_t big = Peak_Memory({Scratch("huge.gif"), Scratch("huge.bmp")});
+    ASSERT_GT(base, 0);
+    ASSERT_GT(big, 0);
+    const int64_t world = int64_t(4095) * 8190 * 4;
+    EXPECT_LT(big - base, world * 23 / 10)
+        << "peak " << (big >> 20) << " MB over a base of " << (base >> 20) << " MB";
+}
 
 TEST_F(Cli_Image, converts_and_reports_size_and_mask) {
     // catches: the command skipping the mask derivation, writing another format than the

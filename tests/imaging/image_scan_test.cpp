@@ -141,7 +141,7 @@ TEST_F(Image_Scan, limits_and_failures_give_their_results) {
     const a_case cases[] = {
         {Scratch("w4095.png"), 0},
         {Scratch("w4096.png"), SCAN_TOO_WIDE},
-        {Fixture("huge.png"), SCAN_NO_MEMORY},
+        {Fixture("huge.png"), SCAN_TOO_LARGE},
         {Scratch("junk.png"), SCAN_NO_IMPORTER},
         {Scratch("missing.png"), SCAN_NO_IMPORTER},
         {Scratch("cut.png"), SCAN_DECODE_FAILED},

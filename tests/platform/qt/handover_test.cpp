@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/byte_order.h"
@@ -66,4 +72,65 @@ TEST(Instance_Handover, second_start_hands_its_request_to_the_first) {
         out += line.data();
     EXPECT_EQ(::pclose(first), 0);
     EXPECT_EQ(out, "HANDOVER 2\n/P\n/tmp/My Labels/x.CD4\n");
+}
+
+TEST(Instance_Handover, a_trickling_peer_neither_blocks_nor_stays) {
+    // catches: a local client that sends its request a byte at a time freezing the running copy
+    // (each read waiting on the interface thread), so that a real second start is not answered;
+    // and such a client kept connected past the request deadline
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    ASSERT_NE(runtime, nullptr);
+    ::mkdir(runtime, 0700);
+    const std::string name = "tamrin-trickle-" + std::to_string(::getpid());
+    const std::string serve = std::string(INSTANCE_HELPER) + " serve " + name + " linger";
+    FILE* first = ::popen(serve.c_str(), "r");
+    ASSERT_NE(first, nullptr);
+    std::array<char, 512> line{};
+    ASSERT_NE(std::fgets(line.data(), line.size(), first), nullptr);
+    ASSERT_EQ(std::string(line.data()), "READY\n");
+
+    // The trickler announces a 4 KB request and then sends one byte every 50 ms, for up to 8 s.
+    const std::string path = std::string(runtime) + "/" + name + ".socket";
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const uint8_t header[4] = {0, 0, 0x10, 0};
+    ASSERT_EQ(::send(fd, header, 4, MSG_NOSIGNAL), 4);
+    std::atomic<int64_t> dropped_after_ms{-1};
+    std::thread trickle([&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 160; ++i) {
+            const uint8_t zero = 0;
+            if (::send(fd, &zero, 1, MSG_NOSIGNAL) != 1) {
+                dropped_after_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now() - start)
+                                       .count();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string send = std::string(INSTANCE_HELPER) + " send " + name + " /P x.CD4";
+    FILE* second = ::popen(send.c_str(), "r");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(std::fgets(line.data(), line.size(), second), nullptr);
+    EXPECT_EQ(std::string(line.data()), "HANDED_OVER\n"); // answered while the trickler goes on
+    ::pclose(second);
+    trickle.join();
+    ::close(fd);
+    // The running copy hung up on the trickler at its deadline (3 s), while it still ran (it
+    // serves on for five seconds after the hand-over at about 0.3 s).
+    EXPECT_GE(dropped_after_ms.load(), 0);
+    EXPECT_LT(dropped_after_ms.load(), 5000);
+
+    std::string out;
+    while (std::fgets(line.data(), line.size(), first))
+        out += line.data();
+    ::pclose(first);
+    EXPECT_EQ(out, "HANDOVER 2\n/P\nx.CD4\n");
 }

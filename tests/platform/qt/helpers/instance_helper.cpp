@@ -1,5 +1,6 @@
-// Test helper: `serve NAME` claims the running copy under NAME, prints READY, waits up to ten
-// seconds for a hand-over and prints its arguments one per line; `send NAME ARGS...` starts as
+// Test helper: `serve NAME [linger]` claims the running copy under NAME, prints READY, waits up
+// to ten seconds for a hand-over and prints its arguments one per line (with linger it then goes
+// on serving for five seconds); `send NAME ARGS...` starts as
 // a second copy and prints what the claim answered.
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
             std::printf("HANDOVER %zu\n", ev.args.size());
             for (const std::string& a : ev.args)
                 std::printf("%s\n", a.c_str());
+            std::fflush(stdout);
+            const uint32_t linger_until = host->Milliseconds() + 5000;
+            while (argc > 3 && std::strcmp(argv[3], "linger") == 0 && host->Milliseconds() < linger_until) {
+                host->Event_Poll(ev);
+                host->Sleep_Ms(10);
+            }
             return 0;
         }
         host->Sleep_Ms(10);
