@@ -48,7 +48,7 @@ void Start_Message_Handler(QtMsgType type, const QMessageLogContext&, const QStr
     std::fputs(g_start_failure_text, stderr);
     for (const auto& m : g_start_messages)
         std::fprintf(stderr, "  (%s)\n", m.second.c_str());
-    std::fprintf(stderr, "  (%s)\n", msg.toStdString().c_str());
+    std::fprintf(stderr, "  (%s)\n", msg.trimmed().toStdString().c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }

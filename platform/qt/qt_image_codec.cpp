@@ -245,6 +245,9 @@ int16_t Encode_With_Qt(a_codec_code code, const a_codec_image& src, int32_t dpi,
         img.setDotsPerMeterY(dpm);
     }
     out.clear();
+    // Room for an uncompressed file at once: a vector that grows step by step holds its old and
+    // new storage together, one and a half times the file.
+    out.reserve(size_t(src.width) * size_t(src.height) * 4 + (size_t(1) << 16));
     a_vector_device device(out);
     if (!device.open(QIODevice::ReadWrite)) return CODEC_WRITE_FAILED;
     QImageWriter writer(&device, f->qt_name);

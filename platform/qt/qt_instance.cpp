@@ -120,6 +120,7 @@ void a_qt_host::Accept_Handover() {
                 ev.args = std::move(args);
                 Queue(std::move(ev));
                 s->write("K", 1);
+                s->flush(); // a local socket takes the byte at once; nothing waits here
             }
             s->disconnectFromServer(); // after the answer has been written, without waiting here
         };

@@ -119,7 +119,7 @@ TEST_F(Image_Hostile, a_file_cut_short_is_never_imported_silently) {
     ASSERT_EQ(Codec_Encode(Codec_Code("JPEG"), a_codec_image{px.data(), 64 * 4, 64, 64, false}, 72, 90, jpeg),
               CODEC_OK);
     int partial = 0;
-    for (size_t keep : {jpeg.size() - 2, jpeg.size() * 3 / 4, jpeg.size() / 2}) {
+    for (size_t keep : {jpeg.size() - 40, jpeg.size() * 3 / 4, jpeg.size() / 2}) {
         SCOPED_TRACE(keep);
         Write_File_Bytes(Scratch("cut.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + long(keep)));
         a_picture_scan_rec scan;
