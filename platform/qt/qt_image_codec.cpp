@@ -91,12 +91,35 @@ bool Over_Limits(int32_t w, int32_t h) {
     return w > l.max_width || h > l.max_height || int64_t(w) * h > l.max_pixels;
 }
 
+// The size a PNG file states in its header, for pictures whose header the PNG library itself
+// refuses (wider or taller than its own limit of a million pixels): they are too large, not
+// unreadable. An empty size for anything else.
+QSize Stated_Png_Size(QIODevice* d) {
+    if (!d || d->isSequential()) return {};
+    const qint64 at = d->pos();
+    if (!d->seek(0)) return {};
+    const QByteArray head = d->read(24);
+    d->seek(at);
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(head.constData());
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR") return {};
+    const uint32_t w = uint32_t(b[16]) << 24 | uint32_t(b[17]) << 16 | uint32_t(b[18]) << 8 | b[19];
+    const uint32_t h = uint32_t(b[20]) << 24 | uint32_t(b[21]) << 16 | uint32_t(b[22]) << 8 | b[23];
+    if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) return {};
+    return QSize(int(w), int(h));
+}
+
 int16_t Probe(a_reader* r, a_codec_info& info) {
     info = a_codec_info{0, 0, 32, {{0, 0, 0, 0}}};
     if (!r || !r->reader.canRead()) return CODEC_NO_IMPORTER;
     info.code = Code_By_Qt_Name(r->reader.format());
     QSize size = r->reader.size();
-    if (!size.isValid() || size.width() <= 0 || size.height() <= 0) return CODEC_NO_BOUNDS;
+    if (!size.isValid() || size.width() <= 0 || size.height() <= 0) {
+        const QSize stated = Stated_Png_Size(r->reader.device());
+        if (!stated.isValid() || !Over_Limits(stated.width(), stated.height())) return CODEC_NO_BOUNDS;
+        info.width = stated.width();
+        info.height = stated.height();
+        return CODEC_TOO_LARGE;
+    }
     info.width = size.width();
     info.height = size.height();
     QImage::Format f = r->reader.imageFormat();

@@ -117,6 +117,10 @@ TEST(Cli_Errors, each_mistake_names_itself_with_its_exit_code) {
         {"render --layout -AAA_CD00A4_ --frob out.png", 2, "tamrin-cli render: unknown option \"--frob\""},
         {"render --layout -AAA_CD00A4_ out.jpg", 2,
          "tamrin-cli render: the output \"out.jpg\" must be a .png file"},
+        {"render --layout -AAA_CD00A4_ --dpi 5 out.png", 2,
+         "tamrin-cli render: --dpi wants a whole number from 10 to 2400, not \"5\""},
+        {"render --layout -AAA_CD00A4_ --text-effects glow out.png", 2,
+         "tamrin-cli render: --text-effects belongs after the --text it is for"},
         {"render --layout -AAA_CD00A4_ --canvas 1,2 out.png", 2,
          "tamrin-cli render: --canvas wants an art key A,B,C,D: four whole numbers from -32768 to 32767, not "
          "\"1,2\""},

@@ -138,4 +138,19 @@ TEST_F(Cli_Image, bad_input_gives_one_line_and_an_exit_code) {
     EXPECT_FALSE(std::filesystem::exists(Scratch("o.bmp")));
 }
 
+TEST_F(Cli_Image, a_damaged_picture_is_imported_with_a_warning) {
+    // catches: a picture cut short converted as if it were whole, without a word to the user
+    std::vector<uint8_t> px(64 * 64 * 4), jpeg;
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = uint8_t(i * 7);
+    ASSERT_EQ(Codec_Encode(Codec_Code("JPEG"), a_codec_image{px.data(), 64 * 4, 64, 64, false}, 72, 90, jpeg),
+              CODEC_OK);
+    jpeg.resize(jpeg.size() * 3 / 4);
+    Write_File_Bytes(Scratch("cut.jpg"), jpeg);
+    const a_run r = Cli(Scratch("cut.jpg") + " " + Scratch("cut.png"));
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find(std::string("cut.jpg: ") + SCAN_DAMAGED_TEXT + " ("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("width 64 height 64 mask no\n"), std::string::npos) << r.out;
+}
+
 #endif

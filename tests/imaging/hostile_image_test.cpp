@@ -139,3 +139,23 @@ TEST_F(Image_Hostile, a_file_cut_short_is_never_imported_silently) {
     EXPECT_EQ(Codec_Decode_Warning(), "");
     Dispose_Scan(scan);
 }
+
+TEST_F(Image_Hostile, headers_the_png_library_refuses_still_get_the_size_message) {
+    // catches: a PNG wider (or taller) than the PNG library's own limit of a million pixels
+    // reported as an unreadable file, while a JPEG of the same width is "too large"
+    auto header_only = [](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        std::vector<uint8_t> ihdr;
+        Put32(ihdr, w);
+        Put32(ihdr, h);
+        ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+        Chunk(png, "IHDR", ihdr);
+        Chunk(png, "IEND", {});
+        return png;
+    };
+    Write_File_Bytes(Scratch("wide.png"), header_only(2000000, 1));
+    Write_File_Bytes(Scratch("tall.png"), header_only(10, 2000000));
+    a_picture_scan_rec scan;
+    EXPECT_EQ(Scan_Quicktime(scan, Scratch("wide.png")), SCAN_TOO_WIDE);
+    EXPECT_EQ(Scan_Quicktime(scan, Scratch("tall.png")), SCAN_TOO_LARGE);
+}

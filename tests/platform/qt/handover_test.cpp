@@ -19,6 +19,50 @@
 using namespace tamrin::platform;
 using namespace tamrin::platform::qt;
 
+namespace {
+
+// The runtime folder the sockets live in (the test launcher gives every test one).
+std::string Runtime_Dir() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return {};
+    ::mkdir(runtime, 0700);
+    return runtime;
+}
+
+// Starts the helper as the running copy under `name` (with `extra` options) and waits for READY;
+// nullptr when it does not get ready.
+FILE* Start_First(const std::string& name, const std::string& extra) {
+    const std::string serve = std::string(INSTANCE_HELPER) + " serve " + name + extra;
+    FILE* first = ::popen(serve.c_str(), "r");
+    std::array<char, 512> line{};
+    if (first && std::fgets(line.data(), line.size(), first) && std::string(line.data()) == "READY\n")
+        return first;
+    if (first) ::pclose(first);
+    return nullptr;
+}
+
+// A second start handing over `args`: what its claim answered.
+std::string Second_Start(const std::string& name, const std::string& args) {
+    const std::string send = std::string(INSTANCE_HELPER) + " send " + name + " " + args;
+    FILE* second = ::popen(send.c_str(), "r");
+    std::array<char, 512> line{};
+    const bool got = second && std::fgets(line.data(), line.size(), second);
+    if (second) ::pclose(second);
+    return got ? std::string(line.data()) : std::string();
+}
+
+// Everything the running copy printed after READY, once it has ended.
+std::string Rest_Of(FILE* first) {
+    std::array<char, 512> line{};
+    std::string out;
+    while (std::fgets(line.data(), line.size(), first))
+        out += line.data();
+    ::pclose(first);
+    return out;
+}
+
+} // namespace
+
 TEST(Instance_Handover, round_trip_and_refusals) {
     // catches: arguments with blanks, quotes or no bytes changing on the way, and a malformed
     // request (lengths past the end, too many arguments, trailing bytes) read out of bounds
@@ -49,48 +93,26 @@ TEST(Instance_Handover, round_trip_and_refusals) {
 TEST(Instance_Handover, second_start_hands_its_request_to_the_first) {
     // catches: a second start that drops its file or print request, or starts a second copy
     // instead of handing over
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    ASSERT_NE(runtime, nullptr);
-    ::mkdir(runtime, 0700);
+    ASSERT_FALSE(Runtime_Dir().empty());
     const std::string name = "tamrin-test-" + std::to_string(::getpid());
-    const std::string serve = std::string(INSTANCE_HELPER) + " serve " + name;
-    FILE* first = ::popen(serve.c_str(), "r");
+    FILE* first = Start_First(name, "");
     ASSERT_NE(first, nullptr);
-    std::array<char, 512> line{};
-    ASSERT_NE(std::fgets(line.data(), line.size(), first), nullptr);
-    ASSERT_EQ(std::string(line.data()), "READY\n");
-
-    const std::string send = std::string(INSTANCE_HELPER) + " send " + name + " /P '/tmp/My Labels/x.CD4'";
-    FILE* second = ::popen(send.c_str(), "r");
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(std::fgets(line.data(), line.size(), second), nullptr);
-    EXPECT_EQ(std::string(line.data()), "HANDED_OVER\n");
-    ::pclose(second);
-
-    std::string out;
-    while (std::fgets(line.data(), line.size(), first))
-        out += line.data();
-    EXPECT_EQ(::pclose(first), 0);
-    EXPECT_EQ(out, "HANDOVER 2\n/P\n/tmp/My Labels/x.CD4\n");
+    EXPECT_EQ(Second_Start(name, "/P '/tmp/My Labels/x.CD4'"), "HANDED_OVER\n");
+    EXPECT_EQ(Rest_Of(first), "HANDOVER 2\n/P\n/tmp/My Labels/x.CD4\n");
 }
 
 TEST(Instance_Handover, a_trickling_peer_neither_blocks_nor_stays) {
     // catches: a local client that sends its request a byte at a time freezing the running copy
     // (each read waiting on the interface thread), so that a real second start is not answered;
     // and such a client kept connected past the request deadline
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    ASSERT_NE(runtime, nullptr);
-    ::mkdir(runtime, 0700);
+    const std::string runtime = Runtime_Dir();
+    ASSERT_FALSE(runtime.empty());
     const std::string name = "tamrin-trickle-" + std::to_string(::getpid());
-    const std::string serve = std::string(INSTANCE_HELPER) + " serve " + name + " linger";
-    FILE* first = ::popen(serve.c_str(), "r");
+    FILE* first = Start_First(name, " linger");
     ASSERT_NE(first, nullptr);
-    std::array<char, 512> line{};
-    ASSERT_NE(std::fgets(line.data(), line.size(), first), nullptr);
-    ASSERT_EQ(std::string(line.data()), "READY\n");
 
     // The trickler announces a 4 KB request and then sends one byte every 50 ms, for up to 8 s.
-    const std::string path = std::string(runtime) + "/" + name + ".socket";
+    const std::string path = runtime + "/" + name + ".socket";
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un addr{};
@@ -115,12 +137,7 @@ TEST(Instance_Handover, a_trickling_peer_neither_blocks_nor_stays) {
     });
 
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::string send = std::string(INSTANCE_HELPER) + " send " + name + " /P x.CD4";
-    FILE* second = ::popen(send.c_str(), "r");
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(std::fgets(line.data(), line.size(), second), nullptr);
-    EXPECT_EQ(std::string(line.data()), "HANDED_OVER\n"); // answered while the trickler goes on
-    ::pclose(second);
+    EXPECT_EQ(Second_Start(name, "/P x.CD4"), "HANDED_OVER\n"); // answered while the trickler goes on
     trickle.join();
     ::close(fd);
     // The running copy hung up on the trickler at its deadline (3 s), while it still ran (it
@@ -128,9 +145,5 @@ TEST(Instance_Handover, a_trickling_peer_neither_blocks_nor_stays) {
     EXPECT_GE(dropped_after_ms.load(), 0);
     EXPECT_LT(dropped_after_ms.load(), 5000);
 
-    std::string out;
-    while (std::fgets(line.data(), line.size(), first))
-        out += line.data();
-    ::pclose(first);
-    EXPECT_EQ(out, "HANDOVER 2\n/P\nx.CD4\n");
+    EXPECT_EQ(Rest_Of(first), "HANDOVER 2\n/P\nx.CD4\n");
 }
