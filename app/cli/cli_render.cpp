@@ -357,8 +357,7 @@ int Render_To_File(const a_render_args& a, uint32_t ux) {
     const Rect written = Get_GWorld_Bounds(world);
     Dispose_GWorld(print);
     if (r != 0) return Cli_Fail(NAME, Cli_Write_Failure(a.out, r));
-    std::printf("unit %u %d x %d
-", ux, Rect_Width(written), Rect_Height(written));
+    std::printf("unit %u %d x %d\n", ux, Rect_Width(written), Rect_Height(written));
     return CLI_OK;
 }
 
