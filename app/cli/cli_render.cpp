@@ -111,11 +111,13 @@ const char* const SYMBOL_WANTS =
     "A,B,C,D@H,V[,SIZE[,ANGLE]]: a symbol's art key, its centre in unit pixels, its size in thousandths "
     "(50 to 32767) and its angle in tenths of a degree (-1800 to 1800)";
 
-const char* const TEXT_WANTS = "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]]: the text, its place in unit pixels, its layout, "
-                               "its size in points (1 to 999) and its font";
+const char* const TEXT_WANTS =
+    "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]]: the text, its place in unit pixels, its layout, "
+    "its size in points (1 to 999) and its font";
 
 // --text, --text-effects and --dpi.
-bool Parse_Text_Option(const std::vector<std::string>& args, size_t& i, a_render_args& a, std::string& error) {
+bool Parse_Text_Option(const std::vector<std::string>& args, size_t& i, a_render_args& a,
+                       std::string& error) {
     const std::string& x = args[i];
     std::string v;
     if (x == "--text") {
@@ -139,7 +141,8 @@ bool Parse_Text_Option(const std::vector<std::string>& args, size_t& i, a_render
             return false;
         }
         if (!Parse_Text_Effects(v, a.texts.back())) {
-            error = "--text-effects wants effects from outline, glow, shadow and underline, not " + Cli_Quoted(v);
+            error =
+                "--text-effects wants effects from outline, glow, shadow and underline, not " + Cli_Quoted(v);
             return false;
         }
         return true;

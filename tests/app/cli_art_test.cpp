@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Standard output of a tamrin-cli run and its exit code.
-std::pair<int, std::string> Run(const std::string& args) {
+std::pair<int, std::string> Run_Cli(const std::string& args) {
     std::string out;
     FILE* p = ::popen((std::string(TAMRIN_CLI) + " " + args + " 2>/dev/null").c_str(), "r");
     if (!p) return {-1, out};
@@ -34,7 +34,7 @@ std::pair<int, std::string> Run(const std::string& args) {
 TEST(Cli_Art, sheet_of_the_installed_database_shows_every_key) {
     // catches: the art commands not finding the database beside the tool (as render does), or
     // a contact sheet whose cells cannot be told apart (no key under a cell)
-    const auto [list_code, list] = Run("art list --class 11");
+    const auto [list_code, list] = Run_Cli("art list --class 11");
     ASSERT_EQ(list_code, 0);
     size_t items = 0;
     for (char c : list)
@@ -42,7 +42,7 @@ TEST(Cli_Art, sheet_of_the_installed_database_shows_every_key) {
     ASSERT_GT(items, 0u);
     const fs::path out = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "cli-art-sheet.png";
     fs::create_directories(out.parent_path());
-    ASSERT_EQ(Run("art sheet 11 " + out.string()).first, 0);
+    ASSERT_EQ(Run_Cli("art sheet 11 " + out.string()).first, 0);
 
     Codec_Init(qt::Qt_Image_Codec(), CODEC_DEFAULT_LIMITS);
     a_codec_info info;
