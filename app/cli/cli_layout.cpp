@@ -110,9 +110,11 @@ void Unit_Json(a_json_writer& w, const a_unit& u, const a_doc_unit& du) {
 
 void Print_Layout_Text(const a_template& t) {
     const std::string label = Field(t.label, LABEL_LEN);
-    std::printf("%s\n%s\npaper %g x %g  flags %s  units %u\n", label.c_str(),
-                Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())).c_str(), t.papersize.x,
-                t.papersize.y, Flag_Text(t.tflags, Template_Flag_Id, NTEMPLATEFLAGS).c_str(), t.nunits);
+    const std::string flags = Flag_Text(t.tflags, Template_Flag_Id, NTEMPLATEFLAGS);
+    std::printf("%s\n%s\npaper %s (%g x %g mm)  units %u%s\n", label.c_str(),
+                Utf16_To_Utf8(Filter_Template_Name(label, English_Layout_Texts())).c_str(),
+                Paper_Text(t.papersize, t.tflags).c_str(), t.papersize.x, t.papersize.y, t.nunits,
+                flags.empty() ? "" : ("  flags " + flags).c_str());
     for (uint32_t ux = 1; ux <= t.nunits; ++ux) {
         const a_unit& u = t.unit(ux);
         const a_doc_unit& du = g_doc.unit(ux);

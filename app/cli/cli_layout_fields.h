@@ -17,6 +17,8 @@ std::string Field(const char* s, int cap);
 void Flag_Names(a_json_writer& w, uint32_t set, std::string_view (*id)(int), int count);
 std::string Flag_Text(uint32_t set, std::string_view (*id)(int), int count);
 void Paper_Json(a_json_writer& w, a_fpoint p);
+// The paper as it lies: "A4", "A4 landscape", "122 x 122 mm".
+std::string Paper_Text(const a_fpoint& papersize, uint32_t tflags);
 // The English name of a unit kind ("CD / DVD"), from the program's string list.
 std::string Kind_Name(int kind);
 

@@ -57,6 +57,26 @@ std::string Kind_Name(int kind) {
 
 namespace {
 
+std::string Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(v));
+    return buf;
+}
+
+} // namespace
+
+// The paper as it lies: "A4", "A4 landscape", "122 x 122 mm".
+std::string Paper_Text(const a_fpoint& papersize, uint32_t tflags) {
+    const bool landscape = Has_Flag(tflags, IS_LANDSCAPE);
+    const std::string_view named = Paper_Size_Name(papersize);
+    std::string out = !named.empty() ? std::string(named)
+                      : landscape    ? Number(papersize.y) + " x " + Number(papersize.x) + " mm"
+                                     : Number(papersize.x) + " x " + Number(papersize.y) + " mm";
+    return landscape ? out + " landscape" : out;
+}
+
+namespace {
+
 const char* const NAME = "layouts";
 
 struct a_filter {
@@ -142,22 +162,6 @@ void Layout_Row(a_json_writer& w, uint32_t tx, const a_ctemplate& t) {
     w.End_Object();
 }
 
-std::string Number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", double(v));
-    return buf;
-}
-
-// The paper as it lies: "A4", "A4 landscape", "122 x 122 mm".
-std::string Paper_Text(const a_ctemplate& t) {
-    const bool landscape = Has_Flag(t.tflags, IS_LANDSCAPE);
-    const std::string_view named = Paper_Size_Name(t.papersize);
-    std::string out = !named.empty() ? std::string(named)
-                      : landscape    ? Number(t.papersize.y) + " x " + Number(t.papersize.x) + " mm"
-                                     : Number(t.papersize.x) + " x " + Number(t.papersize.y) + " mm";
-    return landscape ? out + " landscape" : out;
-}
-
 // The names of the kinds of the layout's groups, each once, in order.
 std::string Kinds_Text(const a_ctemplate& t) {
     std::vector<int> seen;
@@ -191,8 +195,8 @@ void Print_Table(const std::vector<uint32_t>& rows) {
     size_t wsort = 8, wpaper = 5, wname = 4;
     for (uint32_t tx : rows) {
         const a_ctemplate& t = Template_List_Get(tx);
-        text.push_back(
-            {Field(t.sort, SORTKEY_LEN), Paper_Text(t), Shown(Field(t.label, LABEL_LEN)), Kinds_Text(t)});
+        text.push_back({Field(t.sort, SORTKEY_LEN), Paper_Text(t.papersize, t.tflags),
+                        Shown(Field(t.label, LABEL_LEN)), Kinds_Text(t)});
         wsort = std::max(wsort, Width(text.back().sort));
         wpaper = std::max(wpaper, Width(text.back().paper));
         wname = std::max(wname, Width(text.back().name));
