@@ -140,11 +140,8 @@ TEST_F(Cli_Image, bad_input_gives_one_line_and_an_exit_code) {
 
 TEST_F(Cli_Image, a_damaged_picture_is_imported_with_a_warning) {
     // catches: a picture cut short converted as if it were whole, without a word to the user
-    std::vector<uint8_t> px(64 * 64 * 4), jpeg;
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = uint8_t(i * 7);
-    ASSERT_EQ(Codec_Encode(Codec_Code("JPEG"), a_codec_image{px.data(), 64 * 4, 64, 64, false}, 72, 90, jpeg),
-              CODEC_OK);
+    std::vector<uint8_t> jpeg = Pattern_Jpeg();
+    ASSERT_FALSE(jpeg.empty());
     jpeg.resize(jpeg.size() * 3 / 4);
     Write_File_Bytes(Scratch("cut.jpg"), jpeg);
     const a_run r = Cli(Scratch("cut.jpg") + " " + Scratch("cut.png"));

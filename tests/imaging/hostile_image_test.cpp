@@ -113,11 +113,8 @@ TEST_F(Image_Hostile, pipes_and_folders_are_refused_without_blocking) {
 TEST_F(Image_Hostile, a_file_cut_short_is_never_imported_silently) {
     // catches: a truncated picture imported as if whole: it must either fail or come with the
     // damaged flag and the decoder's words
-    std::vector<uint8_t> px(64 * 64 * 4), jpeg;
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = uint8_t(i * 7);
-    ASSERT_EQ(Codec_Encode(Codec_Code("JPEG"), a_codec_image{px.data(), 64 * 4, 64, 64, false}, 72, 90, jpeg),
-              CODEC_OK);
+    std::vector<uint8_t> jpeg = Pattern_Jpeg();
+    ASSERT_FALSE(jpeg.empty());
     int partial = 0;
     for (size_t keep : {jpeg.size() - 40, jpeg.size() * 3 / 4, jpeg.size() / 2}) {
         SCOPED_TRACE(keep);

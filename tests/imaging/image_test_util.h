@@ -36,5 +36,7 @@ class Image_Test : public ::testing::Test {
 
 std::vector<uint8_t> Read_File_Bytes(const std::string& path);
 void Write_File_Bytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// A 64 x 64 JPEG of a busy pattern (quality 90) through the codec; empty when it cannot be made.
+std::vector<uint8_t> Pattern_Jpeg();
 
 } // namespace tamrin::imaging
