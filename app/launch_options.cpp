@@ -35,7 +35,7 @@ bool Parse_Launch_Options(const std::vector<std::string>& args, a_launch_options
         }
         if (a == "--headless") {
             out.headless = true;
-        } else if (a == "--script" || a == "--size") {
+        } else if (a == "--script" || a == "--size" || a == "--layout") {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return false;
@@ -43,6 +43,8 @@ bool Parse_Launch_Options(const std::vector<std::string>& args, a_launch_options
             const std::string& v = args[++i];
             if (a == "--script") {
                 out.script = v;
+            } else if (a == "--layout") {
+                out.layout = v;
             } else if (!Parse_Size(v, out.width, out.height)) {
                 error = "--size wants WIDTHxHEIGHT (1..2000 each), not \"" + v + "\"";
                 return false;

@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     in.program_folder = Program_Folder();
     in.language = User_Locale();
     in.physical_memory = static_cast<int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    in.layout = opt.layout;
     if (opt.headless) return Run_Headless(opt, in);
     if (!Display_Reachable_By_Name()) {
         std::fprintf(stderr, "%s", NO_DISPLAY_TEXT);

@@ -9,6 +9,7 @@
 #include "app/app_alerts.h"
 #include "app/main_loop.h"
 #include "app/main_state.h"
+#include "app/module_start.h"
 #include "art/art_file.h"
 #include "art/artwork_table.h"
 #include "art/pixt_cache.h"
@@ -33,6 +34,7 @@
 #include "ui/param_text.h"
 #include "ui/sound_effect.h"
 #include "ui/statevar.h"
+#include "ui/window_reactions.h"
 #include "ui/string_list.h"
 
 using namespace tamrin::platform;
@@ -141,14 +143,9 @@ a_control_inputs Control_Inputs() {
     a_control_inputs in;
     in.set_pending = [](uint8_t op) { SV_Set_Pending(op); };
     in.language_offset = &g_main.language_offset;
+    in.cutlines_option = &gs.pref.cutlines_option;
+    in.ruler_option = &gs.pref.ruler_option;
     return in;
-}
-
-a_sv_reactions Main_Reactions() {
-    a_sv_reactions r;
-    SV_Control_Reactions(r);
-    r.history_emit = History_Not_Yet;
-    return r;
 }
 
 void Set_Cursor(a_host_cursor_kind kind) {
@@ -243,6 +240,7 @@ bool Main_Init(const a_init_inputs& in) {
     }
     if (!Open_Art_Database(in)) return false;
     if (!Static_Init()) return false;
+    Modules_Init(in.physical_memory);
     g_main.mytask = false;
     App_Activate();
     Set_Cursor(HOST_CURSOR_WATCH);
@@ -253,11 +251,12 @@ bool Main_Init(const a_init_inputs& in) {
     Procs_Init(nullptr);
     Intf_Init(Control_Inputs());
     Bind_Control_Procs();
+    Bind_Window_Procs();
     Tool_Pixt_Init();
     Node_Init(g_backend.get(), &Control_Items());
     Road_Init(g_backend.get());
     Annot_Init(nullptr, TickCount); // tooltips are tracked; their box comes later
-    SV_Init(SV_Gs_Refs(), Main_Reactions());
+    SV_Init(Program_Refs(), Program_Reactions(History_Not_Yet));
     SV_Set_Virtual(SV_CONFIG_ALL);
     SV_Set_Virtual(SV_MENUBAR_CHECKMARKS);
     SV_Finish();
@@ -272,6 +271,7 @@ void Main_Stop() {
     Node_Shutdown();
     g_backend.reset();
     SV_Shutdown();
+    Modules_Stop();
     Tool_Pixt_Shutdown();
     Intf_Shutdown();
     Procs_Reset();

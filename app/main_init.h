@@ -14,7 +14,8 @@ struct a_init_inputs {
     std::string program_folder;               // where the art database and its patch file lie
     std::string mounts_file = "/proc/mounts"; // where mounted disc drives are listed
     std::string language;                     // the user's language ("de_DE.UTF-8"); empty: English
-    int64_t physical_memory = 0;              // bytes of memory in the machine (the picture cache budget)
+    int64_t physical_memory = 0;              // bytes of memory in the machine (the cache budgets)
+    std::string layout;                       // a catalog layout to start a new project on; empty: none
 };
 
 // Runs the start-up steps. FALSE: the program must end without entering the loop; a fatal

@@ -142,15 +142,14 @@ void Do_Idle() {
     }
 }
 
-void Do_Null_Event(bool fixcursor, a_window_ref, Point, Point) {
-    // No project can be open yet, so this is the project screen's idle step.
-    if (fixcursor) {
-        a_host_cursor arrow;
-        arrow.kind = HOST_CURSOR_ARROW;
-        g_host->Cursor_Set(arrow);
-    }
-    SV_Finish();
-    Road_Update();
+// The hover step: the node under the mouse sees it (cursor, tooltips), then one propagation
+// pass and the repaint.
+void Do_Null_Event(bool fixcursor, a_window_ref window, Point, Point lmouse) {
+    a_mousestroke stroke;
+    stroke.when = TickCount();
+    stroke.window = window;
+    stroke.lmouse = lmouse;
+    Road_Hover(fixcursor, stroke);
 }
 
 // Both buttons press; Ctrl is OPTIONKEY. The press goes to the interface tree inside the

@@ -2,6 +2,7 @@
 
 #include "app/main_loop.h"
 #include "app/main_state.h"
+#include "app/module_start.h"
 #include "art/art_file.h"
 #include "platform/clock.h"
 #include "platform/image_codec.h"
@@ -27,7 +28,10 @@ int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::str
         Host_Shutdown();
         return 0;
     }
-    if (Main_Init(in)) Main_Loop(command_line);
+    if (Main_Init(in)) {
+        if (!in.layout.empty()) Open_Start_Layout(in.layout);
+        Main_Loop(command_line);
+    }
     const bool fatal = g_main.fatal;
     // The preferences are written at this point once they exist: after the loop, but before
     // Main_Stop tears down the fonts and drawing they read. Not after a fatal alert.

@@ -52,8 +52,12 @@ bool Doc_New(const a_template& t) {
     g_doc.doc_path = UNTITLED_NAME;
     Doc_Name_Changed(g_doc.doc_path);
     New_Doc_Buffers();
-    g_doc.doc_open = true;
-    Select_Doc_Unit(1);
+    if (hooks.init_sp1) {
+        hooks.init_sp1();
+    } else {
+        g_doc.doc_open = true;
+        Select_Doc_Unit(1);
+    }
     return true;
 }
 

@@ -69,6 +69,10 @@ struct a_doc_hooks {
     std::function<Point()> view_focus;
     std::function<void(Point focus)> set_edit_focus;
     std::function<void()> center_pointer;
+    // The per-project interface state of a new or read project: tools and controls to their
+    // defaults, the document opened through the interface (doc_open), current unit 1. Empty:
+    // the document opens itself and selects unit 1.
+    std::function<void()> init_sp1;
 };
 
 struct a_doc_rec {

@@ -12,6 +12,7 @@
 #include "render/current_unit.h"
 #include "ui/control_buttons.h"
 #include "ui/control_procs.h"
+#include "ui/current_content.h"
 #include "ui/control_slider.h"
 #include "ui/interface_rec.h"
 #include "ui/slider_math.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int16_t TEXT_SEVENTH_GRADIENT = 476;
 constexpr int16_t SEVENTH_GRADIENT_CELL = 6;
-
-// The content the current unit shows: its own, or its clone master's. nullptr without one.
-a_unit_content* Current_Content() {
-    if (!g_doc.doc_open || g_doc.upx == 0) return nullptr;
-    const uint32_t master = Find_Clone_Master(g_doc.upx);
-    return master ? g_doc.unit(master).content : nullptr;
-}
 
 // A change to the current content, then every unit that shows it is drawn anew.
 void With_Content(const std::function<void(a_unit_content&)>& change) {

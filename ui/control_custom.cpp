@@ -20,7 +20,8 @@ void Custom_Paint(a_custom_enum c) {
     if (c <= CUSTOM_NULL || c >= NCUSTOM || !g_custom[c].nodex) return;
     const uint16_t nx = g_custom[c].nodex;
     a_node_draw draw(nx);
-    Proc_Draw(g_custom[c].custom_draw, g_curr[nx].nbounds);
+    // An item whose module is not built yet shows its parent's background.
+    if (!Proc_Draw(g_custom[c].custom_draw, g_curr[nx].nbounds)) Draw_Node_Background(nx, g_curr[nx].nbounds);
 }
 
 bool Custom_Track(a_track_event ev, const a_mousestroke& stroke, a_custom_enum c) {

@@ -1,0 +1,149 @@
+#include "app/module_start.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "content/unit_content.h"
+#include "decor/stamp.h"
+#include "document/doc.h"
+#include "effects/render_cache.h"
+#include "layouts/coord_mapping.h"
+#include "layouts/template_list.h"
+#include "platform/host.h"
+#include "render/outer_mask.h"
+#include "render/dirty.h"
+#include "ui/control_bindings.h"
+#include "ui/control_tables.h"
+#include "ui/edit_view.h"
+#include "ui/interface_rec.h"
+#include "ui/sound_effect.h"
+#include "ui/sv_reactions.h"
+#include "ui/tools.h"
+#include "ui/window_reactions.h"
+
+using namespace tamrin::content;
+using namespace tamrin::document;
+using namespace tamrin::ui;
+
+namespace tamrin::app {
+
+namespace {
+
+constexpr int64_t CUSTOM_STAMP_LIMIT = 100000000;
+constexpr int16_t SOUND_SELECT = 131, SOUND_REFUSED = 136;
+
+void Stamp_Notice(const char* text) {
+    std::fprintf(stderr, "tamrin: %s\n", text);
+}
+
+a_oj_hooks Object_Hooks() {
+    a_oj_hooks h;
+    h.sound = [](a_oj_sound s) { Sound_Effect(s == OBJ_SND_SELECT ? SOUND_SELECT : SOUND_REFUSED); };
+    h.alert = [](const char* message) { std::fprintf(stderr, "tamrin: %s\n", message); };
+    h.post_render = [](const Rect& cells) {
+        if (g_doc.up) render::Add_Render_Dirty(*g_doc.up, cells);
+    };
+    h.selection_changed = Window_Selection_Changed;
+    h.redraw_frame = [](const Rect& cells, int32_t margin) {
+        Rect r = cells;
+        InsetRect(r, -margin, -margin);
+        Doc_InvalCells(r);
+    };
+    return h;
+}
+
+a_doc_hooks Document_Hooks() {
+    a_doc_hooks h;
+    h.new_content = [](a_doc_unit& up, const layouts::a_unit& spec) {
+        up.content = New_Unit_Content(spec.kind);
+    };
+    h.dispose_content = [](a_doc_unit& up) { Dispose_Unit_Content(up.content); };
+    h.copy_content = [](const a_doc_unit& src, a_doc_unit& dst) {
+        dst.content = src.content ? Copy_Unit_Content(*src.content) : nullptr;
+    };
+    h.has_content = [](const a_doc_unit& up) { return up.content && Unit_Content_Has_Objects(*up.content); };
+    h.sound = [](int n) { Sound_Effect(static_cast<int16_t>(n)); };
+    h.set_title = [](const std::string& title) {
+        if (platform::g_host) platform::g_host->Window_Set_Title(platform::MAIN_WINDOW, title);
+    };
+    h.unit_selected = [](uint32_t ux) {
+        Focus_Set(g_doc.unit(ux).edit_focus);
+        SV_Set_Virtual(SV_CONFIG_ALL); // the fit zoom and the canvas panel follow the unit
+    };
+    h.changed_view = Edit_InvalAll;
+    h.view_focus = [] { return gs.view_focus; };
+    h.set_edit_focus = Focus_Set;
+    h.init_sp1 = Init_SP1;
+    return h;
+}
+
+} // namespace
+
+void Modules_Init(int64_t physical_memory) {
+    effects::Cache_Init(physical_memory, nullptr);
+    decor::Stamp_Cache_Init(CUSTOM_STAMP_LIMIT, Stamp_Notice);
+    layouts::Mapping_Stack_Init();
+    Obj_Init(Object_Hooks());
+    render::Render_Init(render::a_render_settings{});
+    Doc_Init(Document_Hooks());
+}
+
+void Modules_Stop() {
+    Doc_Shutdown();
+    render::Render_Shutdown();
+    Obj_Shutdown();
+    layouts::Mapping_Stack_Shutdown();
+    decor::Stamp_Cache_Shutdown();
+    effects::Cache_Shutdown();
+}
+
+a_sv_refs Program_Refs() {
+    a_sv_refs r = SV_Gs_Refs();
+    r.sound_option = &gs.pref.sound_option;
+    r.history_option = &gs.pref.history_option;
+    r.status_option = &gs.pref.status_option;
+    r.doc_open = &g_doc.doc_open;
+    r.doc_changed = &g_doc.doc_changed;
+    return r;
+}
+
+a_sv_reactions Program_Reactions(void (*history_emit)(uint8_t op)) {
+    a_sv_reactions r;
+    SV_Framework_Reactions(r, &g_doc.doc_open);
+    SV_Control_Reactions(r);
+    SV_Window_Reactions(r);
+    r.history_emit = history_emit;
+    return r;
+}
+
+void Init_SP1() {
+    SV_Set_Int(SV_TOOL_SELECTION, BRUSH_TOOL);
+    SV_Set_Int(SV_ZOOM_IX, 0);
+    Init_SV();
+    SV_Set_Bool(SV_DOC_OPEN, true);
+    Select_Doc_Unit(1);
+    SV_Set_Virtual(SV_CONFIG_ALL);
+    Init_SP2();
+}
+
+void Init_SP2() {
+    // The custom-stamp limit stays the start-up one; print adjustments come with printing.
+}
+
+bool Open_Start_Layout(const std::string& key) {
+    layouts::Build_Template_List();
+    uint32_t found = 0;
+    for (uint32_t tx = 1; tx <= layouts::Template_List_Count() && !found; ++tx) {
+        const layouts::a_ctemplate& t = layouts::Template_List_Get(tx);
+        const std::string sort(t.sort, strnlen(t.sort, sizeof t.sort));
+        const std::string label(t.label, strnlen(t.label, sizeof t.label));
+        if (sort == key || label == key) found = tx;
+    }
+    SV_Begin_Interaction();
+    const bool ok = found && Proj_PickLayout2(found);
+    SV_End_Interaction();
+    if (!ok) std::fprintf(stderr, "tamrin: no usable layout has the sort key or label \"%s\"\n", key.c_str());
+    return ok;
+}
+
+} // namespace tamrin::app
