@@ -11,6 +11,9 @@
 #include "ui/event_road.h"
 #include "ui/host_node_backend.h"
 #include "ui/statevar.h"
+#include "ui/interface_rec.h"
+#include "ui/view_geometry.h"
+#include "document/doc.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::ui;
@@ -83,6 +86,21 @@ void Key_Event(const a_host_event& ev) {
         Do_Key(Char_To_Keystroke(ev.unicode, ev.virtcode, ev.keypad, ev.mods));
     }
     g_main.null_flag = false;
+}
+
+// Ctrl with an arrow key moves the document view by an eighth of what it shows (nine tenths with
+// Shift), inside the interaction bracket.
+bool Scroll_Key(const a_keystroke& ks) {
+    if (!(ks.mods & OPTIONKEY) || !document::g_doc.doc_open || gs.nviews == 0) return false;
+    const int dir_h = ks.virtcode == VKEY_LEFT ? -1 : ks.virtcode == VKEY_RIGHT ? 1 : 0;
+    const int dir_v = ks.virtcode == VKEY_UP ? -1 : ks.virtcode == VKEY_DOWN ? 1 : 0;
+    if (dir_h == 0 && dir_v == 0) return false;
+    const Point step = CalcScrollDelta(gs.views[0], (ks.mods & SHIFTKEY) != 0);
+    SV_Begin_Interaction();
+    document::Doc_Scroll(dir_h * step.h, dir_v * step.v);
+    SV_End_Interaction();
+    Road_Update();
+    return true;
 }
 
 } // namespace
@@ -169,6 +187,7 @@ void DoMouseDown(a_window_ref window, uint8_t host_mods, Point lwhere, uint32_t 
 // The text editor and the key routing of the menus see keys first once they exist; the
 // interface's controls are offered what they leave (Road_Key, inside the bracket).
 void Do_Key(const a_keystroke& ks) {
+    if (Scroll_Key(ks)) return;
     Road_Key(ks);
 }
 

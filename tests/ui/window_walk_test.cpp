@@ -46,7 +46,8 @@ class Window_Walk : public a_control_world {
     static int Pictures() {
         std::set<int16_t> pictures;
         for (uint16_t i = 1; i <= MAXNODES && g_curr[i].kind != UNUSED_NODE; ++i)
-            if (const a_basic_item* item = Item_Of(g_curr[i].kind, g_curr[i].item_ix); item && item->src_pixtx)
+            if (const a_basic_item* item = Item_Of(g_curr[i].kind, g_curr[i].item_ix);
+                item && item->src_pixtx)
                 pictures.insert(item->src_pixtx);
         return static_cast<int>(pictures.size());
     }
@@ -72,7 +73,8 @@ class Window_Walk : public a_control_world {
         for (int i = 0; i < MAXNODES; ++i) {
             const a_node_rec& a = first[i];
             const a_node_rec& b = g_curr[i + 1];
-            ASSERT_TRUE(a.loc == b.loc && a.kind == b.kind && a.item_ix == b.item_ix && EqualRect(a.nbounds, b.nbounds))
+            ASSERT_TRUE(a.loc == b.loc && a.kind == b.kind && a.item_ix == b.item_ix &&
+                        EqualRect(a.nbounds, b.nbounds))
                 << what << " phase " << int(s.phase) << " entry " << i + 1;
         }
     }
