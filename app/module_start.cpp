@@ -12,7 +12,11 @@
 #include "platform/host.h"
 #include "render/outer_mask.h"
 #include "render/dirty.h"
+#include "render/text_hook.h"
+#include "content/text_state.h"
+#include "platform/font_draw.h"
 #include "ui/control_bindings.h"
+#include "ui/control_font_text.h"
 #include "ui/control_tables.h"
 #include "ui/edit_view.h"
 #include "ui/interface_rec.h"
@@ -36,6 +40,9 @@ void Stamp_Notice(const char* text) {
     std::fprintf(stderr, "tamrin: %s\n", text);
 }
 
+// The controls' words in the interface font (the font layer is up by now).
+a_font_control_text g_control_text;
+
 a_oj_hooks Object_Hooks() {
     a_oj_hooks h;
     h.sound = [](a_oj_sound s) { Sound_Effect(s == OBJ_SND_SELECT ? SOUND_SELECT : SOUND_REFUSED); };
@@ -44,6 +51,7 @@ a_oj_hooks Object_Hooks() {
         if (g_doc.up) render::Add_Render_Dirty(*g_doc.up, cells);
     };
     h.selection_changed = Window_Selection_Changed;
+    h.text = Text_Table_Ops();
     h.redraw_frame = [](const Rect& cells, int32_t margin) {
         Rect r = cells;
         InsetRect(r, -margin, -margin);
@@ -80,11 +88,16 @@ a_doc_hooks Document_Hooks() {
 } // namespace
 
 void Modules_Init(int64_t physical_memory) {
-    effects::Cache_Init(physical_memory, nullptr);
+    static const effects::a_missing_text_ops missing_words{platform::Interface_Text_Width,
+                                                           platform::Interface_Draw_Text};
+    Control_Text_Init(&g_control_text);
+    effects::Cache_Init(physical_memory, &missing_words);
     decor::Stamp_Cache_Init(CUSTOM_STAMP_LIMIT, Stamp_Notice);
     layouts::Mapping_Stack_Init();
     Obj_Init(Object_Hooks());
-    render::Render_Init(render::a_render_settings{});
+    render::a_render_settings settings;
+    settings.draw_text = render::Render_Text_Block;
+    render::Render_Init(settings);
     Doc_Init(Document_Hooks());
 }
 
@@ -95,6 +108,7 @@ void Modules_Stop() {
     layouts::Mapping_Stack_Shutdown();
     decor::Stamp_Cache_Shutdown();
     effects::Cache_Shutdown();
+    Control_Text_Reset();
 }
 
 a_sv_refs Program_Refs() {

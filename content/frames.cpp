@@ -15,12 +15,17 @@ constexpr a_pixel24 SELECTED_COLOUR{0, 90, 210};
 constexpr a_pixel24 UNSELECTED_COLOUR{128, 128, 128};
 
 // Corner handles: squares of side min(14, half the box's smaller side) cells on the corners.
-void Draw_Handles(const Rect& cells, const std::function<Rect(const Rect&)>& to_screen) {
+Rect To_Screen(const Rect& cells, const a_cell_to_view& to_view) {
+    const Point tl = to_view(Rect_TopLeft(cells)), br = to_view(Rect_BotRight(cells));
+    return MakeRect(tl.h, tl.v, br.h, br.v);
+}
+
+void Draw_Handles(const Rect& cells, const a_cell_to_view& to_view) {
     const int32_t s = std::min(14, std::min(Rect_Width(cells), Rect_Height(cells)) / 2);
     const Point corners[4] = {Rect_TopLeft(cells), MakePoint(cells.right, cells.top), Rect_BotRight(cells),
                               MakePoint(cells.left, cells.bottom)};
     for (const Point& c : corners) {
-        Rect h = to_screen(MakeRect(c.h - s / 2, c.v - s / 2, c.h - s / 2 + s, c.v - s / 2 + s));
+        Rect h = To_Screen(MakeRect(c.h - s / 2, c.v - s / 2, c.h - s / 2 + s, c.v - s / 2 + s), to_view);
         if (Rect_Width(h) < 5) InsetRect(h, (Rect_Width(h) - 5) / 2, 0);
         if (Rect_Height(h) < 5) InsetRect(h, 0, (Rect_Height(h) - 5) / 2);
         ForeColor(0);
@@ -30,18 +35,21 @@ void Draw_Handles(const Rect& cells, const std::function<Rect(const Rect&)>& to_
     }
 }
 
-void Draw_One(const a_oj_item& it, bool selected, bool handles,
-              const std::function<Rect(const Rect&)>& to_screen) {
+void Draw_One(const a_oj_item& it, bool selected, bool handles, const a_cell_to_view& to_view) {
+    if (it.om) {
+        OM_Draw_Frame(*it.om, selected, false, (it.flags & VISIBLE_FLAG) != 0, to_view);
+        return;
+    }
     const Rect box = Obj_Box(it);
     if (EmptyRect(box)) return;
-    Rect s = to_screen(box);
+    Rect s = To_Screen(box, to_view);
     SetForeColor24(selected ? SELECTED_COLOUR : UNSELECTED_COLOUR);
     FrameRect(s);
     if (selected) {
         InsetRect(s, -1, -1);
         FrameRect(s);
     }
-    if (handles) Draw_Handles(box, to_screen);
+    if (handles) Draw_Handles(box, to_view);
 }
 
 } // namespace
@@ -53,7 +61,7 @@ Rect Obj_Box(const a_oj_item& it) {
 }
 
 void Enum_Draw_Frames(const a_oj_master& m, const Rect& dirty, bool all_frames,
-                      const std::function<Rect(const Rect& cells)>& to_screen) {
+                      const a_cell_to_view& to_view) {
     PenNormal();
     int32_t one = NULL_OMX;
     const bool single = Is_One_Selected(m, one);
@@ -66,7 +74,7 @@ void Enum_Draw_Frames(const a_oj_master& m, const Rect& dirty, bool all_frames,
             if (!SectRect(Obj_Box(it), dirty, meet)) continue;
             const bool handles = selected && single && it.ph && it.ph->spec.angle == 0 &&
                                  (it.kind == PHOTO_BLOCK || it.kind == SYMBOL_BLOCK);
-            Draw_One(it, selected, handles, to_screen);
+            Draw_One(it, selected, handles, to_view);
         }
     }
     ForeColor(1);

@@ -83,9 +83,11 @@ void Draw_View_Part(const Rect& dirtys) {
         }
         const uint8_t phase = gs.curr_phase;
         const content::a_unit_content* c = Current_Content();
+        const content::a_cell_to_view to_view = [](Point cell) { return CellToScreen(View(), cell); };
+        if (c && phase == TEXT_PHASE) content::Draw_Overflow_Marks(c->oj, to_view);
         if (c && (phase == SYMBOL_PHASE || phase == PHOTO_PHASE || phase == TEXT_PHASE))
             content::Enum_Draw_Frames(c->oj, ScreenToCellRect(View(), dirtys), gs.pref.allframes_option,
-                                      [](const Rect& cells) { return CellToScreenRect(View(), cells); });
+                                      to_view);
     }
 }
 
