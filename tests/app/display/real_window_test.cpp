@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
@@ -77,4 +78,43 @@ TEST(Real_Window, starts_idles_and_quits_on_close_request) {
     EXPECT_GE(grabbed.width(), 1024);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible());
+}
+
+TEST(Real_Window, layout_on_the_command_line_and_the_phase_strip) {
+    // catches: a layout given at start not opened in the real window, a phase tab that does not
+    // switch the phase under real mouse events, or a document view without its pasteboard
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (scripts/test runs xvfb-run)";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    std::unique_ptr<a_host> host = Qt_Host_Create(g_argc, g_argv);
+    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "real-window";
+    fs::create_directories(dir);
+    QImage preview, editing;
+    QTimer::singleShot(1500, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* frame = dynamic_cast<QMainWindow*>(w); frame && frame->isVisible()) {
+                QWidget* view = frame->centralWidget();
+                preview = view->grab().toImage();
+                QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 14)); // "Symbols"
+                QTimer::singleShot(800, [&, frame, view] {
+                    editing = view->grab().toImage();
+                    preview.save(QString::fromStdString((dir / "1-preview.png").string()));
+                    editing.save(QString::fromStdString((dir / "2-symbols.png").string()));
+                    frame->close();
+                });
+            }
+    });
+    QTimer::singleShot(20000, [] {
+        ADD_FAILURE() << "the program did not end within 20 s";
+        std::_Exit(3);
+    });
+    a_init_inputs in;
+    in.program_folder = fs::path(TAMRIN_EXE).parent_path().string();
+    in.layout = "-AAA_CD00A4_";
+    EXPECT_EQ(Tamrin_Run(*host, in, {}), 0);
+    ASSERT_FALSE(preview.isNull());
+    ASSERT_FALSE(editing.isNull());
+    // The preview tab is current in the first, the symbol tab in the second; the document view
+    // shows the pasteboard left of the disc.
+    EXPECT_NE(preview.pixelColor(130, 14), editing.pixelColor(130, 14));
+    EXPECT_EQ(editing.pixelColor(380, 300), QColor(165, 165, 165));
 }
