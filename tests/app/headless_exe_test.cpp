@@ -1,6 +1,8 @@
 // The program itself, run as `tamrin --headless` in a child process.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <QImage>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -142,4 +144,49 @@ TEST(Headless_Program, no_display_says_how_to_run) {
                 std::string("-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 '") + TAMRIN_EXE + "'", dir);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
+}
+
+TEST(Headless_Program, editing_session_with_screenshots) {
+    // catches: a layout from the command line not opened, the phase strip, the new-symbol
+    // button, a drag of the symbol, the zoom grid or Ctrl-arrow scrolling having no effect on
+    // what the window shows, or a pasteboard of another colour
+    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "editing-session";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "s.txt") << "idle 3\nscreenshot 1-preview.png\n"
+                                    "click 130 14\nidle 3\nscreenshot 2-symbols.png\n"
+                                    "click 130 100\nidle 3\nscreenshot 3-new-symbol.png\n"
+                                    "drag 687 284 800 200\nidle 3\nscreenshot 4-dragged.png\n"
+                                    "click 993 639\nidle 3\nscreenshot 5-zoom-100.png\n"
+                                    "key Down option shift\nidle 3\nscreenshot 6-scrolled.png\nquit\n";
+    const a_result r =
+        Run_Exe(TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    QImage shot[6];
+    const char* names[6] = {"1-preview.png", "2-symbols.png",  "3-new-symbol.png",
+                            "4-dragged.png", "5-zoom-100.png", "6-scrolled.png"};
+    for (int i = 0; i < 6; ++i) {
+        shot[i].load(QString::fromStdString((dir / names[i]).string()));
+        ASSERT_FALSE(shot[i].isNull()) << names[i];
+    }
+    const QColor pasteboard(165, 165, 165);
+    // The symbol tab becomes current; the view shows the pasteboard left of the disc.
+    EXPECT_NE(shot[0].pixelColor(130, 14), shot[1].pixelColor(130, 14));
+    EXPECT_EQ(shot[1].pixelColor(380, 300), pasteboard);
+    // The new symbol sits at the unit's centre, then at the drag's end; its old place shows the
+    // hub as before.
+    const auto differs = [](const QImage& a, const QImage& b, int h, int v) {
+        for (int y = v - 30; y <= v + 30; ++y)
+            for (int x = h - 12; x <= h + 12; ++x)
+                if (a.pixelColor(x, y) != b.pixelColor(x, y)) return true;
+        return false;
+    };
+    EXPECT_TRUE(differs(shot[1], shot[2], 687, 290));
+    EXPECT_FALSE(differs(shot[1], shot[2], 800, 200));
+    EXPECT_TRUE(differs(shot[1], shot[3], 800, 200));
+    EXPECT_FALSE(differs(shot[1], shot[3], 687, 290));
+    // 100 % shows the hub larger: its edge moves out; scrolling down shows pasteboard below.
+    EXPECT_NE(shot[3].pixelColor(500, 284), shot[4].pixelColor(500, 284));
+    EXPECT_EQ(shot[5].pixelColor(700, 560), pasteboard);
+    EXPECT_NE(shot[4].pixelColor(700, 560), pasteboard);
 }
