@@ -6,6 +6,7 @@
 #include "content/unit_content.h"
 #include "decor/stamp.h"
 #include "document/doc.h"
+#include "history/history_op.h"
 #include "effects/render_cache.h"
 #include "layouts/coord_mapping.h"
 #include "layouts/template_list.h"
@@ -43,6 +44,14 @@ void Stamp_Notice(const char* text) {
 // The controls' words in the interface font (the font layer is up by now).
 a_font_control_text g_control_text;
 
+// The undo step of each change the object table makes.
+void Object_History(a_oj_history_op op) {
+    static const uint8_t steps[] = {
+        history::OP_BLOCK_MOVEXY, history::OP_BLOCK_MOVEZ, history::OP_BLOCK_ALIGN, history::OP_BLOCK_SPREAD,
+        history::OP_BLOCK_DEL,    history::OP_BLOCK_DUP,   history::OP_SYMBOL_NEW};
+    if (op < sizeof steps) SV_Set_Pending(steps[op]);
+}
+
 a_oj_hooks Object_Hooks() {
     a_oj_hooks h;
     h.sound = [](a_oj_sound s) { Sound_Effect(s == OBJ_SND_SELECT ? SOUND_SELECT : SOUND_REFUSED); };
@@ -51,6 +60,7 @@ a_oj_hooks Object_Hooks() {
         if (g_doc.up) render::Add_Render_Dirty(*g_doc.up, cells);
     };
     h.selection_changed = Window_Selection_Changed;
+    h.history = Object_History;
     h.text = Text_Table_Ops();
     h.redraw_frame = [](const Rect& cells, int32_t margin) {
         Rect r = cells;

@@ -10,6 +10,9 @@
 #include "platform/clip_guard.h"
 #include "platform/draw.h"
 #include "platform/gworld.h"
+#include "platform/gworld_owner.h"
+#include "platform/port_guard.h"
+#include "imaging/masked_copy.h"
 #include "render/current_unit.h"
 #include "render/merge_coords.h"
 #include "ui/control_items.h"
@@ -27,6 +30,7 @@ namespace tamrin::ui {
 namespace {
 
 constexpr a_pixel24 PASTEBOARD{165, 165, 165};
+const a_win_pixel32 GRID_COLOUR = Make_Pixel32(0, 110, 230, 255); // until the preferences give it
 constexpr a_locator EDIT_AREA_NODE = 0x01010000;
 constexpr a_locator EDIT1_NODE = 0x01010100;
 constexpr a_locator RULERH_NODE = 0x01010400;
@@ -70,6 +74,39 @@ void Draw_Cut_Lines() {
                            Make_Pixel32(230, 30, 30, 255));
 }
 
+// The alignment grid over dirtys: drawn in colour and as opacity into two worlds of its own,
+// then blended through the opacity.
+void Draw_Grid(const Rect& dirtys) {
+    const a_view& v = View();
+    layouts::a_grid_inputs in;
+    in.paintbounds = g_doc.up->paintbounds;
+    in.ruler_origin = g_doc.up->ruler_origin;
+    const Point zero = CellToScreen(v, MakePoint(0, 0));
+    const float mult = float(Zoom_Of(v).num) / float(Zoom_Of(v).den);
+    in.to_screen = {0.0f, 0.0f, mult, mult, float(zero.h), float(zero.v), Rect{}};
+    in.view_bounds = dirtys;
+    in.horz_count = gs.slider_vals[GRIDLINES_HORZ_SLIDER];
+    in.vert_count = gs.slider_vals[GRIDLINES_VERT_SLIDER];
+    in.dash = gs.slider_vals[GRIDLINES_DASH_SLIDER];
+    in.opacity = gs.slider_vals[GRIDLINES_OPACITY_SLIDER];
+    in.color = GRID_COLOUR;
+    a_gworld_ptr colour, mask;
+    a_gworld_rec* target = Current_Target();
+    if (!target || New_GWorld(dirtys, 32, nullptr, colour) != noErr ||
+        New_GWorld(dirtys, 8, nullptr, mask) != noErr)
+        return;
+    {
+        a_port_guard into(colour.get());
+        layouts::Draw_Grid_Lines(in, false);
+    }
+    {
+        a_port_guard into(mask.get());
+        layouts::Draw_Grid_Lines(in, true);
+    }
+    imaging::Port_To_PortM(colour.get(), *Get_GWorld_PixMap(mask.get()), target, dirtys, dirtys, dirtys,
+                           nullptr);
+}
+
 // Everything of dirtys (screen, inside the view) into the current target.
 void Draw_View_Part(const Rect& dirtys) {
     Draw_PasteBoard(dirtys);
@@ -79,6 +116,7 @@ void Draw_View_Part(const Rect& dirtys) {
         a_clip_guard clip(dirtys);
         if (some) {
             Draw_Composite(dirtyc);
+            if (gs.toggle_vals[GRIDLINES_TOGGLE]) Draw_Grid(dirtys);
             if (gs.pref.cutlines_option && gs.tool_show) Draw_Cut_Lines();
         }
         const uint8_t phase = gs.curr_phase;

@@ -82,6 +82,9 @@ void Bind_Relayouts() {
           PROC_DELTA_PACK_KIND, PROC_DELTA_TEXT_LAYOUT, PROC_DELTA_CONSTRAIN})
         Proc_Bind_Action(p, lside);
     Proc_Bind_Action(PROC_RULERS_TOGGLE, [] { SV_Set_Virtual(SV_CONFIG_ALL); });
+    // The alignment grid is drawn over the view.
+    Proc_Bind_Action(PROC_GRIDLINES_TOGGLE, Edit_InvalAll);
+    Proc_Bind_Action(PROC_GRIDLINES_DELTA, Edit_InvalAll);
     Proc_Bind_Action(PROC_DELTA_PROJ_AGE, [] { SV_Set_Virtual(SV_CONFIG_ALL); });
 }
 

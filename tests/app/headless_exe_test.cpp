@@ -158,14 +158,15 @@ TEST(Headless_Program, editing_session_with_screenshots) {
                                     "click 130 100\nidle 3\nscreenshot 3-new-symbol.png\n"
                                     "drag 687 284 800 200\nidle 3\nscreenshot 4-dragged.png\n"
                                     "click 993 639\nidle 3\nscreenshot 5-zoom-100.png\n"
-                                    "key Down option shift\nidle 3\nscreenshot 6-scrolled.png\nquit\n";
+                                    "key Down option shift\nidle 3\nscreenshot 6-scrolled.png\n"
+                                    "click 216 14\nclick 175 100\nidle 3\nscreenshot 7-grid.png\nquit\n";
     const a_result r =
         Run_Exe(TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
     ASSERT_EQ(r.code, 0) << r.err;
-    QImage shot[6];
-    const char* names[6] = {"1-preview.png", "2-symbols.png",  "3-new-symbol.png",
-                            "4-dragged.png", "5-zoom-100.png", "6-scrolled.png"};
-    for (int i = 0; i < 6; ++i) {
+    QImage shot[7];
+    const char* names[7] = {"1-preview.png",  "2-symbols.png",  "3-new-symbol.png", "4-dragged.png",
+                            "5-zoom-100.png", "6-scrolled.png", "7-grid.png"};
+    for (int i = 0; i < 7; ++i) {
         shot[i].load(QString::fromStdString((dir / names[i]).string()));
         ASSERT_FALSE(shot[i].isNull()) << names[i];
     }
@@ -189,4 +190,16 @@ TEST(Headless_Program, editing_session_with_screenshots) {
     EXPECT_NE(shot[3].pixelColor(500, 284), shot[4].pixelColor(500, 284));
     EXPECT_EQ(shot[5].pixelColor(700, 560), pasteboard);
     EXPECT_NE(shot[4].pixelColor(700, 560), pasteboard);
+    // The grid toggle of the grid phase lays bluish lines over the view.
+    const auto bluish = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < 560; y += 7)
+            for (int x = 360; x < 1020; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.blue() > c.red() + 30;
+            }
+        return n;
+    };
+    EXPECT_EQ(bluish(shot[5]), 0);
+    EXPECT_GT(bluish(shot[6]), 100);
 }

@@ -121,6 +121,8 @@ TEST(Launch_Options, table) {
         {{"--headless", "--size"}, false, true, 0, 0, {}},
         {{"--script", "s.txt"}, false, false, 0, 0, {}},
         {{"--frobnicate"}, false, false, 0, 0, {}},
+        {{"--layout", "-AAA_CD00A4_", "x.CD4"}, true, false, 1024, 750, {"x.CD4"}},
+        {{"--layout"}, false, false, 0, 0, {}},
     };
     for (const auto& c : cases) {
         a_launch_options o;
@@ -136,4 +138,8 @@ TEST(Launch_Options, table) {
         EXPECT_EQ(o.height, c.h);
         EXPECT_EQ(o.command_line, c.rest);
     }
+    a_launch_options o;
+    std::string error;
+    ASSERT_TRUE(Parse_Launch_Options({"--layout", "Plain paper CD/DVD (A4)"}, o, error));
+    EXPECT_EQ(o.layout, "Plain paper CD/DVD (A4)");
 }
