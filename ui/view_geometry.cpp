@@ -41,9 +41,12 @@ a_edit_rects Calc_Edit_Rects(const Rect& tot, bool rulers, bool history) {
     a_edit_rects r;
     r.view = tot;
     if (rulers) {
-        r.rulerh = MakeRect(tot.left, tot.top, tot.right, tot.top + RULER_SIZE);
-        r.rulerv = MakeRect(tot.left, tot.top + RULER_SIZE, tot.left + RULER_SIZE, tot.bottom);
-        r.view = MakeRect(tot.left + RULER_SIZE, tot.top + RULER_SIZE, tot.right, tot.bottom);
+        // An area smaller than the rulers leaves them cut and the view empty, never inverted.
+        const int32_t top = std::min<int32_t>(tot.top + RULER_SIZE, tot.bottom);
+        const int32_t left = std::min<int32_t>(tot.left + RULER_SIZE, tot.right);
+        r.rulerh = MakeRect(tot.left, tot.top, tot.right, top);
+        r.rulerv = MakeRect(tot.left, top, left, tot.bottom);
+        r.view = MakeRect(left, top, tot.right, tot.bottom);
     }
     if (history) {
         const int32_t w = std::min<int32_t>(Rect_Width(r.view) >= 579 ? 179 : 133, Rect_Width(r.view));
