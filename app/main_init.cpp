@@ -252,6 +252,7 @@ bool Main_Init(const a_init_inputs& in) {
     Intf_Init(Control_Inputs());
     Bind_Control_Procs();
     Bind_Window_Procs();
+    Proc_Bind_Action(PROC_PROJ_QUIT, Do_File_Quit);
     Tool_Pixt_Init();
     Node_Init(g_backend.get(), &Control_Items());
     Road_Init(g_backend.get());

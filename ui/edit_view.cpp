@@ -200,8 +200,8 @@ void Config_EditArea() {
         v.zoom_fudge = gs.zoomx_fudge[Zoom_Index()];
         if (!EmptyRect(r.view)) Node_Add_Custom(EDIT1_NODE, r.view, true, CUSTOM_EDIT1);
         if (!EmptyRect(r.history)) Node_Add_Custom(HISTORY_NODE, r.history, true, CUSTOM_HISTORY);
-        if (!EmptyRect(r.rulerh)) Node_Add_Custom(RULERH_NODE, r.rulerh, false, CUSTOM_RULERH);
-        if (!EmptyRect(r.rulerv)) Node_Add_Custom(RULERV_NODE, r.rulerv, false, CUSTOM_RULERV);
+        if (!EmptyRect(r.rulerh)) Node_Add_Custom(RULERH_NODE, r.rulerh, true, CUSTOM_RULERH);
+        if (!EmptyRect(r.rulerv)) Node_Add_Custom(RULERV_NODE, r.rulerv, true, CUSTOM_RULERV);
     }
     Node_EndConfig();
 }

@@ -234,7 +234,7 @@ void Proj_Picker(const a_panel_state& s, const Rect& t) {
         p.Bottom();
         p.Add(OneShot(PROJ_QUIT_BUTTON));
         const Rect side = MakeRect(split, t.top, t.right, t.bottom);
-        if (!EmptyRect(side)) Node_Add_Custom(PHASE_NODE, side, false, CUSTOM_OUTERPAT);
+        if (!EmptyRect(side)) Node_Add_Custom(PHASE_NODE, side, true, CUSTOM_OUTERPAT);
     }
     Rect total;
     Node_BeginConfig(TOOLS_NODE, total);

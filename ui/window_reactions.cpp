@@ -4,6 +4,8 @@
 #include "document/doc.h"
 #include "render/current_unit.h"
 #include "ui/control_procs.h"
+#include "platform/draw.h"
+#include "ui/control_draw.h"
 #include "ui/copies_box.h"
 #include "ui/current_content.h"
 #include "ui/edit_mouse.h"
@@ -110,6 +112,14 @@ void Bind_Tags() {
         Proc_Bind_Action(proc, [bar = bar] { SV_Set_Enum(SV_CURR_BAR, bar); });
 }
 
+// The light stripe where its tile is loaded, over a light grey that shows where it is not.
+void Outer_Pattern(const Rect& r) {
+    platform::SetForeColor24(platform::a_pixel24{236, 238, 237});
+    platform::PaintRect(r);
+    platform::ForeColor(1);
+    Fill_LightStripe(r);
+}
+
 } // namespace
 
 void SV_Window_Reactions(a_sv_reactions& r) {
@@ -136,6 +146,7 @@ void Bind_Window_Procs() {
     Proc_Bind_Draw(PROC_PHASE_PAINT, Phase_Paint);
     Proc_Bind_Hit(PROC_PHASE_MOUSEDOWN, Phase_MouseDown);
     Proc_Bind_Draw(PROC_QCOMBO_PAINT, QCombo_Paint);
+    Proc_Bind_Draw(PROC_FILL_LIGHTSTRIPE, Outer_Pattern);
     Proc_Bind_Hit(PROC_QCOMBO_MOUSEDOWN, QCombo_MouseDown);
     Proc_Bind_Keys(PROC_QCOMBO_KEYFILTER, QCombo_KeyFilter);
     Bind_Relayouts();
