@@ -101,6 +101,8 @@ void Track_Drag(a_oj_master& m, int32_t omx, Point start_cell, bool shift) {
     }
 }
 
+// Over a selected photo's or symbol's corner handle the cross (resizing), over another
+// object the hand, over nothing the arrow.
 void Hover(const a_oj_master* m, Point cell) {
     if (!m) {
         Set_Cursor(HOST_CURSOR_ARROW);
@@ -108,7 +110,12 @@ void Hover(const a_oj_master* m, Point cell) {
     }
     a_obj_part part = NO_PART;
     const int32_t omx = Obj_Find(*m, cell, part);
-    Set_Cursor(omx == NULL_OMX ? HOST_CURSOR_ARROW : HOST_CURSOR_HAND);
+    if (omx == NULL_OMX) {
+        Set_Cursor(HOST_CURSOR_ARROW);
+        return;
+    }
+    const a_obj_part corner = Calc_Photo_Part(*m, omx, cell);
+    Set_Cursor(corner >= ULCORNER_PART && corner <= LLCORNER_PART ? HOST_CURSOR_CROSS : HOST_CURSOR_HAND);
 }
 
 bool Obj_Press(const a_mousestroke& stroke, Point cell) {
