@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!Parse_Launch_Options(std::vector<std::string>(argv + 1, argv + argc), opt, error)) {
         std::fprintf(stderr,
-                     "tamrin: %s\nusage: tamrin [--headless [--script FILE] [--size WxH]] "
+                     "tamrin: %s\nusage: tamrin [--headless [--script FILE] [--size WxH]] [--layout KEY] "
                      "[FILE | /P FILE | /IF FILE ...]\n",
                      error.c_str());
         return 2;
