@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "content/unit_content.h"
+#include "decor/border.h"
 #include "decor/stamp.h"
 #include "document/doc.h"
 #include "history/history_op.h"
@@ -103,6 +104,7 @@ void Modules_Init(int64_t physical_memory) {
     Control_Text_Init(&g_control_text);
     effects::Cache_Init(physical_memory, &missing_words);
     decor::Stamp_Cache_Init(CUSTOM_STAMP_LIMIT, Stamp_Notice);
+    decor::Border_Init();
     layouts::Mapping_Stack_Init();
     Obj_Init(Object_Hooks());
     render::a_render_settings settings;
@@ -116,6 +118,7 @@ void Modules_Stop() {
     render::Render_Shutdown();
     Obj_Shutdown();
     layouts::Mapping_Stack_Shutdown();
+    decor::Border_Shutdown();
     decor::Stamp_Cache_Shutdown();
     effects::Cache_Shutdown();
     Control_Text_Reset();

@@ -10,8 +10,9 @@
 
 namespace tamrin::app {
 
-// The render cache and the stamp cache (budgets from the machine's memory), the coordinate
-// mappings, the object table, rendering, and the document with the program's content.
+// The render cache and the stamp cache (budgets from the machine's memory), the loaded border,
+// the coordinate mappings, the object table, rendering, and the document with the program's
+// content.
 void Modules_Init(int64_t physical_memory);
 void Modules_Stop();
 
