@@ -1,7 +1,6 @@
 #include "app/module_start.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "content/unit_content.h"
 #include "decor/border.h"
@@ -159,13 +158,7 @@ void Init_SP2() {
 
 bool Open_Start_Layout(const std::string& key) {
     layouts::Build_Template_List();
-    uint32_t found = 0;
-    for (uint32_t tx = 1; tx <= layouts::Template_List_Count() && !found; ++tx) {
-        const layouts::a_ctemplate& t = layouts::Template_List_Get(tx);
-        const std::string sort(t.sort, strnlen(t.sort, sizeof t.sort));
-        const std::string label(t.label, strnlen(t.label, sizeof t.label));
-        if (sort == key || label == key) found = tx;
-    }
+    const uint32_t found = layouts::Find_Template_Key(key);
     SV_Begin_Interaction();
     const bool ok = found && Proj_PickLayout2(found);
     SV_End_Interaction();

@@ -1,6 +1,7 @@
 // The document view's state: the origin held within its limits with the focus pulled back,
 // the focus a zoom change chooses, and the document area laid out in a window squeezed small.
 #include "control_fixture.h"
+#include "disc_document.h"
 #include "document/doc.h"
 #include "layouts/template_list.h"
 #include "ui/edit_view.h"
@@ -22,12 +23,7 @@ class Edit_View : public a_control_world {
         a_control_world::SetUp();
         Node_Init(&backend, &Control_Items());
         SV_Init(SV_Gs_Refs(), a_sv_reactions{});
-        Doc_Init(a_doc_hooks{});
-        Build_Template_List();
-        uint32_t disc = 0;
-        for (uint32_t tx = 1; tx <= Template_List_Count() && !disc; ++tx)
-            if (std::string(Template_List_Get(tx).sort, SORTKEY_LEN).rfind("-AAA_CD00A4_", 0) == 0) disc = tx;
-        ASSERT_TRUE(Proj_PickLayout2(disc));
+        ASSERT_TRUE(Open_Disc_Document());
         gs.nviews = 1;
         gs.curr_phase = SYMBOL_PHASE;
     }

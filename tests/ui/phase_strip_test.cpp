@@ -1,5 +1,6 @@
 // The phase strip's tabs and presses, and the copies box's digits, steps and keys.
 #include "control_fixture.h"
+#include "disc_document.h"
 #include "document/clone.h"
 #include "document/doc.h"
 #include "layouts/template_list.h"
@@ -19,12 +20,7 @@ class Phase_Strip : public a_control_world {
     void SetUp() override {
         a_control_world::SetUp();
         SV_Init(SV_Gs_Refs(), a_sv_reactions{});
-        Doc_Init(a_doc_hooks{});
-        Build_Template_List();
-        uint32_t disc = 0;
-        for (uint32_t tx = 1; tx <= Template_List_Count() && !disc; ++tx)
-            if (std::string(Template_List_Get(tx).sort, SORTKEY_LEN).rfind("-AAA_CD00A4_", 0) == 0) disc = tx;
-        ASSERT_TRUE(Proj_PickLayout2(disc));
+        ASSERT_TRUE(Open_Disc_Document());
         ASSERT_GE(g_doc.doc_template.nunits, 2u);
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "control_fixture.h"
+#include "disc_document.h"
 #include "document/doc.h"
 #include "layouts/template_list.h"
 #include "ui/tools.h"
@@ -28,12 +29,7 @@ class Window_Walk : public a_control_world {
         a_control_world::SetUp();
         Node_Init(&backend, &Control_Items());
         // A document on a disc layout, with every optional part of the document area on.
-        document::Doc_Init(document::a_doc_hooks{});
-        Build_Template_List();
-        uint32_t disc = 0;
-        for (uint32_t tx = 1; tx <= Template_List_Count() && !disc; ++tx)
-            if (std::string(Template_List_Get(tx).sort, SORTKEY_LEN).rfind("-AAA_CD00A4_", 0) == 0) disc = tx;
-        ASSERT_TRUE(document::Proj_PickLayout2(disc));
+        ASSERT_TRUE(Open_Disc_Document());
         gs.nviews = 1;
         gs.pref.history_option = true;
         gs.toggle_vals[RULERS_TOGGLE] = true;
