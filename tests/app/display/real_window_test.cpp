@@ -100,8 +100,12 @@ TEST(Real_Window, layout_on_the_command_line_and_the_phase_strip) {
             if (auto* frame = dynamic_cast<QMainWindow*>(w); frame && frame->isVisible()) {
                 QWidget* view = frame->centralWidget();
                 preview = view->grab().toImage();
-                QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 14)); // "Symbols"
-                QTimer::singleShot(800, [&, frame, view] {
+                // A click that activates the program is swallowed: activate it first.
+                frame->activateWindow();
+                QTimer::singleShot(500, [view] {
+                    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 14)); // "Symbols"
+                });
+                QTimer::singleShot(2000, [&, frame, view] {
                     editing = view->grab().toImage();
                     preview.save(QString::fromStdString((dir / "1-preview.png").string()));
                     editing.save(QString::fromStdString((dir / "2-symbols.png").string()));
@@ -121,6 +125,6 @@ TEST(Real_Window, layout_on_the_command_line_and_the_phase_strip) {
     ASSERT_FALSE(editing.isNull());
     // The preview tab is current in the first, the symbol tab in the second; the document view
     // shows the pasteboard left of the disc.
-    EXPECT_NE(preview.pixelColor(130, 14), editing.pixelColor(130, 14));
+    EXPECT_NE(preview.pixelColor(92, 22), editing.pixelColor(92, 22));
     EXPECT_EQ(editing.pixelColor(380, 300), QColor(165, 165, 165));
 }
