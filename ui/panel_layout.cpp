@@ -62,6 +62,22 @@ void Place_Row(a_panel_stack& s, const std::vector<a_panel_item>& row, const Rec
     s.pos.v = static_cast<int16_t>(s.pos.v + Row_Height(row, width));
 }
 
+// A row wider than the panel goes on as many lines as it needs, its controls in order.
+std::vector<std::vector<a_panel_item>> Fit_Row(const std::vector<a_panel_item>& row, int32_t width) {
+    std::vector<std::vector<a_panel_item>> lines(1);
+    int32_t used = 0;
+    for (const a_panel_item& it : row) {
+        const int32_t w = Item_Size(it, width).h;
+        if (!lines.back().empty() && used + w > width) {
+            lines.emplace_back();
+            used = 0;
+        }
+        lines.back().push_back(it);
+        used += w;
+    }
+    return lines;
+}
+
 } // namespace
 
 a_panel_item Slider(int16_t ix) {
@@ -110,8 +126,14 @@ void AddY(a_panel_stack& s, int n) {
         s.pos.v = static_cast<int16_t>(s.pos.v + s.gaps[s.gapx++]);
 }
 
-void Place_Panel(const a_panel& p, const Rect& area, a_locator first, a_locator inc) {
+void Place_Panel(const a_panel& panel, const Rect& area, a_locator first, a_locator inc) {
     const int32_t width = Rect_Width(area);
+    a_panel p;
+    for (size_t r = 0; r < panel.rows.size(); ++r) {
+        if (r == panel.bottom_from) p.Bottom();
+        for (auto& line : Fit_Row(panel.rows[r], width))
+            p.rows.push_back(std::move(line));
+    }
     const size_t split = std::min(p.bottom_from, p.rows.size());
     int32_t used = 0, bottom = 0;
     for (size_t r = 0; r < p.rows.size(); ++r)

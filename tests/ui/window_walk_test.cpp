@@ -55,6 +55,21 @@ class Window_Walk : public a_control_world {
         return n;
     }
 
+    // Every node lies inside its parent's bounds (controls never spill out of their panel).
+    static bool Inside_Parents(std::string& bad) {
+        for (uint16_t i = 1; i <= MAXNODES && g_curr[i].kind != UNUSED_NODE; ++i)
+            for (uint16_t p = 1; p <= MAXNODES && g_curr[p].kind != UNUSED_NODE; ++p) {
+                if (g_curr[p].loc != Loc_Parent(g_curr[i].loc) || g_curr[p].kind == WINDOW_NODE) continue;
+                Rect both;
+                SectRect(g_curr[i].nbounds, g_curr[p].nbounds, both);
+                if (!EqualRect(both, g_curr[i].nbounds) && !EmptyRect(g_curr[i].nbounds)) {
+                    bad = a_recording_backend::Hex(g_curr[i].loc) + " " + Rect_Str(g_curr[i].nbounds);
+                    return false;
+                }
+            }
+        return true;
+    }
+
     void Check(const a_panel_state& s, const char* what) {
         Config_All_For(s);
         std::vector<a_node_rec> first(g_curr + 1, g_curr + MAXNODES + 1);
@@ -66,6 +81,8 @@ class Window_Walk : public a_control_world {
         ASSERT_EQ(fails.internal_errors, 0) << what << " phase " << int(s.phase);
         ASSERT_LE(Nodes(), MAXNODES - 1) << what << " phase " << int(s.phase);
         ASSERT_LE(Pictures(), MAX_PICTURES) << what << " phase " << int(s.phase);
+        std::string bad;
+        ASSERT_TRUE(Inside_Parents(bad)) << what << " phase " << int(s.phase) << ": " << bad;
         for (int i = 0; i < MAXNODES; ++i) {
             const a_node_rec& a = first[i];
             const a_node_rec& b = g_curr[i + 1];
@@ -102,7 +119,8 @@ a_panel_state Base(uint8_t phase) {
 
 TEST_F(Window_Walk, every_configuration) {
     // catches: a configuration with more than 49 nodes or 20 pictures (fatal at run time), an
-    // internal error for a reachable state, or a description that differs when repeated
+    // internal error for a reachable state, a description that differs when repeated, or a
+    // control that spills out of its panel
     const uint8_t bars[] = {LAYER_BAR, PAINT_COLORBAR, TEXT_OUTL_COLORBAR, CANVAS_BAR};
     for (uint8_t bar : bars) {
         // Paint: every tool, fill and the grids that choose rows.
