@@ -31,6 +31,8 @@
 #include "ui/message.h"
 #include "ui/node_list.h"
 #include "ui/interface_rec.h"
+#include "ui/label_paint.h"
+#include "ui/label_text.h"
 #include "ui/param_text.h"
 #include "ui/sound_effect.h"
 #include "ui/statevar.h"
@@ -246,6 +248,7 @@ bool Main_Init(const a_init_inputs& in) {
     Set_Cursor(HOST_CURSOR_WATCH);
     a_node_host_hooks hooks;
     hooks.load_tool_pixt = Load_Tool_Pixt;
+    hooks.label = Label_Paint;
     g_backend = std::make_unique<a_host_node_backend>(hooks);
     Sound_Init(nullptr); // sounds on until the preferences say otherwise
     Procs_Init(nullptr);
@@ -257,6 +260,9 @@ bool Main_Init(const a_init_inputs& in) {
     Node_Init(g_backend.get(), &Control_Items());
     Road_Init(g_backend.get());
     Annot_Init(nullptr, TickCount); // tooltips are tracked; their box comes later
+    a_label_sources labels;
+    labels.layout_name = Layout_Name_Shown;
+    Label_Text_Init(labels);
     SV_Init(Program_Refs(), Program_Reactions(History_Not_Yet));
     SV_Set_Virtual(SV_CONFIG_ALL);
     SV_Set_Virtual(SV_MENUBAR_CHECKMARKS);
@@ -268,6 +274,7 @@ bool Main_Init(const a_init_inputs& in) {
 
 void Main_Stop() {
     Annot_Reset();
+    Label_Text_Reset();
     Road_Reset();
     Node_Shutdown();
     g_backend.reset();
