@@ -9,7 +9,9 @@
 #include "history/history_op.h"
 #include "effects/render_cache.h"
 #include "layouts/coord_mapping.h"
+#include "layouts/layout_lookup.h"
 #include "layouts/template_list.h"
+#include "layouts/template_name.h"
 #include "platform/host.h"
 #include "render/outer_mask.h"
 #include "render/dirty.h"
@@ -158,7 +160,7 @@ void Init_SP2() {
 
 bool Open_Start_Layout(const std::string& key) {
     layouts::Build_Template_List();
-    const uint32_t found = layouts::Find_Template_Key(key);
+    const uint32_t found = layouts::Find_Template_By_Name(key, layouts::English_Layout_Texts());
     SV_Begin_Interaction();
     const bool ok = found && Proj_PickLayout2(found);
     SV_End_Interaction();

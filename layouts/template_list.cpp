@@ -63,15 +63,6 @@ uint32_t Find_Template(std::string_view targ) {
     return 0;
 }
 
-uint32_t Find_Template_Key(std::string_view key) {
-    for (uint32_t i = 0; i < tlist.size(); ++i) {
-        const std::string_view sort(tlist[i].sort, strnlen(tlist[i].sort, SORTKEY_LEN));
-        const std::string_view label(tlist[i].label, strnlen(tlist[i].label, LABEL_LEN));
-        if (sort == key || label == key) return i + 1;
-    }
-    return 0;
-}
-
 uint32_t Find_Template_Label(const char (&label)[LABEL_LEN]) {
     return Find_Template(std::string_view(label, strnlen(label, LABEL_LEN)));
 }

@@ -27,8 +27,6 @@ const a_ctemplate& Template_List_Get(uint32_t tx);
 // The first working-list index whose label equals targ, compared up to the first NUL (at most
 // 32 characters), so padding bytes after the name never matter; 0 if none.
 uint32_t Find_Template(std::string_view targ);
-// The first working-list index whose sort key or label equals key; 0 if none.
-uint32_t Find_Template_Key(std::string_view key);
 // Find_Template on a stored 32-byte label field.
 uint32_t Find_Template_Label(const char (&label)[LABEL_LEN]);
 

@@ -3,14 +3,17 @@
 // tests of the window.
 
 #include "document/doc.h"
+#include "layouts/layout_lookup.h"
 #include "layouts/template_list.h"
+#include "layouts/template_name.h"
 
 namespace tamrin::ui {
 
 inline bool Open_Disc_Document() {
     document::Doc_Init(document::a_doc_hooks{});
     layouts::Build_Template_List();
-    return document::Proj_PickLayout2(layouts::Find_Template_Key("-AAA_CD00A4_"));
+    return document::Proj_PickLayout2(
+        layouts::Find_Template_By_Name("-AAA_CD00A4_", layouts::English_Layout_Texts()));
 }
 
 } // namespace tamrin::ui
