@@ -27,9 +27,11 @@ std::string Read(const fs::path& p) {
     return ss.str();
 }
 
+// A folder per test: ctest runs the tests of this file side by side, each in its own process.
 fs::path Scratch() {
     static const fs::path dir = [] {
-        const fs::path d = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "cli-errors";
+        const fs::path d = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "cli-errors" /
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(d);
         fs::create_directories(d / "folder");
         ::mkfifo((d / "fifo").c_str(), 0600); // nobody ever writes to it
