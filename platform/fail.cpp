@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace tamrin::platform {
 
@@ -36,6 +37,12 @@ void Fail_Reset() {
 
 void Fail_Shutdown() {
     Fail_Reset();
+}
+
+a_out_of_memory_hook Fail_Swap_Out_Of_Memory(a_out_of_memory_hook hook) {
+    a_out_of_memory_hook was = std::move(g_hooks.out_of_memory);
+    g_hooks.out_of_memory = hook ? std::move(hook) : a_out_of_memory_hook(Default_Out_Of_Memory);
+    return was;
 }
 
 void Internal_Error(const char* where) {

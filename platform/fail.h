@@ -36,6 +36,11 @@ void Fail_Init(const a_fail_hooks& hooks);
 void Fail_Reset();
 void Fail_Shutdown();
 
+// Puts hook in place of the out-of-memory hook and answers the one it replaces (an empty hook
+// puts the default back): a long job that can stop on its own takes the condition over for
+// its length and puts the program's hook back afterwards.
+a_out_of_memory_hook Fail_Swap_Out_Of_Memory(a_out_of_memory_hook hook);
+
 void Internal_Error(const char* where);
 void Out_Of_Memory(const char* label, int64_t needed);
 void Missing_Key(int16_t a, int16_t b, int16_t c, int16_t d);

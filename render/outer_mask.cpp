@@ -23,6 +23,9 @@ void Render_Init(const a_render_settings& in) {
     g_render = in;
     TextSize_Reset();
 }
+void Render_Set_Shape(const a_shape_context& shape) {
+    g_render.shape = shape;
+}
 void Render_Reset() {
     g_render = a_render_settings{};
     TextSize_Reset();
@@ -119,12 +122,13 @@ void Calc_LS_Rgns(const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn) {
 }
 
 void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a_doc_unit& up,
-                     const Rect& bounds, a_gworld_rec*& outer_world, a_gworld_rec*& outer_mask) {
+                     const Rect& bounds, a_gworld_rec*& outer_world, a_gworld_rec*& outer_mask, const Rect* window) {
     Dispose_GWorld(outer_world);
     Dispose_GWorld(outer_mask);
-    if (!Has_Outer_Mask(t, ux) || EmptyRect(bounds)) return;
-    New_GWorldF("Outer world", bounds, 32, nullptr, outer_world);
-    New_GWorldF("Outer mask", bounds, 8, gray_ctable, outer_mask);
+    const Rect part = window ? *window : bounds;
+    if (!Has_Outer_Mask(t, ux) || EmptyRect(bounds) || EmptyRect(part)) return;
+    New_GWorldF("Outer world", part, 32, nullptr, outer_world);
+    New_GWorldF("Outer mask", part, 8, gray_ctable, outer_mask);
     if (!outer_world || !outer_mask) {
         Dispose_GWorld(outer_world);
         Dispose_GWorld(outer_mask);
@@ -149,7 +153,7 @@ void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a
     }
     if (Push_GWorld(outer_world)) {
         SetBackColor(255, 255, 255);
-        EraseRect(bounds);
+        EraseRect(part);
         if (!is_printing) {
             SetForeColor(PASTEBOARD_GRAY, PASTEBOARD_GRAY, PASTEBOARD_GRAY);
             PaintRgn(not_rgn);
@@ -160,7 +164,8 @@ void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a
     const uint8_t outside = is_printing ? PRINT_OUTER_COVERAGE : SCREEN_OUTER_COVERAGE;
     if (fuzzed) {
         const a_canvas_spec& cv = up.content->canv.cv;
-        Calc_Circular_Mask(outside, cv.canvas_fuzz_in, cv.canvas_fuzz_out, funit, outer_mask);
+        Calc_Circular_Mask(outside, cv.canvas_fuzz_in, cv.canvas_fuzz_out, funit, outer_mask,
+                           window ? &bounds : nullptr);
     } else {
         Fill_Coverage(outer_mask, not_rgn, outside);
     }

@@ -32,7 +32,7 @@ struct a_text_draw {
 
 struct a_render_settings {
     layouts::a_shape_context shape; // nudges and adjustments (shape.doc_template is set per call)
-    int16_t ls_coverage = 1;        // the laser-labelling coverage choice, 1..3
+    int16_t ls_coverage = 3;        // the laser-labelling coverage choice, 1..3 (3: the full ring)
     // Text editing: the unit and the id of the text being edited (0: none). The edited text
     // is left out of the composite kept in MINUS_LAYER and drawn above everything.
     uint32_t edit_ux = 0;
@@ -42,6 +42,9 @@ struct a_render_settings {
 
 extern a_render_settings g_render;
 void Render_Init(const a_render_settings& in);
+// The nudges and media sizes of the open project's layout and printer (when a project opens,
+// a medium is chosen or its sizes change, and for the length of a print job).
+void Render_Set_Shape(const layouts::a_shape_context& shape);
 void Render_Reset();
 void Render_Shutdown();
 
@@ -54,11 +57,12 @@ void Calc_Hole_Rgns(bool holes, const layouts::a_unit& funit, const Rect& bounds
 // The laser-labelling ring for g_render.ls_coverage (out of range counts as 1).
 void Calc_LS_Rgns(const Rect& bounds, platform::RgnHandle& rgn, platform::RgnHandle& not_rgn);
 
-// New outer world and coverage mask over bounds (disposing what they held); both null when
-// the unit has no outer mask.
+// New outer world and coverage mask of the unit drawn over bounds (disposing what they held);
+// both null when the unit has no outer mask. With window (a part of bounds), the worlds cover
+// only that part.
 void Calc_Outer_Mask(bool is_printing, const layouts::a_template& t, uint32_t ux,
                      const document::a_doc_unit& up, const Rect& bounds, platform::a_gworld_rec*& outer_world,
-                     platform::a_gworld_rec*& outer_mask);
+                     platform::a_gworld_rec*& outer_mask, const Rect* window = nullptr);
 // Rebuilds the unit's OUTERMASK_LAYER when its seq or bounds are stale.
 void Outer_Mask_Check(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up, const Rect& targr);
 

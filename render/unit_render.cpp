@@ -196,9 +196,15 @@ a_gworld_rec* PrintPreview_Unit_Merge_Check(const a_template& t, uint32_t ux, a_
 }
 
 a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& total) {
+    return Render_Unit_Print(t, ux, up, total, total);
+}
+
+a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& total,
+                                const Rect& window) {
     a_gworld_rec* world = nullptr;
-    if (EmptyRect(total) || EmptyRect(up.paintbounds)) return nullptr;
-    New_GWorldF("Print unit", total, 32, nullptr, world);
+    Rect part;
+    if (EmptyRect(total) || EmptyRect(up.paintbounds) || !SectRect(window, total, part)) return nullptr;
+    New_GWorldF("Print unit", part, 32, nullptr, world);
     if (!world || !Push_GWorld(world)) {
         Dispose_GWorld(world);
         return nullptr;
@@ -246,12 +252,12 @@ a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up
         }
     } else {
         SetBackColor(255, 255, 255);
-        EraseRect(total);
+        EraseRect(part);
     }
     a_gworld_rec* outer_world = nullptr;
     a_gworld_rec* outer_mask = nullptr;
-    Calc_Outer_Mask(true, t, ux, up, total, outer_world, outer_mask);
-    Draw_Outer(outer_world, outer_mask, world, total);
+    Calc_Outer_Mask(true, t, ux, up, total, outer_world, outer_mask, &part);
+    Draw_Outer(outer_world, outer_mask, world, part);
     Dispose_GWorld(outer_world);
     Dispose_GWorld(outer_mask);
     if (pushed) Pop_TextSize_Mapping();

@@ -31,5 +31,9 @@ platform::a_gworld_rec* PrintPreview_Unit_Merge_Check(const layouts::a_template&
 // when it cannot be made.
 platform::a_gworld_rec* Render_Unit_Print(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
                                           const Rect& total);
+// The same image drawn over total, made only over window (a part of total: a band of a
+// picture larger than one world can hold). The world's bounds are window.
+platform::a_gworld_rec* Render_Unit_Print(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
+                                          const Rect& total, const Rect& window);
 
 } // namespace tamrin::render
