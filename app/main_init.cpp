@@ -10,6 +10,7 @@
 #include "app/main_loop.h"
 #include "app/main_state.h"
 #include "app/module_start.h"
+#include "app/print_request.h"
 #include "art/art_file.h"
 #include "art/artwork_table.h"
 #include "art/pixt_cache.h"
@@ -19,6 +20,8 @@
 #include "platform/fail.h"
 #include "platform/font_list.h"
 #include "platform/host.h"
+#include "print/media.h"
+#include "print/print_state.h"
 #include "history/history_op.h"
 #include "ui/annot.h"
 #include "ui/control_bindings.h"
@@ -236,6 +239,11 @@ bool Main_Init(const a_init_inputs& in) {
     Init_Language(in);
     Fonts_Init(a_font_inputs{g_info.os_language == JAPANESE}); // Japanese fonts sort first there
     Text_Init(a_text_inputs{});
+    // TODO(issue 20): the print media and options come from the preferences.
+    print::a_print_inputs printing;
+    printing.hooks = Program_Print_Hooks();
+    printing.media = print::Media_Defaults(Media_Names());
+    print::Print_Init(printing);
     if (!Display_Is_Large_Enough(g_info.videobounds)) {
         Message_Alert(MSG_DISPLAY_TOO_SMALL);
         return false;
@@ -288,6 +296,7 @@ void Main_Stop() {
     Intf_Rec_Shutdown();
     Pixt_Cache_Shutdown();
     OP_Stop();
+    print::Print_Shutdown();
     Text_Shutdown();
     Fonts_Shutdown();
     Fail_Reset();

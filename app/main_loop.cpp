@@ -7,6 +7,7 @@
 #include "app/dwell.h"
 #include "app/keystroke.h"
 #include "app/main_state.h"
+#include "app/print_request.h"
 #include "platform/clock.h"
 #include "ui/event_road.h"
 #include "ui/host_node_backend.h"
@@ -228,7 +229,8 @@ bool Do_Shell_Events(const std::vector<std::string>& tokens, bool at_start) {
         break;
     case SHELL_PRINT:
     case SHELL_BATCH_PRINT:
-        std::fprintf(stderr, "tamrin: cannot print %s: projects cannot be read yet\n", req.file.c_str());
+        if (!Shell_Print(req.file, req.action == SHELL_BATCH_PRINT ? req.overrides.of_file : "") && at_start)
+            g_main.print_failed = true;
         break;
     default:
         break;

@@ -13,6 +13,7 @@ struct a_main_state {
     bool doneflag = false;     // the user has confirmed quitting
     bool normal_quit = false;  // the orderly shut-down has run
     bool fatal = false;        // a fatal alert ended start-up or the run
+    bool print_failed = false; // a print asked on the command line did not print
     int art_result = 0;        // the a_openfile_result of opening the art database
     bool null_flag = false;    // FALSE on the first idle step after a click or key
     bool dead_pending = false; // the mouse rests and the dwell step has not run yet

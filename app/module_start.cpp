@@ -13,6 +13,8 @@
 #include "layouts/template_list.h"
 #include "layouts/template_name.h"
 #include "platform/host.h"
+#include "print/media.h"
+#include "print/print_job.h"
 #include "render/outer_mask.h"
 #include "render/dirty.h"
 #include "render/text_hook.h"
@@ -94,6 +96,7 @@ a_doc_hooks Document_Hooks() {
     h.view_focus = [] { return gs.view_focus; };
     h.set_edit_focus = Focus_Set;
     h.init_sp1 = Init_SP1;
+    h.current_medium = [](layouts::a_direct_print_kind kind) { return print::Media_Current_Slot(kind); };
     return h;
 }
 
@@ -155,7 +158,9 @@ void Init_SP1() {
 }
 
 void Init_SP2() {
-    // The custom-stamp limit stays the start-up one; print adjustments come with printing.
+    // The custom-stamp limit stays the start-up one. Disc printers show and print the disc at
+    // the sizes of the project's medium.
+    render::Render_Set_Shape(print::Job_Shape_Context(g_doc.doc_template));
 }
 
 bool Open_Start_Layout(const std::string& key) {

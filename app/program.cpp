@@ -44,7 +44,7 @@ int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::str
     Codec_Shutdown();
     Clock_Shutdown();
     Host_Shutdown();
-    return fatal ? 1 : 0;
+    return fatal || g_main.print_failed ? 1 : 0;
 }
 
 } // namespace tamrin::app

@@ -1,6 +1,7 @@
 #pragma once
 // The program entry on a given host: single running copy, start-up, the loop and the orderly
-// end. Answers the process's exit code: 0 after a normal end, 1 after a fatal alert.
+// end. Answers the process's exit code: 0 after a normal end, 1 after a fatal alert or a print asked on
+// the command line that did not print.
 
 #include <string>
 #include <vector>

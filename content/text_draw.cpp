@@ -75,16 +75,21 @@ void Text_Merge(a_om_rec& om, a_draw_port port, float hscale, float vscale, cons
     if (!dest || hscale <= 0.0f || vscale <= 0.0f) return;
     OM_BringUpToDate(0, om);
     const a_text_mapping mapping{hscale, vscale};
+    if (port == PRINTER_PORT) {
+        // Only the band dest holds, measured from the picture's corner.
+        const Point corner = Rect_TopLeft(dirty);
+        Rect band = dest->pix.bounds, inside;
+        if (!SectRect(band, dirty, inside)) return;
+        OffsetRect(band, -corner.h, -corner.v);
+        a_rendered_text fresh;
+        Report(OM_Render(mapping, om, band, fresh));
+        Draw_Part(fresh.shad.get(), corner, inside, dest);
+        Draw_Part(fresh.text.get(), corner, inside, dest);
+        return;
+    }
     const Point origin = Rect_TopLeft(dest->pix.bounds);
     Rect limit = dest->pix.bounds;
     OffsetRect(limit, -origin.h, -origin.v);
-    if (port == PRINTER_PORT) {
-        a_rendered_text fresh;
-        Report(OM_Render(mapping, om, limit, fresh));
-        Draw_Part(fresh.shad.get(), origin, dirty, dest);
-        Draw_Part(fresh.text.get(), origin, dirty, dest);
-        return;
-    }
     a_text_cache& c = om.cache;
     if (!(c.progress & READY_BITS) || !(c.mapping == mapping)) {
         const OSErr err = OM_Render(mapping, om, limit, c.rendered);

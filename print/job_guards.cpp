@@ -7,7 +7,8 @@
 
 namespace tamrin::print {
 
-a_render_shape_guard::a_render_shape_guard(const layouts::a_shape_context& ctx) : was_(render::g_render.shape) {
+a_render_shape_guard::a_render_shape_guard(const layouts::a_shape_context& ctx)
+    : was_(render::g_render.shape) {
     render::Render_Set_Shape(ctx);
 }
 

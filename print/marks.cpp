@@ -27,8 +27,9 @@ struct a_chip {
     a_page_colour colour;
     const char* letter;
 };
-constexpr a_chip CHIPS[7] = {{{255, 0, 0}, "R"},   {{0, 255, 0}, "G"},   {{0, 0, 255}, "B"}, {{0, 255, 255}, "C"},
-                             {{255, 0, 255}, "M"}, {{255, 255, 0}, "Y"}, {{0, 0, 0}, "K"}};
+constexpr a_chip CHIPS[7] = {{{255, 0, 0}, "R"},   {{0, 255, 0}, "G"},   {{0, 0, 255}, "B"},
+                             {{0, 255, 255}, "C"}, {{255, 0, 255}, "M"}, {{255, 255, 0}, "Y"},
+                             {{0, 0, 0}, "K"}};
 
 void Fill(const Rect& r, a_page_colour c) {
     if (!EmptyRect(r)) g_print.device->Fill_Rect(r, c);
@@ -178,9 +179,10 @@ void Draw_Color_Bars(const a_template& t, bool colorbarf, uint8_t kind, const Re
     const int32_t height = Rect_Height(box);
     if (colorbarf) {
         const int32_t fs = Font_Size(12), chip = MMT_To_Dots(60), gap = MMT_To_Dots(20);
-        const int32_t vpercent = (kind == UNIT_CD || kind == UNIT_MINICD_HOCKEY || kind == UNIT_MINICD_RECT) ? 80
-                                 : kind == UNIT_AUDIO_FACE                                                   ? 85
-                                                                                                             : 70;
+        const int32_t vpercent = (kind == UNIT_CD || kind == UNIT_MINICD_HOCKEY || kind == UNIT_MINICD_RECT)
+                                     ? 80
+                                 : kind == UNIT_AUDIO_FACE ? 85
+                                                           : 70;
         const int32_t top = box.top + height * vpercent / 100;
         int32_t left = box.left + (Rect_Width(box) - (7 * chip + 6 * gap)) / 2;
         for (const a_chip& c : CHIPS) {

@@ -12,9 +12,9 @@ namespace {
 
 // Inner, outer and side sizes (tenths of a millimetre) of the three slots of each disc kind.
 constexpr int16_t DEFAULT_SIZES[NDIRECTKINDS][NMEDIA][3] = {
-    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},                // sheets: no sizes
-    {{180, 1180, 0}, {410, 1180, 0}, {450, 1180, 0}}, // 120 mm discs
-    {{180, 780, 0}, {220, 780, 0}, {240, 780, 0}},    // 80 mm discs
+    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},                   // sheets: no sizes
+    {{180, 1180, 0}, {410, 1180, 0}, {450, 1180, 0}},    // 120 mm discs
+    {{180, 780, 0}, {220, 780, 0}, {240, 780, 0}},       // 80 mm discs
     {{180, 780, 590}, {180, 790, 560}, {180, 790, 620}}, // card discs with round ends
     {{180, 850, 590}, {180, 840, 590}, {180, 850, 590}}, // rectangular card discs
 };

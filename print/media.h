@@ -24,12 +24,12 @@ inline constexpr int MEDIA_LABEL_LEN = 64; // 63 UTF-16 code units and a termina
 
 struct a_print_media_spec {
     char16_t label[MEDIA_LABEL_LEN];
-    Point nudge;                // tenths of a millimetre on the fed paper: h right, v down
-    int16_t adj[NMEDIA_ADJ];    // inner, outer, side (tenths of a millimetre), density, quality
+    Point nudge;             // tenths of a millimetre on the fed paper: h right, v down
+    int16_t adj[NMEDIA_ADJ]; // inner, outer, side (tenths of a millimetre), density, quality
 };
 
 struct a_print_media_array {
-    uint16_t listx;             // the selected slot, 0..NMEDIA − 1
+    uint16_t listx; // the selected slot, 0..NMEDIA − 1
     a_print_media_spec list[NMEDIA];
 };
 

@@ -141,7 +141,8 @@ a_print_outcome Print_Doc2(const a_template& t, a_purpose purpose, bool askjob) 
                 VP_ClosePage();
                 if (Print_Poll()) break;
             }
-            if (g_print.failure == PAGE_OK && !g_print.abort_printing && !g_print.out_of_memory) VP_CloseDoc();
+            if (g_print.failure == PAGE_OK && !g_print.abort_printing && !g_print.out_of_memory)
+                VP_CloseDoc();
         }
     }
     const a_print_outcome outcome = Outcome();

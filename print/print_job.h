@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "layouts/template.h"
+#include "layouts/unit_shape.h"
 
 namespace tamrin::print {
 
@@ -48,12 +49,13 @@ void Print_Unit2(const layouts::a_template& t, uint32_t ux);
 bool Is_Direct_Print(const layouts::a_template& t);
 bool Is_Landscape(const layouts::a_template& t);
 bool Is_Small_Paper(const layouts::a_template& t);
-bool Is_Null_Print();             // no unit of the open project is marked for printing
-bool Is_Unit_Empty(uint32_t ux);  // no canvas, no object, no painting
+bool Is_Null_Print();            // no unit of the open project is marked for printing
+bool Is_Unit_Empty(uint32_t ux); // no canvas, no object, no painting
 bool Is_Unit_Bled(const layouts::a_unit& unit);
 // landscapef: the layout lies across the paper; paper_fed as it goes into the printer;
 // paper_eff as the layout sees it.
-void Calc_Paper_Size(const layouts::a_template& t, bool& landscapef, a_fpoint& paper_fed, a_fpoint& paper_eff);
+void Calc_Paper_Size(const layouts::a_template& t, bool& landscapef, a_fpoint& paper_fed,
+                     a_fpoint& paper_eff);
 
 // The nudge and media sizes template t prints with (the open project's medium for its own
 // layout, the kind's selected medium for another).

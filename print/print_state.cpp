@@ -1,6 +1,7 @@
 #include "print/print_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tamrin::print {
 
@@ -42,6 +43,12 @@ void Print_Set_Options(const a_print_options& options) {
 platform::a_page_device* Print_Set_Device(platform::a_page_device* device) {
     platform::a_page_device* was = g_print.device;
     g_print.device = device;
+    return was;
+}
+
+a_print_hooks Print_Set_Hooks(a_print_hooks hooks) {
+    a_print_hooks was = std::move(g_print.hooks);
+    g_print.hooks = std::move(hooks);
     return was;
 }
 

@@ -41,7 +41,7 @@ struct a_print_hooks {
     std::function<void()> progress_open;                   // the cancel box ("Printing in progress...")
     std::function<a_print_pump(int32_t done, int32_t total)> pump; // progress and the interface's events
     std::function<void()> progress_close;
-    std::function<void()> repaint_all; // after a job during which a repaint was asked for
+    std::function<void()> repaint_all;   // after a job during which a repaint was asked for
     std::function<void()> limit_sound;   // a refusal at a limit
     std::function<void()> media_changed; // the print panel and the sheet preview show the media again
 };
@@ -76,14 +76,14 @@ struct a_print_rec {
     a_print_options options;
     layouts::a_layout_texts layout_texts;
     // The open job.
-    int16_t resolution = 0;  // dots per inch
-    Rect paperbox{};         // the whole sheet in device dots; its corner is the paper's corner
+    int16_t resolution = 0;   // dots per inch
+    Rect paperbox{};          // the whole sheet in device dots; its corner is the paper's corner
     bool in_printing = false; // a page is open
     bool abort_printing = false;
     bool deferred_paint = false;
     bool out_of_memory = false;
     platform::a_page_result failure = platform::PAGE_OK; // the device failed (shown after the job)
-    int32_t done = 0, total = 0; // units placed and to place (progress)
+    int32_t done = 0, total = 0;                         // units placed and to place (progress)
     a_unitcache unitcache;
 };
 
@@ -96,5 +96,7 @@ void Print_Shutdown();
 // Changes the options (the print panel, the command line); the device for the next jobs.
 void Print_Set_Options(const a_print_options& options);
 platform::a_page_device* Print_Set_Device(platform::a_page_device* device);
+// Puts hooks in place (a print request with its own messages) and answers the ones replaced.
+a_print_hooks Print_Set_Hooks(a_print_hooks hooks);
 
 } // namespace tamrin::print

@@ -130,7 +130,8 @@ bool Place_Unit_Picture(const a_template& t, uint32_t masterx, const Rect& box, 
     UnitCache_Stop();
     for (int32_t top = 0; top < h; top += PICTURE_TILE) {
         for (int32_t left = 0; left < w; left += PICTURE_TILE) {
-            const Rect out = MakeRect(left, top, std::min(w, left + PICTURE_TILE), std::min(h, top + PICTURE_TILE));
+            const Rect out =
+                MakeRect(left, top, std::min(w, left + PICTURE_TILE), std::min(h, top + PICTURE_TILE));
             a_gworld_ptr tile = Render_Picture_Part(t, masterx, w, h, out);
             if (!tile) return Starved();
             Rect dest = out;

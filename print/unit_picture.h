@@ -44,6 +44,7 @@ void UnitCache_Stop();
 // Places master masterx's picture into box on the open page, clipped to the ellipse inscribed
 // in clip_oval when given: from the cache when the picture fits one world, else tile by tile
 // (the job's events are pumped between tiles). False when the job is to stop.
-bool Place_Unit_Picture(const layouts::a_template& t, uint32_t masterx, const Rect& box, const Rect* clip_oval);
+bool Place_Unit_Picture(const layouts::a_template& t, uint32_t masterx, const Rect& box,
+                        const Rect* clip_oval);
 
 } // namespace tamrin::print

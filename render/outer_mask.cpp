@@ -65,6 +65,7 @@ bool Has_Outer_Mask(const a_template& t, uint32_t ux) {
     case SHAPE_RING:
     case SHAPE_AUDIOFACE:
     case SHAPE_BIZHOCKEY:
+    case SHAPE_BIZRECT: // the card disc's hub hole and round corners
         return true;
     default:
         return false;
@@ -122,7 +123,8 @@ void Calc_LS_Rgns(const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn) {
 }
 
 void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a_doc_unit& up,
-                     const Rect& bounds, a_gworld_rec*& outer_world, a_gworld_rec*& outer_mask, const Rect* window) {
+                     const Rect& bounds, a_gworld_rec*& outer_world, a_gworld_rec*& outer_mask,
+                     const Rect* window) {
     Dispose_GWorld(outer_world);
     Dispose_GWorld(outer_mask);
     const Rect part = window ? *window : bounds;

@@ -6,10 +6,12 @@ namespace tamrin::app::cli {
 int Cli_Art(const std::vector<std::string>& args);   // cli_art.cpp
 int Cli_Image(const std::vector<std::string>& args); // cli_image.cpp
 
-int Cli_Layouts(const std::vector<std::string>& args); // cli_layouts.cpp
-int Cli_Layout(const std::vector<std::string>& args);  // cli_layout.cpp
-int Cli_Shape(const std::vector<std::string>& args);   // cli_shape.cpp
-int Cli_Render(const std::vector<std::string>& args);  // cli_render.cpp
+int Cli_Layouts(const std::vector<std::string>& args);  // cli_layouts.cpp
+int Cli_Layout(const std::vector<std::string>& args);   // cli_layout.cpp
+int Cli_Shape(const std::vector<std::string>& args);    // cli_shape.cpp
+int Cli_Render(const std::vector<std::string>& args);   // cli_render.cpp
+int Cli_Print(const std::vector<std::string>& args);    // cli_print.cpp
+int Cli_Printers(const std::vector<std::string>& args); // cli_printers.cpp
 
 const a_cli_command g_cli_commands[] = {
     {"art", "[FILE] list [--class N] [--json] | [FILE] get A,B,C,D OUT.png | [FILE] sheet CLASS OUT.png",
@@ -24,6 +26,12 @@ const a_cli_command g_cli_commands[] = {
      "N]] "
      "[--art FILE] OUT.png",
      Cli_Render},
+    {"print",
+     "(PROJECT.CD4 | --layout KEY [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--text "
+     "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]... [--art FILE]) "
+     "(--pdf OUT.pdf | --printer NAME) [--copies N] [--test-page] [--media N] [--dpi N]",
+     Cli_Print},
+    {"printers", "[--json]", Cli_Printers},
     {nullptr, nullptr, nullptr},
 };
 

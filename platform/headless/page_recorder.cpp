@@ -20,6 +20,12 @@ bool Bit(const PixMap& bits, int32_t x, int32_t y) {
     return row && (row[col >> 3] & (0x80 >> (col & 7)));
 }
 
+a_page_call Call(a_page_call_kind kind) {
+    a_page_call call;
+    call.kind = kind;
+    return call;
+}
+
 } // namespace
 
 std::vector<a_page_call> a_page_recorder::Calls_Of(a_page_call_kind kind) const {
@@ -30,12 +36,12 @@ std::vector<a_page_call> a_page_recorder::Calls_Of(a_page_call_kind kind) const 
 }
 
 bool a_page_recorder::Setup() {
-    calls_.push_back({PAGE_CALL_SETUP});
+    calls_.push_back(Call(PAGE_CALL_SETUP));
     return setup_.printer && !setup_.cancel_dialog;
 }
 
 a_page_result a_page_recorder::Begin_Job(const a_page_job& job) {
-    a_page_call call{PAGE_CALL_BEGIN_JOB};
+    a_page_call call = Call(PAGE_CALL_BEGIN_JOB);
     call.text = job.name;
     calls_.push_back(call);
     job_ = job;
@@ -48,22 +54,24 @@ a_page_result a_page_recorder::Begin_Job(const a_page_job& job) {
     geometry_.resolution = int16_t(dpi);
     // Drawing coordinates start at the printable area's corner; the paper lies around it.
     const int32_t across = job.landscape ? h : w, down = job.landscape ? w : h;
-    geometry_.paper = MakeRect(-setup_.offset.h, -setup_.offset.v, across - setup_.offset.h, down - setup_.offset.v);
+    geometry_.paper =
+        MakeRect(-setup_.offset.h, -setup_.offset.v, across - setup_.offset.h, down - setup_.offset.v);
     geometry_.page = MakeRect(0, 0, across - 2 * setup_.offset.h, down - 2 * setup_.offset.v);
     return PAGE_OK;
 }
 
 a_page_result a_page_recorder::Open_Doc() {
-    calls_.push_back({PAGE_CALL_OPEN_DOC});
+    calls_.push_back(Call(PAGE_CALL_OPEN_DOC));
     return setup_.fail_open_doc ? PAGE_FAILED : PAGE_OK;
 }
 
 a_page_result a_page_recorder::Open_Page() {
-    calls_.push_back({PAGE_CALL_OPEN_PAGE});
+    calls_.push_back(Call(PAGE_CALL_OPEN_PAGE));
     if (setup_.fail_open_page) return PAGE_FAILED;
     if (!setup_.raster) return PAGE_OK;
-    const int32_t w = Dots(job_.paper_mm.x, geometry_.resolution);
-    if (New_PixMap(raster_, MakeRect(0, 0, w, fed_height_), 32, nullptr, 255) != noErr) return PAGE_FAILED;
+    raster_.width = Dots(job_.paper_mm.x, geometry_.resolution);
+    raster_.height = fed_height_;
+    raster_.pixels.assign(size_t(raster_.width) * size_t(raster_.height), Make_Pixel32(255, 255, 255, 255));
     page_open_ = true;
     return PAGE_OK;
 }
@@ -76,13 +84,12 @@ void a_page_recorder::Put(int32_t x, int32_t y, a_page_colour c) {
         py = fed_height_ - 1 - px;
         px = turned_x;
     }
-    uint8_t* row = PixMap_Row(*raster_, py);
-    if (!row || px < 0 || px >= PixMap_Width(*raster_)) return;
-    reinterpret_cast<a_win_pixel32*>(row)[px] = Make_Pixel32(c.r, c.g, c.b, 255);
+    if (px < 0 || px >= raster_.width || py < 0 || py >= raster_.height) return;
+    raster_.pixels[size_t(py) * size_t(raster_.width) + size_t(px)] = Make_Pixel32(c.r, c.g, c.b, 255);
 }
 
 void a_page_recorder::Blt(const PixMap& src, const Rect& src_rect, const Rect& dest, const Rect* clip_oval) {
-    a_page_call call{PAGE_CALL_BLT};
+    a_page_call call = Call(PAGE_CALL_BLT);
     call.rect = dest;
     call.src = src_rect;
     call.clipped = clip_oval != nullptr;
@@ -108,7 +115,7 @@ void a_page_recorder::Blt(const PixMap& src, const Rect& src_rect, const Rect& d
 }
 
 void a_page_recorder::Stencil(const PixMap& bits, a_page_colour colour) {
-    a_page_call call{PAGE_CALL_STENCIL};
+    a_page_call call = Call(PAGE_CALL_STENCIL);
     call.rect = bits.bounds;
     call.colour = colour;
     calls_.push_back(call);
@@ -119,7 +126,7 @@ void a_page_recorder::Stencil(const PixMap& bits, a_page_colour colour) {
 }
 
 void a_page_recorder::Fill_Rect(const Rect& r, a_page_colour colour) {
-    a_page_call call{PAGE_CALL_FILL};
+    a_page_call call = Call(PAGE_CALL_FILL);
     call.rect = r;
     call.colour = colour;
     calls_.push_back(call);
@@ -131,7 +138,7 @@ void a_page_recorder::Fill_Rect(const Rect& r, a_page_colour colour) {
 
 void a_page_recorder::Text(const std::string& utf8, int32_t size_dots, Point origin, a_page_text_align align,
                            a_page_colour colour) {
-    a_page_call call{PAGE_CALL_TEXT};
+    a_page_call call = Call(PAGE_CALL_TEXT);
     call.text = utf8;
     call.size = size_dots;
     call.origin = origin;
@@ -141,26 +148,26 @@ void a_page_recorder::Text(const std::string& utf8, int32_t size_dots, Point ori
 }
 
 a_page_result a_page_recorder::Close_Page() {
-    calls_.push_back({PAGE_CALL_CLOSE_PAGE});
+    calls_.push_back(Call(PAGE_CALL_CLOSE_PAGE));
     if (page_open_) pages_.push_back(std::move(raster_));
     page_open_ = false;
     return setup_.fail_close_page ? PAGE_FAILED : PAGE_OK;
 }
 
 a_page_result a_page_recorder::Close_Doc() {
-    calls_.push_back({PAGE_CALL_CLOSE_DOC});
+    calls_.push_back(Call(PAGE_CALL_CLOSE_DOC));
     return PAGE_OK;
 }
 
 void a_page_recorder::Abort() {
-    calls_.push_back({PAGE_CALL_ABORT});
+    calls_.push_back(Call(PAGE_CALL_ABORT));
     pages_.clear();
-    raster_.reset();
+    raster_ = a_page_raster{};
     page_open_ = false;
 }
 
 void a_page_recorder::End_Job() {
-    calls_.push_back({PAGE_CALL_END_JOB});
+    calls_.push_back(Call(PAGE_CALL_END_JOB));
 }
 
 } // namespace tamrin::platform::headless

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/page_device.h"
-#include "platform/pixmap_owner.h"
+#include "platform/pixel.h"
 
 namespace tamrin::platform::headless {
 
@@ -28,29 +28,38 @@ enum a_page_call_kind : uint8_t {
 };
 
 struct a_page_call {
-    a_page_call_kind kind;
-    Rect rect{};        // Blt: dest; Stencil: the map's bounds; Fill: the rectangle
-    Rect src{};         // Blt: the source rectangle
+    a_page_call_kind kind = PAGE_CALL_BEGIN_JOB;
+    Rect rect{}; // Blt: dest; Stencil: the map's bounds; Fill: the rectangle
+    Rect src{};  // Blt: the source rectangle
     bool clipped = false;
-    Rect clip{};        // Blt: the clip oval's box
+    Rect clip{}; // Blt: the clip oval's box
     a_page_colour colour{};
-    std::string text;   // Text; Begin_Job: the job's name
-    int32_t size = 0;   // Text: size in dots
-    Point origin{};     // Text
+    std::string text; // Text; Begin_Job: the job's name
+    int32_t size = 0; // Text: size in dots
+    Point origin{};   // Text
     a_page_text_align align = PAGE_TEXT_LEFT;
 };
 
 struct a_page_recorder_setup {
-    bool printer = true;            // a printer is installed
-    bool cancel_dialog = false;     // the print dialog answers Cancel
-    bool fail_begin = false;        // the device cannot be opened
+    bool printer = true;        // a printer is installed
+    bool cancel_dialog = false; // the print dialog answers Cancel
+    bool fail_begin = false;    // the device cannot be opened
     bool fail_open_doc = false;
     bool fail_open_page = false;
     bool fail_close_page = false;
-    int16_t resolution = 0;         // 0: the resolution the job asks for
-    int16_t repetitions = 1;        // pages the caller must send per copy asked
-    Point offset{};                 // the printable area's corner on the paper, dots
-    bool raster = true;             // draw the pages (off: the calls are only logged)
+    int16_t resolution = 0;  // 0: the resolution the job asks for
+    int16_t repetitions = 1; // pages the caller must send per copy asked
+    Point offset{};          // the printable area's corner on the paper, dots
+    bool raster = true;      // draw the pages (off: the calls are only logged)
+};
+
+// A finished page: the physical sheet as fed, one pixel per dot, white where nothing was drawn.
+// Its own storage, so that a page may be wider than a pixel map's row can be.
+struct a_page_raster {
+    int32_t width = 0, height = 0;
+    std::vector<a_win_pixel32> pixels; // row by row
+
+    a_win_pixel32 At(int32_t x, int32_t y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 };
 
 class a_page_recorder : public a_page_device {
@@ -60,8 +69,8 @@ class a_page_recorder : public a_page_device {
     const std::vector<a_page_call>& Calls() const { return calls_; }
     std::vector<a_page_call> Calls_Of(a_page_call_kind kind) const;
     const a_page_job& Job() const { return job_; }
-    // The finished pages: 32-bit rasters of the physical sheet as fed (white paper).
-    const std::vector<a_pixmap_owner>& Pages() const { return pages_; }
+    // The finished pages.
+    const std::vector<a_page_raster>& Pages() const { return pages_; }
     bool Page_Open() const { return page_open_; }
 
     bool Is_Available() override { return setup_.printer; }
@@ -89,8 +98,8 @@ class a_page_recorder : public a_page_device {
     a_page_job job_;
     a_page_geometry geometry_;
     std::vector<a_page_call> calls_;
-    std::vector<a_pixmap_owner> pages_;
-    a_pixmap_owner raster_;
+    std::vector<a_page_raster> pages_;
+    a_page_raster raster_;
     int32_t fed_height_ = 0; // dots
     bool page_open_ = false;
 };

@@ -58,8 +58,12 @@ class a_qt_pdf_device : public a_qt_page_painter {
         return PAGE_OK;
     }
     int16_t Repetitions() override { return copies_; }
-    a_page_result Open_Doc() override { return writer_ && Begin_Painting(writer_.get()) ? PAGE_OK : PAGE_NO_FILE; }
-    a_page_result Open_Page() override { return writer_ && Next_Page(writer_.get()) ? PAGE_OK : PAGE_NO_FILE; }
+    a_page_result Open_Doc() override {
+        return writer_ && Begin_Painting(writer_.get()) ? PAGE_OK : PAGE_NO_FILE;
+    }
+    a_page_result Open_Page() override {
+        return writer_ && Next_Page(writer_.get()) ? PAGE_OK : PAGE_NO_FILE;
+    }
     a_page_result Close_Page() override { return PAGE_OK; }
     a_page_result Close_Doc() override {
         const bool ended = End_Painting();

@@ -62,7 +62,8 @@ void a_qt_page_painter::Set_Geometry(int16_t resolution, QSize paper_dots, QRect
     fed_height_ = paper_dots.height();
     geometry_.resolution = resolution;
     const Rect paper = MakeRect(0, 0, paper_dots.width(), paper_dots.height());
-    const Rect page = MakeRect(printable.left(), printable.top(), printable.right() + 1, printable.bottom() + 1);
+    const Rect page =
+        MakeRect(printable.left(), printable.top(), printable.right() + 1, printable.bottom() + 1);
     if (!landscape) {
         geometry_.paper = paper;
         geometry_.page = page;
@@ -73,7 +74,8 @@ void a_qt_page_painter::Set_Geometry(int16_t resolution, QSize paper_dots, QRect
     geometry_.page = MakeRect(fed_height_ - page.bottom, page.left, fed_height_ - page.top, page.right);
 }
 
-void a_qt_page_painter::Blt(const PixMap& src, const Rect& src_rect, const Rect& dest, const Rect* clip_oval) {
+void a_qt_page_painter::Blt(const PixMap& src, const Rect& src_rect, const Rect& dest,
+                            const Rect* clip_oval) {
     if (!painter_.isActive() || src.pixelSize != 32 || !src.baseAddr || EmptyRect(dest)) return;
     // Bytes blue, green, red, fourth in memory: Qt's RGB32 on a little-endian machine.
     const QImage image(src.baseAddr, PixMap_Width(src), PixMap_Height(src), PixMap_RowBytes(src),
@@ -100,8 +102,9 @@ void a_qt_page_painter::Stencil(const PixMap& bits, a_page_colour colour) {
                 ++it;
                 continue;
             }
-            painter_.fillRect(QRect(it->first.first, it->second, it->first.second - it->first.first, row - it->second),
-                              Colour(colour));
+            painter_.fillRect(
+                QRect(it->first.first, it->second, it->first.second - it->first.first, row - it->second),
+                Colour(colour));
             it = open.erase(it);
         }
     };
@@ -132,8 +135,8 @@ void a_qt_page_painter::Fill_Rect(const Rect& r, a_page_colour colour) {
     if (painter_.isActive() && !EmptyRect(r)) painter_.fillRect(To_QRect(r), Colour(colour));
 }
 
-void a_qt_page_painter::Text(const std::string& utf8, int32_t size_dots, Point origin, a_page_text_align align,
-                             a_page_colour colour) {
+void a_qt_page_painter::Text(const std::string& utf8, int32_t size_dots, Point origin,
+                             a_page_text_align align, a_page_colour colour) {
     if (!painter_.isActive() || size_dots <= 0 || utf8.empty()) return;
     QFont font(PAGE_FONT);
     font.setPixelSize(size_dots);

@@ -67,6 +67,26 @@ TEST(Headless_Program, fatal_alerts_on_standard_error) {
               "copy or has become corrupted and cannot be used.  Please obtain a fresh copy of this file.\n");
 }
 
+TEST(Headless_Program, command_line_prints_that_fail_end_with_an_error) {
+    // catches: a print asked on the command line that printed nothing ending with success, or
+    // its reason not told
+    const fs::path dir = Fresh("print");
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"/P missing.CD4", "tamrin: cannot read missing.CD4"},
+        {"/IF missing.CD4 /OF out.pdf", "tamrin: cannot read missing.CD4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const a_result r = Run_Exe(TAMRIN_EXE, std::string("--headless ") + c.args, dir);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "out.pdf"));
+    }
+}
+
 TEST(Headless_Program, scripted_session_with_screenshot) {
     // catches: a script session that fails to start with the real art database, ignores
     // --size, or writes no screenshot (or one of the wrong size)

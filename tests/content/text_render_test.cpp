@@ -9,6 +9,8 @@
 #include "platform/port_guard.h"
 #include "text_fixture.h"
 
+#include <algorithm>
+
 using namespace tamrin;
 using namespace tamrin::content;
 using namespace tamrin::platform;
@@ -261,6 +263,34 @@ TEST_F(Text_Test, a_render_without_memory_fails_that_text_only) {
     EXPECT_EQ(failures[0], memFullErr);
     EXPECT_EQ(fails.internal_errors, 0);
     EXPECT_EQ(fails.out_of_memory, 0);
+}
+
+TEST_F(Text_Test, a_print_band_holds_its_part_of_the_text) {
+    // catches: a text printed in bands drawn again at every band's corner instead of its place
+    a_om_ptr om = Laid_Out(u"Hello", LAYOUT_HORZ, 40);
+    om->shadf = true;
+    const Rect picture = MakeRect(0, 0, 300, 300);
+    a_gworld_ptr whole;
+    ASSERT_EQ(New_GWorld(picture, 32, nullptr, whole, 0xFF), noErr);
+    Text_Merge(*om, PRINTER_PORT, 1.0f, 1.0f, picture, whole.get());
+    // Bands of 70 × 50 pixels across the text, each its own world over its part of the picture.
+    int32_t inked = 0;
+    for (int32_t top = 0; top < 300; top += 50)
+        for (int32_t left = 0; left < 300; left += 70) {
+            const Rect part = MakeRect(left, top, std::min(300, left + 70), top + 50);
+            a_gworld_ptr band;
+            ASSERT_EQ(New_GWorld(part, 32, nullptr, band, 0xFF), noErr);
+            Text_Merge(*om, PRINTER_PORT, 1.0f, 1.0f, picture, band.get());
+            for (int32_t y = part.top; y < part.bottom; ++y)
+                for (int32_t x = part.left; x < part.right; ++x) {
+                    const a_win_pixel32 a = reinterpret_cast<a_win_pixel32*>(PixMap_Row(whole->pix, y))[x];
+                    const a_win_pixel32 b =
+                        reinterpret_cast<a_win_pixel32*>(PixMap_Row(band->pix, y))[x - part.left];
+                    ASSERT_EQ(a.raw, b.raw) << x << "," << y;
+                    inked += a.r < 128;
+                }
+        }
+    EXPECT_GT(inked, 50);
 }
 
 TEST_F(Text_Test, the_edited_selection_is_highlighted_under_the_text) {

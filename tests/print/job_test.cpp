@@ -40,7 +40,8 @@ struct a_job_case {
 };
 
 a_page_recorder_setup Setup(bool printer = true, bool cancel_dialog = false, bool fail_begin = false,
-                            bool fail_open_doc = false, bool fail_open_page = false, bool fail_close_page = false) {
+                            bool fail_open_doc = false, bool fail_open_page = false,
+                            bool fail_close_page = false) {
     a_page_recorder_setup s;
     s.printer = printer;
     s.cancel_dialog = cancel_dialog;
@@ -58,15 +59,40 @@ const a_job_case JOB_CASES[] = {
     {"device refuses", Setup(true, false, true), true, -1, PRINT_NO_DEVICE, {MSG_PRINTER_GONE}, 0, 0, 0, 0},
     // A document or page that cannot start stops the job: it is thrown away and told, and a
     // page that never opened is never closed.
-    {"document refused", Setup(true, false, false, true), true, -1, PRINT_FAILED, {MSG_PRINTER_GONE}, 0, 0, 1, 0},
-    {"page refused", Setup(true, false, false, false, true), true, -1, PRINT_FAILED, {MSG_PRINTER_GONE}, 1, 0, 1,
+    {"document refused",
+     Setup(true, false, false, true),
+     true,
+     -1,
+     PRINT_FAILED,
+     {MSG_PRINTER_GONE},
+     0,
+     0,
+     1,
      0},
-    {"page end failed", Setup(true, false, false, false, false, true), true, -1, PRINT_FAILED, {MSG_PRINTER_GONE},
-     1, 1, 1, 0},
+    {"page refused",
+     Setup(true, false, false, false, true),
+     true,
+     -1,
+     PRINT_FAILED,
+     {MSG_PRINTER_GONE},
+     1,
+     0,
+     1,
+     0},
+    {"page end failed",
+     Setup(true, false, false, false, false, true),
+     true,
+     -1,
+     PRINT_FAILED,
+     {MSG_PRINTER_GONE},
+     1,
+     1,
+     1,
+     0},
     {"cancelled", Setup(), true, 0, PRINT_CANCELLED, {MSG_PRINT_CANCELLED}, 1, 1, 1, 0},
 };
 
-// catches: failed or cancelled jobs reported as printed, a page closed that never opened, or a missing printer not told
+// catches: failed or cancelled jobs reported as printed, a never-opened page closed, no printer untold
 TEST_F(Print_Job, every_ending_is_told_once) {
     for (const a_job_case& c : JOB_CASES) {
         SCOPED_TRACE(c.what);
@@ -107,7 +133,7 @@ TEST_F(Print_Job, out_of_memory_stops_the_job_and_the_program_runs_on) {
     EXPECT_EQ(Print1_Doc(), PRINT_DONE);
 }
 
-// catches: printing a project with no unit switched on, or a DVD wrap on US Letter printed without the question
+// catches: printing with no unit switched on, or a DVD wrap on US Letter printed without the question
 TEST_F(Print_Job, questions_before_the_job) {
     Open_Sheet();
     g_doc.unit(1).printf = false;

@@ -72,7 +72,7 @@ TEST_F(Print_Marks, test_page_puts_chips_name_and_corner_marks_in_place) {
     EXPECT_EQ(device->Calls_Of(PAGE_CALL_STENCIL).size(), 2u); // one outline per unit
     // The larger unit (100, 200) - (700, 600) carries the chips: 60 dots square, 20 apart, the
     // row of 540 centred, its top at 70 % of the height.
-    const a_page_colour chips[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 255, 255},
+    const a_page_colour chips[] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255}, {0, 255, 255},
                                    {255, 0, 255}, {255, 255, 0}, {0, 0, 0}};
     for (int i = 0; i < 7; ++i) {
         const Rect chip = MakeRect(130 + 80 * i, 480, 190 + 80 * i, 540);
@@ -116,7 +116,7 @@ TEST_F(Print_Marks, outline_page_and_small_paper_leave_out_what_they_must) {
     EXPECT_EQ(Text("1 inch"), nullptr);
 }
 
-// catches: the disc printer's test circle off the disc's centre, or the colour bars given to the wrong unit of equal ones
+// catches: the disc printer's test circle off centre, or the colour bars on the wrong one of equal units
 TEST_F(Print_Marks, disc_test_circle_and_colour_bar_unit) {
     a_test_template tray(122.0f, 122.0f, Flag_Bit(IS_CDPRINTER));
     tray.Add(UNIT_CD, {2, 2, 118, 118}, {}, 0, 15.0f);

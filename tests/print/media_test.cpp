@@ -86,7 +86,7 @@ TEST_F(Print_Media, nudges_stop_at_80_mm) {
     EXPECT_EQ(Nudge(tray.t, true), 10);
 }
 
-// catches: the print-adjust sliders writing the wrong sizes, or the rectangular card's hole taken from the width slider
+// catches: print-adjust sliders writing wrong sizes, or the card disc's hole taken from the width slider
 TEST_F(Print_Media, print_adjust_sizes_go_to_the_chosen_medium) {
     a_test_template card(89.0f, 63.0f, Flag_Bit(IS_CDPRINTER));
     card.Add(UNIT_MINICD_RECT, {2, 2, 87, 61}, {}, 0, 15.0f);

@@ -2,6 +2,7 @@
 // a landscape sheet is turned onto the fed paper a quarter counter-clockwise, and a file that
 // cannot be written, or a job that is cancelled, leaves the old file alone.
 #include "tests/print/print_fixture.h"
+#include "tests/print/pdf_page.h"
 
 #include <QImage>
 
@@ -56,13 +57,6 @@ class Print_Pdf : public Print_Test_Base {
         o.dpi = 300;
         Print_Set_Options(o);
     }
-    // The first page of the PDF at 254 dpi (ten pixels per millimetre).
-    QImage Rasterise(const fs::path& pdf_path) {
-        const fs::path stem = dir / "page";
-        const std::string cmd = "pdftoppm -r 254 -png -singlefile '" + pdf_path.string() + "' '" + stem.string() + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << "pdftoppm (Debian package poppler-utils) could not read the file";
-        return QImage(QString::fromStdString(stem.string() + ".png"));
-    }
     // The smallest box holding every red pixel, in pixels.
     static QRect Red_Extent(const QImage& img) {
         QRect box;
@@ -90,7 +84,7 @@ TEST_F(Print_Pdf, discs_sit_where_the_layout_says) {
     ASSERT_EQ(t.nunits, 2u);
     Open(t);
     ASSERT_EQ(Print1_Doc(), PRINT_DONE);
-    const QImage page = Rasterise(path);
+    const QImage page = Pdf_First_Page(path);
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width() / 10.0, 215.9, 0.2);
     for (uint32_t ux = 1; ux <= 2; ++ux) {
@@ -106,7 +100,7 @@ TEST_F(Print_Pdf, discs_sit_where_the_layout_says) {
     }
 }
 
-// catches: a landscape sheet turned clockwise (or not at all) onto the fed paper, against the way its layout was made
+// catches: a landscape sheet turned clockwise (or not at all) onto the fed paper, against its layout
 TEST_F(Print_Pdf, landscape_sheets_turn_counter_clockwise) {
     const fs::path path = dir / "landscape.pdf";
     Use_Pdf(path);
@@ -116,7 +110,7 @@ TEST_F(Print_Pdf, landscape_sheets_turn_counter_clockwise) {
     for (uint32_t ux = 2; ux <= t.nunits; ++ux)
         g_doc.unit(ux).printf = false;
     ASSERT_EQ(Print1_Doc(), PRINT_DONE);
-    const QImage page = Rasterise(path);
+    const QImage page = Pdf_First_Page(path);
     ASSERT_FALSE(page.isNull());
     EXPECT_LT(page.width(), page.height()); // the paper as fed
     // The first card, top left of the layout, lies bottom left on the fed sheet.

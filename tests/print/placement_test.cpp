@@ -31,29 +31,69 @@ struct a_place_case {
 // 254 dpi: ten dots per millimetre. Paper 100.9 × 150 mm as fed (1009 × 1500 dots), narrower
 // than A4: 57.5 mm from a 215.9 mm slot's edge when the printer centres it.
 const a_place_case PLACE_CASES[] = {
-    {"plain", false, false, {10, 20, 60, 50}, {}, {0, 0}, {0, 0},
-     {200, 100, 500, 600}, {200, 100, 500, 600}},
+    {"plain", false, false, {10, 20, 60, 50}, {}, {0, 0}, {0, 0}, {200, 100, 500, 600}, {200, 100, 500, 600}},
     // The bleed grows the picture on every side.
-    {"bled", false, false, {10, 20, 60, 50}, {2, 2, 2, 2}, {0, 0}, {0, 0},
-     {180, 80, 520, 620}, {180, 80, 520, 620}},
-    {"nudged", false, false, {10, 20, 60, 50}, {}, {-5, 15}, {0, 0},
-     {195, 115, 495, 615}, {195, 115, 495, 615}},
+    {"bled",
+     false,
+     false,
+     {10, 20, 60, 50},
+     {2, 2, 2, 2},
+     {0, 0},
+     {0, 0},
+     {180, 80, 520, 620},
+     {180, 80, 520, 620}},
+    {"nudged",
+     false,
+     false,
+     {10, 20, 60, 50},
+     {},
+     {-5, 15},
+     {0, 0},
+     {195, 115, 495, 615},
+     {195, 115, 495, 615}},
     // 0 mm is the paper's corner, not the printable area's.
-    {"margin", false, false, {10, 20, 60, 50}, {}, {0, 0}, {30, 50},
-     {170, 50, 470, 550}, {200, 100, 500, 600}},
+    {"margin",
+     false,
+     false,
+     {10, 20, 60, 50},
+     {},
+     {0, 0},
+     {30, 50},
+     {170, 50, 470, 550},
+     {200, 100, 500, 600}},
     // Turned a quarter counter-clockwise: the layout's top edge runs up the paper's left edge.
-    {"landscape", true, false, {10, 20, 60, 50}, {}, {0, 0}, {0, 0},
-     {200, 100, 500, 600}, {900, 200, 1400, 500}},
+    {"landscape",
+     true,
+     false,
+     {10, 20, 60, 50},
+     {},
+     {0, 0},
+     {0, 0},
+     {200, 100, 500, 600},
+     {900, 200, 1400, 500}},
     // Right in the layout is up on the fed paper.
-    {"landscape nudged", true, false, {10, 20, 60, 50}, {}, {0, 15}, {0, 0},
-     {200, 115, 500, 615}, {885, 200, 1385, 500}},
-    {"small paper", false, true, {0, 0, 40, 30}, {}, {0, 0}, {0, 0},
-     {0, 575, 300, 975}, {0, 575, 300, 975}},
-    {"small paper without the toggle", false, false, {0, 0, 40, 30}, {}, {0, 0}, {0, 0},
-     {0, 0, 300, 400}, {0, 0, 300, 400}},
+    {"landscape nudged",
+     true,
+     false,
+     {10, 20, 60, 50},
+     {},
+     {0, 15},
+     {0, 0},
+     {200, 115, 500, 615},
+     {885, 200, 1385, 500}},
+    {"small paper", false, true, {0, 0, 40, 30}, {}, {0, 0}, {0, 0}, {0, 575, 300, 975}, {0, 575, 300, 975}},
+    {"small paper without the toggle",
+     false,
+     false,
+     {0, 0, 40, 30},
+     {},
+     {0, 0},
+     {0, 0},
+     {0, 0, 300, 400},
+     {0, 0, 300, 400}},
 };
 
-// catches: units placed off their millimetres: bleed, nudge, margin, landscape turn or small-paper shift applied wrongly
+// catches: units off their millimetres: bleed, nudge, margin, landscape turn or small-paper shift wrong
 TEST_F(Print_Placement, units_land_at_their_millimetres) {
     for (const a_place_case& c : PLACE_CASES) {
         SCOPED_TRACE(c.what);
@@ -63,20 +103,23 @@ TEST_F(Print_Placement, units_land_at_their_millimetres) {
         a_test_template s(100.9f, 150.0f, c.landscape ? Flag_Bit(IS_LANDSCAPE) : 0);
         s.Add(UNIT_RECT, c.bbox, c.bleed);
         Open(s.t);
-        if (c.nudge.h || c.nudge.v) ASSERT_TRUE(Set_Nudge(s.t, g_doc.doc_mediax, c.nudge.h, c.nudge.v));
+        if (c.nudge.h || c.nudge.v) {
+            ASSERT_TRUE(Set_Nudge(s.t, g_doc.doc_mediax, c.nudge.h, c.nudge.v));
+        }
         ASSERT_EQ(Print1_Doc(), PRINT_DONE);
         const auto blts = device->Calls_Of(PAGE_CALL_BLT);
         ASSERT_EQ(blts.size(), 1u);
-        EXPECT_TRUE(EqualRect(blts[0].rect, c.dest))
-            << blts[0].rect.left << "," << blts[0].rect.top << "," << blts[0].rect.right << "," << blts[0].rect.bottom;
+        EXPECT_TRUE(EqualRect(blts[0].rect, c.dest)) << blts[0].rect.left << "," << blts[0].rect.top << ","
+                                                     << blts[0].rect.right << "," << blts[0].rect.bottom;
         ASSERT_EQ(device->Pages().size(), 1u);
         const Rect red = Red_Box(0);
-        EXPECT_TRUE(EqualRect(red, c.on_paper)) << red.left << "," << red.top << "," << red.right << "," << red.bottom;
+        EXPECT_TRUE(EqualRect(red, c.on_paper))
+            << red.left << "," << red.top << "," << red.right << "," << red.bottom;
         Doc_Dispose();
     }
 }
 
-// catches: a landscape nudge stored in the layout's orientation, so that the same printer needs another nudge per orientation
+// catches: a landscape nudge kept in the layout's orientation, not on the fed paper
 TEST_F(Print_Placement, landscape_nudge_is_kept_on_the_fed_paper) {
     a_test_template s(100.0f, 150.0f, Flag_Bit(IS_LANDSCAPE));
     s.Add(UNIT_RECT, {10, 20, 60, 50});
@@ -88,7 +131,7 @@ TEST_F(Print_Placement, landscape_nudge_is_kept_on_the_fed_paper) {
     EXPECT_EQ(Get_Media_Specs(s.t, g_doc.doc_mediax).nudge.h, 5);
 }
 
-// catches: disc-printer trays printed at the tray's nominal box instead of the chosen medium's disc sizes, or with the hub painted
+// catches: disc-printer trays printed at the tray's box, not the medium's disc sizes, or with the hub painted
 TEST_F(Print_Placement, disc_printer_prints_the_medium_sized_disc) {
     a_test_template s(122.0f, 122.0f, Flag_Bit(IS_CDPRINTER));
     s.Add(UNIT_CD, {2, 2, 118, 118}, {2, 2, 2, 2}, 0, 15.0f);
@@ -116,7 +159,7 @@ TEST_F(Print_Placement, clones_print_their_master_and_switched_off_units_do_not)
     g_doc.unit(3).printf = false;
     ASSERT_EQ(Print1_Doc(), PRINT_DONE);
     EXPECT_EQ(device->Calls_Of(PAGE_CALL_BLT).size(), 2u);
-    EXPECT_TRUE(Is_Red(0, 650, 250)); // the clone
+    EXPECT_TRUE(Is_Red(0, 650, 250));  // the clone
     EXPECT_FALSE(Is_Red(0, 250, 650)); // switched off
 
     Doc_Dispose();

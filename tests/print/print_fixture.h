@@ -107,8 +107,7 @@ class Print_Test_Base : public ::testing::Test {
 
     // The recorded raster of page n as fed, pixel (x, y).
     platform::a_win_pixel32 Page_Pixel(size_t n, int32_t x, int32_t y) const {
-        const platform::PixMap& pix = *device->Pages().at(n);
-        return reinterpret_cast<const platform::a_win_pixel32*>(platform::PixMap_Row(pix, y))[x];
+        return device->Pages().at(n).At(x, y);
     }
     bool Is_Red(size_t n, int32_t x, int32_t y) const {
         const platform::a_win_pixel32 p = Page_Pixel(n, x, y);
@@ -116,10 +115,10 @@ class Print_Test_Base : public ::testing::Test {
     }
     // The bounding box of the red pixels of page n (empty when none).
     Rect Red_Box(size_t n) const {
-        const platform::PixMap& pix = *device->Pages().at(n);
+        const platform::headless::a_page_raster& page = device->Pages().at(n);
         Rect box{};
-        for (int32_t y = 0; y < platform::PixMap_Height(pix); ++y)
-            for (int32_t x = 0; x < platform::PixMap_Width(pix); ++x)
+        for (int32_t y = 0; y < page.height; ++y)
+            for (int32_t x = 0; x < page.width; ++x)
                 if (Is_Red(n, x, y)) {
                     const Rect dot = MakeRect(x, y, x + 1, y + 1);
                     UnionRect(box, dot, box);
@@ -136,7 +135,8 @@ struct a_test_template {
         t.tflags = tflags;
         std::snprintf(t.label, sizeof t.label, "Test_Sheet");
     }
-    a_test_template& Add(uint8_t kind, a_frect bbox, a_frect bleed = {}, uint32_t uflags = 0, float meas0 = 0.0f) {
+    a_test_template& Add(uint8_t kind, a_frect bbox, a_frect bleed = {}, uint32_t uflags = 0,
+                         float meas0 = 0.0f) {
         layouts::a_unit& u = t.units[t.nunits++];
         u = layouts::a_unit{};
         u.kind = kind;

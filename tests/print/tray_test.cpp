@@ -21,7 +21,7 @@ uint8_t Coverage(a_gworld_rec* mask, Point p) {
     return PixMap_Row(mask->pix, p.v)[p.h - mask->pix.bounds.left];
 }
 
-// catches: a disc-printer tray whose disc renders empty or uncut (media sizes of zero, a ring without hub or corners)
+// catches: a disc-printer tray whose disc renders empty or uncut (media sizes of zero, no hub or corners cut)
 TEST_F(Print_Trays, every_tray_shows_and_prints_its_disc) {
     int trays = 0;
     for (uint32_t i = 1; i <= NTEMPLATES; ++i) {

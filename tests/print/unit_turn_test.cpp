@@ -18,7 +18,8 @@ a_gworld_ptr Numbered(const Rect& bounds) {
     EXPECT_EQ(New_GWorld(bounds, 32, nullptr, g), noErr);
     for (int32_t y = bounds.top; y < bounds.bottom; ++y)
         for (int32_t x = bounds.left; x < bounds.right; ++x)
-            reinterpret_cast<a_win_pixel32*>(PixMap_Row(g->pix, y))[x - bounds.left].raw = uint32_t(y * 16 + x);
+            reinterpret_cast<a_win_pixel32*>(PixMap_Row(g->pix, y))[x - bounds.left].raw =
+                uint32_t(y * 16 + x);
     return g;
 }
 
@@ -38,7 +39,7 @@ TEST(Print_Unit_Turn, flags_turn_the_picture) {
     };
     const a_case cases[] = {
         {"none", 0, {false, false, false}, 0, 0, 3},
-        {"90", Flag_Bit(UNIT_ROTATE90), {true, false, true}, 0, 2, 2},   // top-left goes bottom-left
+        {"90", Flag_Bit(UNIT_ROTATE90), {true, false, true}, 0, 2, 2}, // top-left goes bottom-left
         {"180", Flag_Bit(UNIT_ROTATE180), {false, true, true}, 2, 1, 3},
         {"270", Flag_Bit(UNIT_ROTATE270), {true, true, false}, 1, 0, 2}, // top-left goes top-right
         {"flip x", Flag_Bit(UNIT_FLIPX), {false, true, false}, 2, 0, 3},
@@ -59,10 +60,10 @@ TEST(Print_Unit_Turn, flags_turn_the_picture) {
     }
 }
 
-// catches: tiles of a turned unit taken from the wrong part of the picture, so that tiles repeat or swap places
+// catches: tiles of a turned unit taken from the wrong part of the picture (tiles repeated or swapped)
 TEST(Print_Unit_Turn, tiles_match_the_whole_turned_picture) {
-    const uint32_t flag_sets[] = {0, Flag_Bit(UNIT_ROTATE90), Flag_Bit(UNIT_ROTATE180), Flag_Bit(UNIT_ROTATE270),
-                                  Flag_Bit(UNIT_FLIPX) | Flag_Bit(UNIT_ROTATE90)};
+    const uint32_t flag_sets[] = {0, Flag_Bit(UNIT_ROTATE90), Flag_Bit(UNIT_ROTATE180),
+                                  Flag_Bit(UNIT_ROTATE270), Flag_Bit(UNIT_FLIPX) | Flag_Bit(UNIT_ROTATE90)};
     for (const uint32_t flags : flag_sets) {
         SCOPED_TRACE(flags);
         const a_unit_turn turn = Unit_Turn(flags);

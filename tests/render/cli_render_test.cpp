@@ -131,6 +131,21 @@ TEST_F(Cli_Render, texts_at_screen_and_print_resolution) {
     EXPECT_EQ(dark(s, 530, 310, 670, 380), 0);
 }
 
+TEST_F(Cli_Render, disc_printer_trays_print_their_disc_at_the_media_size) {
+    // catches: the command starting disc printers from media sizes of zero (the disc shrinks to nothing)
+    for (const char* tray : {"DPRNT120CD__", "DPRNT085RE__", "DPRNT085HO__"}) {
+        SCOPED_TRACE(tray);
+        const std::string out = (dir / (std::string(tray) + ".png")).string();
+        ASSERT_EQ(Cli(std::string("--layout ") + tray + " --print " + out), 0);
+        a_picture p;
+        ASSERT_TRUE(Read_Png(out, p));
+        const int32_t ch = p.width / 2, cv = p.height / 2;
+        EXPECT_EQ(p.At(ch + p.width * 3 / 10, cv)[3], 255); // on the ring: printed
+        EXPECT_EQ(p.At(ch, cv)[3], 0);                      // the hub hole
+        EXPECT_EQ(p.At(1, 1)[3], 0);                        // the corner beyond the disc's edge
+    }
+}
+
 TEST_F(Cli_Render, refuses_bad_arguments_and_missing_art) {
     // catches: a malformed symbol or unknown canvas rendering something anyway
     const std::string out = (dir / "x.png").string();
