@@ -62,6 +62,11 @@ TEST_F(Cli_Image, a_huge_declared_picture_costs_about_two_worlds) {
     // catches: several full copies of a picture alive at once (decoded image, converted copy, the
     // world; on export a copy and the encoded file twice): a 233-byte GIF that declares
     // 4,095 x 8,190 pixels must cost at most about twice its 134 MB world
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed blocks in quarantine, so its peak says nothing of the
+    // copies alive at one time.
+    GTEST_SKIP() << "peak memory is not measured under the address sanitizer";
+#endif
     std::vector<uint8_t> gif = {'G',  'I', 'F', '8', '9',  'a',  0xFF, 0x0F, 0xFE, 0x1F,
                                 0x80, 0,   0,   0,   0,    0,    0xFF, 0xFF, 0xFF, 0x2C,
                                 0,    0,   0,   0,   0xFF, 0x0F, 0xFE, 0x1F, 0,    2};
