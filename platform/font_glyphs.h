@@ -14,7 +14,7 @@ inline constexpr uint8_t EFFECT_ITALIC = 2;
 // Glyphs are drawn from 1 to this many pixels; larger sizes are drawn at this size.
 inline constexpr int32_t MAX_GLYPH_PIXELS = 6000;
 
-// A font specification: the font list index, the size in pixels, the rotation and the style.
+// A font request: the font list index, the size in pixels, the rotation and the style.
 // The scale and skew fields are kept for the records that carry them; they change nothing.
 struct a_fontspec {
     int32_t fontID = 0;

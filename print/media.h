@@ -52,7 +52,7 @@ int16_t Media_Slot(int32_t mediax);
 
 // The selected slot of a kind (what a new project starts with).
 int16_t Media_Current_Slot(layouts::a_direct_print_kind kind);
-// The spec in slot mediax of the template's kind, its nudge in the layout's orientation
+// The media entry in slot mediax of the template's kind, its nudge in the layout's orientation
 // (landscape layouts see the fed paper turned a quarter counter-clockwise).
 a_print_media_spec Get_Media_Specs(const layouts::a_template& t, int16_t mediax);
 // Stores spec in slot mediax of the template's kind, its nudge turned back onto the fed paper.
