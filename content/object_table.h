@@ -92,7 +92,16 @@ enum a_oj_history_op : uint8_t {
     OP_BLOCK_SPREAD,
     OP_BLOCK_DEL,
     OP_BLOCK_DUP,
-    OP_SYMBOL_NEW
+    OP_SYMBOL_NEW,
+    OP_PHOTO_NEW,
+    OP_PHOTO_PASTE,
+    OP_PHOTO_SIZE,
+    OP_SYMBOL_SIZE,
+    OP_PHOTO_FLIP,
+    OP_PHOTO_INVERT,
+    OP_PHOTO_ANGLE,
+    OP_PHOTO_FIXLINK,
+    OP_PHOTO_CROP
 };
 
 inline constexpr const char* TABLE_FULL_TEXT =

@@ -1,5 +1,7 @@
 #include "content/photo.h"
 
+#include "content/photo_validate.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -40,6 +42,7 @@ int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t
     ph.spec.scalingh = ph.spec.scalingv = size;
     ph.spec.symbol_color = color;
     ph.spec.is_symbol = 1;
+    ph.spec.subset = Symbol_Subset(key);
     // The centre stays on the unit, as every move keeps it.
     ph.dst_center = MakePoint(
         std::clamp<int32_t>(center.h, bounds.left, std::max<int32_t>(bounds.left, bounds.right - 1)),

@@ -34,8 +34,20 @@ Rect Calc_Photo_Dest_Box(Point anchor, const Rect& bounds) {
     return MakeRect(left, top, left + w, top + h);
 }
 
+bool PH_Picture_Held(const a_ph_rec& ph) {
+    int32_t ix = 0;
+    if (ph.spec.source.kind == SOURCE_DATABASE) return true;
+    return ph.spec.source.kind != SOURCE_NULL && ph.spec.source.kind != SOURCE_EMPTYSLOT &&
+           ph.spec.source.sid != 0 && Find_Basis(ph.spec.source.sid, ix);
+}
+
 void Photo_Calc_DstBox(a_ph_rec& ph) {
     a_cache_result c;
+    if (!PH_Picture_Held(ph)) {
+        // A missing picture keeps its place and size: the missing-picture pattern fills it.
+        ph.dst_box = Calc_Photo_Dest_Box(ph.dst_center, ph.dst_box);
+        return;
+    }
     if (!Cache_Get(FOR_SIZING, ph.spec, c) || EmptyRect(c.union_rect)) {
         ph.dst_box = MakeRect(ph.dst_center.h, ph.dst_center.v, ph.dst_center.h, ph.dst_center.v);
         return;
@@ -65,8 +77,9 @@ void Draw_Photo_Component(const a_ph_rec& ph, const a_masked_gworld& src, const 
 
 void PH_Draw(a_draw_port port, a_ph_rec& ph, const Rect& clip_rect, a_gworld_rec* gworld) {
     const a_cache_purpose purpose = port == PRINTER_PORT ? FOR_PRINTING : FOR_SCREEN;
-    a_cache_result c;
-    const bool found = Cache_Get(purpose, ph.spec, c);
+    a_cache_result c{};
+    // A photo whose picture the cache no longer holds is missing, not an error of the program.
+    const bool found = PH_Picture_Held(ph) && Cache_Get(purpose, ph.spec, c);
     // The whole rendered rectangle is centred on dst_center; body and shadow keep their places.
     const Rect whole = Calc_Photo_Dest_Box(ph.dst_center, c.union_rect);
     const int32_t dh = whole.left - c.union_rect.left, dv = whole.top - c.union_rect.top;
@@ -92,12 +105,7 @@ void PH_Draw(a_draw_port port, a_ph_rec& ph, const Rect& clip_rect, a_gworld_rec
 
 bool PH_Source_Size(a_ph_rec& ph, int32_t& width, int32_t& height) {
     width = height = 0;
-    if (ph.spec.source.kind == SOURCE_NULL || ph.spec.source.kind == SOURCE_EMPTYSLOT) return false;
-    if (ph.spec.source.kind != SOURCE_DATABASE && ph.spec.source.sid == 0) return false;
-    if (ph.spec.source.kind != SOURCE_DATABASE) {
-        int32_t ix = 0;
-        if (!Find_Basis(ph.spec.source.sid, ix)) return false;
-    }
+    if (!PH_Picture_Held(ph)) return false;
     a_cache_result c;
     if (!Cache_Get(FOR_SAVING, ph.spec, c) || EmptyRect(c.union_rect)) return false;
     width = Rect_Width(c.union_rect);

@@ -25,7 +25,11 @@ void Dispose_PH_Rec(a_ph_rec*& ph);
 Rect PH_NetBox(const a_ph_rec& ph);
 // A rectangle of the size of bounds centred on anchor (halves of odd sizes go left and up).
 Rect Calc_Photo_Dest_Box(Point anchor, const Rect& bounds);
-// dst_box from the rendered size (FOR_SIZING) and dst_center; empty when nothing renders.
+// Whether the render cache can make the object's picture: a database picture (a missing art
+// item renders as the missing-picture pattern), or a basis entry the cache still holds.
+bool PH_Picture_Held(const a_ph_rec& ph);
+// dst_box from the rendered size (FOR_SIZING) and dst_center; empty when nothing renders; a
+// missing picture keeps the box's size.
 void Photo_Calc_DstBox(a_ph_rec& ph);
 
 enum a_draw_port : uint8_t { SCREEN_PORT, PRINTER_PORT, EDIT_PORT };

@@ -94,10 +94,11 @@ int16_t Scan_Quicktime(a_picture_scan_rec& scan, const std::string& path);
 bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_picture_scan_rec& scan);
 
 // The transparency mask of a decoded 32-bit picture: the fourth byte (alpha) of every pixel.
-// For a palette picture (`green`) fully transparent pixels also become white (all four bytes
-// 255). The mask is kept only when the picture has both transparent and opaque pixels;
-// otherwise `mask` is nullptr. A mask that cannot be made is left out (nullptr).
-void GWorld_To_Mask(bool green, platform::a_gworld_rec* src, platform::a_gworld_rec*& mask);
+// Fully transparent pixels also become white (all four bytes 255), so that they stay white
+// wherever the mask is not applied. The mask is kept only when the picture has both
+// transparent and opaque pixels; otherwise `mask` is nullptr. A mask that cannot be made is
+// left out (nullptr).
+void GWorld_To_Mask(platform::a_gworld_rec* src, platform::a_gworld_rec*& mask);
 
 // Reads an IFF ILBM/PBM file with our own reader: 0 or an ILBM_* code (SCAN_NO_MEMORY when the
 // world cannot be made). format := FMT_ILBM; body.fore is an 8-bit world, ctable the palette.

@@ -46,7 +46,7 @@ int16_t Scan_Quicktime2(a_picture_scan_rec& scan, const a_scan_source& src) {
     }
     scan.body.bounds = bounds;
     scan.body.fore = world;
-    GWorld_To_Mask(info.depth <= 8, world, scan.body.mask);
+    GWorld_To_Mask(world, scan.body.mask);
     return 0;
 }
 
@@ -67,7 +67,7 @@ bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_
     return Scan_Quicktime2(scan, src) == 0;
 }
 
-void GWorld_To_Mask(bool green, a_gworld_rec* src, a_gworld_rec*& mask) {
+void GWorld_To_Mask(a_gworld_rec* src, a_gworld_rec*& mask) {
     mask = nullptr;
     if (!src || Get_GWorld_PixelSize(src) != 32) return;
     if (New_GWorld(src->pix.bounds, 8, gray_ctable, mask) != noErr) {
@@ -76,18 +76,17 @@ void GWorld_To_Mask(bool green, a_gworld_rec* src, a_gworld_rec*& mask) {
     }
     bool some_transp = false, some_opaque = false;
     Pix32_To_Alpha(src->pix, mask->pix, some_transp, some_opaque);
-    if (!some_transp || !some_opaque) {
-        Dispose_GWorld(mask);
-        return;
+    if (some_transp) {
+        // Fully transparent pixels show white, as on the white page the picture is drawn on,
+        // wherever the mask is not used (a stored colour there would show as it was, often black).
+        const PixMap& pix = src->pix;
+        for (int32_t row = pix.bounds.top; row < pix.bounds.bottom; ++row) {
+            uint8_t* p = PixMap_Row(pix, row);
+            for (int32_t i = 0; i < PixMap_Width(pix); ++i, p += 4)
+                if (p[3] == 0) std::memset(p, 255, 4);
+        }
     }
-    if (!green) return;
-    // Palette pictures: what the decoder marked transparent shows white.
-    const PixMap& pix = src->pix;
-    for (int32_t row = pix.bounds.top; row < pix.bounds.bottom; ++row) {
-        uint8_t* p = PixMap_Row(pix, row);
-        for (int32_t i = 0; i < PixMap_Width(pix); ++i, p += 4)
-            if (p[3] == 0) std::memset(p, 255, 4);
-    }
+    if (!some_transp || !some_opaque) Dispose_GWorld(mask);
 }
 
 } // namespace tamrin::imaging

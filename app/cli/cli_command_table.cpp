@@ -21,7 +21,8 @@ const a_cli_command g_cli_commands[] = {
     {"layout", "LAYOUT [--json | --preview OUT.png [--width PIXELS]]", Cli_Layout},
     {"shape", "LAYOUT --unit N OUT.png [--outline]", Cli_Shape},
     {"render",
-     "--layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--text "
+     "--layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--photo "
+     "FILE@H,V[,SIZE[,ANGLE]] [--photo-effects shadow,soft[=N],edge=KIND,opacity=N,hue=N,...]]... [--text "
      "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]... [--print [--dpi "
      "N]] "
      "[--art FILE] OUT.png",

@@ -190,6 +190,8 @@ a_arg_taken Parse_Content_Arg(const std::vector<std::string>& args, size_t& i, a
     const std::string& x = args[i];
     if (x == "--art")
         return Cli_Take_Value(args, i, "the art database file", a.art, error) ? ARG_TAKEN : ARG_BAD;
+    if (x == "--photo" || x == "--photo-effects")
+        return Parse_Photo_Option(args, i, a.photos, error) ? ARG_TAKEN : ARG_BAD;
     if (x != "--canvas" && x != "--symbol" && x != "--text" && x != "--text-effects") return ARG_NOT_MINE;
     return Parse_Content_Option(args, i, a, error) ? ARG_TAKEN : ARG_BAD;
 }
@@ -274,6 +276,10 @@ int Cli_Open_Project(const char* command, const a_template& t, uint32_t ux, cons
     for (uint32_t x = 1; x <= g_doc.doc_template.nunits; ++x) {
         a_doc_unit& up = g_doc.unit(x);
         if ((ux != 0 && x != ux) || up.clonef || !up.content) continue;
+        for (const a_photo_arg& p : a.photos) {
+            std::string error;
+            if (!Add_Cli_Photo(up.content->oj, p, up.paintbounds, error)) return Cli_Fail(command, error);
+        }
         if (!Dress_Unit(x, up, a))
             return Cli_Fail(command,
                             "unit " + std::to_string(x) + " has no room for all the symbols and texts");

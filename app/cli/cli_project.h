@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/cli_photo.h"
 #include "app/cli/cli_text.h"
 #include "art/art_key.h"
 #include "layouts/template.h"
@@ -22,6 +23,7 @@ struct a_content_args {
     bool has_canvas = false;
     art::a_keyset canvas{};
     std::vector<a_symbol_arg> symbols;
+    std::vector<a_photo_arg> photos;
     std::vector<a_text_arg> texts;
 };
 

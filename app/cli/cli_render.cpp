@@ -1,7 +1,7 @@
 // tamrin-cli render --layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]...
 // [--text 'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]...
 // [--print [--dpi N]] [--art FILE] OUT.png: a new project of the layout in memory, the unit
-// given a canvas, symbols and texts, and the unit's screen composite (or its print rendering,
+// given a canvas, photos, symbols and texts, and the unit's screen composite (or its print rendering,
 // at N dots per inch when given) written with its alpha.
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_layout_unit.h"

@@ -172,19 +172,20 @@ TEST_F(Image_Scan, picture_data_in_memory) {
 }
 
 TEST_F(Image_Scan, mask_is_kept_only_for_mixed_pictures) {
-    // catches: a mask kept for an all-opaque or all-transparent picture, or the palette
-    // whitening touching partly transparent pixels
+    // catches: a mask kept for an all-opaque or all-transparent picture, a fully transparent
+    // pixel keeping its stored colour (black where the mask is ignored), or the whitening
+    // touching partly transparent pixels
     struct a_case {
         const char* what;
-        bool green;
         uint8_t alpha[3];
         bool mask;
         uint8_t first_red; // red byte of pixel 0 afterwards (it starts at 40)
     };
     const a_case cases[] = {
-        {"opaque", false, {255, 255, 255}, false, 40},    {"transparent", false, {0, 0, 0}, false, 40},
-        {"mixed", false, {0, 9, 255}, true, 40},          {"palette mixed", true, {0, 9, 255}, true, 255},
-        {"palette partial", true, {9, 0, 255}, true, 40},
+        {"opaque", {255, 255, 255}, false, 40},
+        {"transparent", {0, 0, 0}, false, 255},
+        {"mixed", {0, 9, 255}, true, 255},
+        {"partial", {9, 0, 255}, true, 40},
     };
     for (const a_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +196,7 @@ TEST_F(Image_Scan, mask_is_kept_only_for_mixed_pictures) {
             p[0] = 20, p[1] = 30, p[2] = 40, p[3] = c.alpha[i];
         }
         a_gworld_rec* mask = nullptr;
-        GWorld_To_Mask(c.green, w, mask);
+        GWorld_To_Mask(w, mask);
         EXPECT_EQ(mask != nullptr, c.mask);
         if (mask) {
             EXPECT_EQ(PixMap_Row(mask->pix, 0)[1], c.alpha[1]);
