@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "content/photo.h"
 #include "content/photo_scale.h"
 #include "platform/input_file.h"
 
@@ -77,7 +78,7 @@ int16_t Read_BitMap(bool alerts, const std::string& path, a_picture_scan_rec& sc
     if (r != 0) {
         Dispose_Scan(scan);
         if (alerts) Alert(Photo_Import_Message(r));
-        return r < 0 ? r : SCAN_DECODE_FAILED;
+        return r < 0 ? r : int16_t{SCAN_DECODE_FAILED};
     }
     if (alerts && scan.damaged) Alert(SCAN_DAMAGED_TEXT);
     return 0;
