@@ -156,4 +156,29 @@ void Photo_Resize_Step(const a_photo_resize& r, Point cell, bool alt, int16_t& s
                    std::max<int32_t>(r.fixed.h, h2), std::max<int32_t>(r.fixed.v, v2));
 }
 
+bool Track_Photo_Scaling(a_oj_master& m, a_photo_resize& r, a_track_mode mode, int32_t omx, a_obj_part part,
+                         Point cell, bool alt) {
+    if (omx < 1 || omx > m.nlist || !m.list[omx].ph) return false;
+    a_ph_rec& ph = *m.list[omx].ph;
+    if (mode == TRACK_INIT) return Photo_Resize_Begin(ph, part, r);
+    int16_t h = 0, v = 0;
+    Rect box{};
+    Photo_Resize_Step(r, cell, alt, h, v, box);
+    if (h != ph.spec.scalingh || v != ph.spec.scalingv) {
+        Obj_Mark(m, omx);
+        ph.spec.scalingh = h;
+        ph.spec.scalingv = v;
+        ph.dst_box = box;
+        ph.dst_center = MakePoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        Obj_Mark(m, omx);
+        if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_SELECT);
+    }
+    if (mode == TRACK_STOP) {
+        Photo_Calc_DstBox(ph);
+        Obj_Mark(m, omx);
+        Record(m.list[omx].kind == SYMBOL_BLOCK ? OP_SYMBOL_SIZE : OP_PHOTO_SIZE);
+    }
+    return true;
+}
+
 } // namespace tamrin::content

@@ -3,6 +3,7 @@
 // of the Arrange menu, flips and quarter turns, and the geometry of resizing by a corner
 // handle. Cells throughout; bounds is the unit's paintbounds.
 
+#include "content/drag.h"
 #include "content/hit_test.h"
 #include "content/object_table.h"
 #include "content/photo_rec.h"
@@ -50,5 +51,11 @@ struct a_photo_resize {
 bool Photo_Resize_Begin(a_ph_rec& ph, a_obj_part part, a_photo_resize& r);
 void Photo_Resize_Step(const a_photo_resize& r, Point cell, bool alt, int16_t& scalingh, int16_t& scalingv,
                        Rect& box);
+// The tracking of a corner drag on entry omx: TRACK_INIT starts it from part (false when the
+// object cannot be resized), TRACK_MOVE applies a changed size to the record (box, centre and
+// sizes; the select sound for each new size), TRACK_STOP marks the object and records the
+// resize.
+bool Track_Photo_Scaling(a_oj_master& m, a_photo_resize& r, a_track_mode mode, int32_t omx, a_obj_part part,
+                         Point cell, bool alt);
 
 } // namespace tamrin::content

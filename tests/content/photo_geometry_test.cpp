@@ -271,4 +271,23 @@ TEST(Photo_Controls, sliders_and_spec_map_both_ways) {
     EXPECT_EQ(Symbol_To_Sliders(sym).color.raw, platform::Make_Pixel32(1, 2, 3, 255).raw);
 }
 
+TEST_F(Obj_Test, corner_tracking_updates_the_record_and_records_one_resize) {
+    // catches: the record left at its old size, a sound or history step per mouse step without
+    // a change, a symbol resize recorded as a photo's
+    const int32_t omx = Add(SYMBOL_BLOCK, MakeRect(100, 100, 200, 150));
+    m.list[omx].ph->spec.subset = MakeRect(0, 0, 100, 50);
+    a_photo_resize r{};
+    ASSERT_TRUE(Track_Photo_Scaling(m, r, TRACK_INIT, omx, LRCORNER_PART, MakePoint(200, 150), false));
+    Track_Photo_Scaling(m, r, TRACK_MOVE, omx, LRCORNER_PART, MakePoint(300, 200), false);
+    Track_Photo_Scaling(m, r, TRACK_MOVE, omx, LRCORNER_PART, MakePoint(300, 200), false);
+    const a_ph_rec& ph = *m.list[omx].ph;
+    EXPECT_EQ(ph.spec.scalingh, 2000);
+    EXPECT_EQ(ph.dst_center.h, 200);
+    EXPECT_EQ(ph.dst_center.v, 150);
+    EXPECT_EQ(sounds.size(), 1u);
+    Track_Photo_Scaling(m, r, TRACK_STOP, omx, LRCORNER_PART, MakePoint(300, 200), false);
+    EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_SYMBOL_SIZE}));
+    EXPECT_FALSE(Track_Photo_Scaling(m, r, TRACK_INIT, omx, DRAG_PART, MakePoint(0, 0), false));
+}
+
 } // namespace tamrin::content
