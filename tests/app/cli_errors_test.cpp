@@ -133,6 +133,16 @@ TEST(Cli_Errors, each_mistake_names_itself_with_its_exit_code) {
          "tamrin-cli render: --symbol 2,1,1,0 is not a symbol: symbol keys are of class 11"},
         {"render --layout -AAA_CD00A4_ --symbol 11,0,31999,0@10,10 --art " + ART + " out.png", 1,
          "tamrin-cli render: the art database " + ART + " has no symbol 11,0,31999,0"},
+        // photos: the effects belong to a photo, stay in their controls' ranges, and a picture
+        // that cannot be read is named with the reason
+        {"render --layout -AAA_CD00A4_ --photo-effects shadow out.png", 2,
+         "tamrin-cli render: --photo-effects belongs after the --photo it is for"},
+        {"render --layout -AAA_CD00A4_ --photo p.png@10,10 --photo-effects soft=99 out.png", 2,
+         "tamrin-cli render: --photo-effects soft wants a whole number from 0 to 40, not \"99\""},
+        {"render --layout -AAA_CD00A4_ --photo p.png@10,10 --photo-effects edge=wavy out.png", 2,
+         "tamrin-cli render: --photo-effects edge wants none, solid, scallop or rough, not \"wavy\""},
+        {"render --layout -AAA_CD00A4_ --photo junk.png@10,10 --art " + ART + " out.png", 1,
+         "tamrin-cli render: \"junk.png\": Sorry, could not read the file."},
         {"render --layout -AAA_CD00A4_ --art missing.ART4 out.png", 1,
          "tamrin-cli render: the art database missing.ART4 does not exist"},
         {"art", 2, "tamrin-cli art: give an action: list, get or sheet (the art database may come first)"},

@@ -96,6 +96,28 @@ TEST_F(Cli_Render, disc_with_a_symbol_on_screen_and_at_print) {
     EXPECT_GT(count(p), 100);
 }
 
+TEST_F(Cli_Render, rgba_photo_on_a_disc_with_shadow_and_soft_edge) {
+    // catches: photos not drawn by the command, transparent pixels shown in their stored colour,
+    // the shadow or the soft edge left out, the effects refused
+    const std::string png = std::string(TAMRIN_FIXTURES) + "/images/alpha.png"; // 4 x 3
+    const std::string out = (dir / "photo.png").string();
+    // 4 × 3 at 30000: 120 × 90 cells centred on (300, 600), i.e. (240, 555)-(360, 645).
+    ASSERT_EQ(Cli("--layout -AAA_CD00A4_ --photo " + png + "@300,600,30000 --photo-effects shadow,soft=10 " + out), 0);
+    a_picture s;
+    ASSERT_TRUE(Read_Png(out, s));
+    const uint8_t* clear = s.At(250, 570); // inside the fully transparent source pixel
+    EXPECT_GT(clear[2], 200);
+    EXPECT_GT(clear[1], 200);
+    const uint8_t* body = s.At(320, 620); // opaque (10, 20, 30)
+    EXPECT_LT(body[2], 60);
+    EXPECT_GT(body[0], body[2]);
+    // The soft edge fades the body towards its border, the shadow lies below and to the right.
+    EXPECT_GT(s.At(358, 620)[2], body[2] + 40);
+    const uint8_t* shadow = s.At(363, 648);
+    EXPECT_LT(shadow[2], 250);
+    EXPECT_GT(shadow[2], body[2]);
+}
+
 TEST_F(Cli_Render, texts_at_screen_and_print_resolution) {
     // catches: texts missing from either rendering, a print that does not scale them with the
     // resolution, a font that is not installed replaced without a word
