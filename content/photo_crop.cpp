@@ -55,7 +55,8 @@ Rect Crop_Drag(const Rect& start, uint8_t edges, int32_t dh, int32_t dv, a_reduc
     // the picture leaves no such room the edge stays at the picture's edge.
     const auto hold = [](int32_t x, int32_t lo, int32_t hi) { return hi < lo ? lo : std::clamp(x, lo, hi); };
     if (edges & CROP_LEFT) left = hold(left + sh, picture.left, right - CROP_MIN_SIDE);
-    if (edges & CROP_RIGHT) right = std::min<int32_t>(picture.right, hold(right + sh, left + CROP_MIN_SIDE, picture.right));
+    if (edges & CROP_RIGHT)
+        right = std::min<int32_t>(picture.right, hold(right + sh, left + CROP_MIN_SIDE, picture.right));
     if (edges & CROP_TOP) top = hold(top + sv, picture.top, bottom - CROP_MIN_SIDE);
     if (edges & CROP_BOTTOM)
         bottom = std::min<int32_t>(picture.bottom, hold(bottom + sv, top + CROP_MIN_SIDE, picture.bottom));

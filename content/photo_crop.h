@@ -13,11 +13,11 @@ inline constexpr int32_t CROP_BAR = 12;      // thickness of an edge handle
 inline constexpr int32_t CROP_REACH = 24;    // how far a handle reaches beyond the corners
 
 struct a_crop_layout {
-    Rect dialog;          // the dialog's area, from (0, 0)
-    Rect area;            // where the picture may go
+    Rect dialog;           // the dialog's area, from (0, 0)
+    Rect area;             // where the picture may go
     a_reduction reduction; // screen pixels per source pixel, num ÷ den
-    Rect pix;             // the picture on the screen, centred in area
-    Rect ok, cancel;      // the buttons at the lower right
+    Rect pix;              // the picture on the screen, centred in area
+    Rect ok, cancel;       // the buttons at the lower right
 };
 a_crop_layout Crop_Layout(int32_t screen_w, int32_t screen_h, int32_t pw, int32_t ph);
 

@@ -53,11 +53,16 @@ uint32_t Scan_Codec_Word(const a_picture_scan_rec& scan) {
 
 const char* Photo_Import_Message(int16_t result) {
     switch (result) {
-    case 0: return nullptr;
-    case SCAN_NO_MEMORY: return SCAN_NO_MEMORY_TEXT;
-    case SCAN_TOO_WIDE: return SCAN_TOO_WIDE_TEXT;
-    case SCAN_TOO_LARGE: return SCAN_TOO_LARGE_TEXT;
-    default: return READ_FAILED_TEXT;
+    case 0:
+        return nullptr;
+    case SCAN_NO_MEMORY:
+        return SCAN_NO_MEMORY_TEXT;
+    case SCAN_TOO_WIDE:
+        return SCAN_TOO_WIDE_TEXT;
+    case SCAN_TOO_LARGE:
+        return SCAN_TOO_LARGE_TEXT;
+    default:
+        return READ_FAILED_TEXT;
     }
 }
 
@@ -97,7 +102,8 @@ int32_t Photo_New_External2(a_oj_master& m, const a_photo_source& src, Point cen
     ph.spec.subset = body.bounds;
     ph.codec = src.codec;
     ph.dst_center = center;
-    a_raw_bytes* raw = src.embed && src.codec != 0 && src.kind == SOURCE_EXTFILE ? Read_Original(src.path) : nullptr;
+    a_raw_bytes* raw =
+        src.embed && src.codec != 0 && src.kind == SOURCE_EXTFILE ? Read_Original(src.path) : nullptr;
     const int32_t pw = Rect_Width(body.bounds), phh = Rect_Height(body.bounds);
     Cache_Insert_External(ph.spec.source, body, raw);
     ph.spec.scalingh = ph.spec.scalingv =
@@ -125,7 +131,8 @@ int32_t Photo_New_External(a_oj_master& m, bool verbose, const a_photo_source& s
     return omx;
 }
 
-int32_t Photo_Import_Files(a_oj_master& m, const std::vector<std::string>& paths, bool embed, const Rect& bounds) {
+int32_t Photo_Import_Files(a_oj_master& m, const std::vector<std::string>& paths, bool embed,
+                           const Rect& bounds) {
     int32_t made = 0;
     bool skipped = paths.size() > size_t(PHOTO_MAX_FILES);
     for (size_t i = 0; i < paths.size() && i < size_t(PHOTO_MAX_FILES); ++i) {

@@ -31,9 +31,9 @@ int16_t Read_BitMap(bool alerts, const std::string& path, imaging::a_picture_sca
 // What a new photo is made from.
 struct a_photo_source {
     effects::a_source_kind kind = effects::SOURCE_EXTFILE;
-    std::string path;     // SOURCE_EXTFILE
-    uint32_t codec = 0;   // the format code; 0 for pasted pictures
-    bool embed = false;   // keep the whole image file with the photo (the "Embed Photos" option)
+    std::string path;   // SOURCE_EXTFILE
+    uint32_t codec = 0; // the format code; 0 for pasted pictures
+    bool embed = false; // keep the whole image file with the photo (the "Embed Photos" option)
 };
 
 // A new photo of body (taken over: handed to the render cache, or disposed when the table is
@@ -46,7 +46,8 @@ int32_t Photo_New_External(a_oj_master& m, bool verbose, const a_photo_source& s
 // Imports the files one after another, each at the default centre against the entry on top;
 // the files beyond the table's room or beyond PHOTO_MAX_FILES are skipped with the limit sound.
 // Answers how many photos were made.
-int32_t Photo_Import_Files(a_oj_master& m, const std::vector<std::string>& paths, bool embed, const Rect& bounds);
+int32_t Photo_Import_Files(a_oj_master& m, const std::vector<std::string>& paths, bool embed,
+                           const Rect& bounds);
 
 // A pasted picture (SOURCE_CLIPBOARD) or a finished collage (SOURCE_COLLAGE): a new photo at
 // the default centre (a collage at the unit's centre). body is taken over.

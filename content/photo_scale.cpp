@@ -68,7 +68,8 @@ bool Photo_Scale(a_ph_rec& ph, a_scale_command cmd, const Rect& bounds) {
 bool Photo_Scale_Selected(a_oj_master& m, a_scale_command cmd, const Rect& bounds) {
     const a_kindset kinds = Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK);
     int32_t omx = ENUM_INIT;
-    if (Obj_Count(m, kinds, true) != 1 || !Obj_Enum(m, omx, kinds, true, true) || !m.list[omx].ph) return false;
+    if (Obj_Count(m, kinds, true) != 1 || !Obj_Enum(m, omx, kinds, true, true) || !m.list[omx].ph)
+        return false;
     Obj_Mark(m, omx);
     if (!Photo_Scale(*m.list[omx].ph, cmd, bounds)) return false;
     Photo_Calc_DstBox(*m.list[omx].ph);
@@ -86,7 +87,8 @@ void Record(a_oj_history_op op) {
 
 int32_t Photo_Toggle_Selected(a_oj_master& m, a_photo_toggle which) {
     int32_t n = 0;
-    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK), true, true);) {
+    for (int32_t omx = ENUM_INIT;
+         Obj_Enum(m, omx, Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK), true, true);) {
         a_spec& s = m.list[omx].ph->spec;
         BOOL8& f = which == TOGGLE_FLIPX ? s.flipx : which == TOGGLE_FLIPY ? s.flipy : s.invert;
         f = f ? 0 : 1;
@@ -107,7 +109,8 @@ int16_t Quarter_Turn(int16_t angle, bool clockwise) {
 
 int32_t Photo_Rotate_Selected(a_oj_master& m, bool clockwise) {
     int32_t n = 0;
-    for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK), true, true);) {
+    for (int32_t omx = ENUM_INIT;
+         Obj_Enum(m, omx, Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK), true, true);) {
         a_ph_rec& ph = *m.list[omx].ph;
         Obj_Mark(m, omx);
         ph.spec.angle = Quarter_Turn(ph.spec.angle, clockwise);
@@ -122,11 +125,20 @@ int32_t Photo_Rotate_Selected(a_oj_master& m, bool clockwise) {
 bool Photo_Resize_Begin(a_ph_rec& ph, a_obj_part part, a_photo_resize& r) {
     const Rect& b = ph.dst_box;
     switch (part) {
-    case ULCORNER_PART: r.fixed = MakePoint(b.right, b.bottom), r.dirh = -1, r.dirv = -1; break;
-    case URCORNER_PART: r.fixed = MakePoint(b.left, b.bottom), r.dirh = 1, r.dirv = -1; break;
-    case LRCORNER_PART: r.fixed = MakePoint(b.left, b.top), r.dirh = 1, r.dirv = 1; break;
-    case LLCORNER_PART: r.fixed = MakePoint(b.right, b.top), r.dirh = -1, r.dirv = 1; break;
-    default: return false;
+    case ULCORNER_PART:
+        r.fixed = MakePoint(b.right, b.bottom), r.dirh = -1, r.dirv = -1;
+        break;
+    case URCORNER_PART:
+        r.fixed = MakePoint(b.left, b.bottom), r.dirh = 1, r.dirv = -1;
+        break;
+    case LRCORNER_PART:
+        r.fixed = MakePoint(b.left, b.top), r.dirh = 1, r.dirv = 1;
+        break;
+    case LLCORNER_PART:
+        r.fixed = MakePoint(b.right, b.top), r.dirh = -1, r.dirv = 1;
+        break;
+    default:
+        return false;
     }
     r.center = ph.dst_center;
     r.constrain = ph.spec.constrainf != 0;

@@ -42,9 +42,9 @@ int32_t Photo_Rotate_Selected(a_oj_master& m, bool clockwise);
 // Resizing by a corner handle. Begin from the grabbed part and the record; each step answers
 // the sizes and the box for the mouse at cell (alt: about the centre).
 struct a_photo_resize {
-    Point fixed;     // the corner opposite the grabbed one
-    Point center;    // dst_center at the start
-    int32_t sw, sh;  // the source size
+    Point fixed;        // the corner opposite the grabbed one
+    Point center;       // dst_center at the start
+    int32_t sw, sh;     // the source size
     int32_t dirh, dirv; // +1 or −1: the direction from the fixed corner to the grabbed one
     bool constrain;
 };

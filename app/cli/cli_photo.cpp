@@ -34,9 +34,9 @@ struct a_number_effect {
     a_spec_range range;
 };
 const a_number_effect k_numbers[] = {
-    {"soft", &a_spec::feather, SPEC_FEATHER},        {"corner", &a_spec::corner, SPEC_CORNER},
-    {"opacity", &a_spec::opacity, SPEC_OPACITY},     {"darkness", &a_spec::darkness, SPEC_DARKNESS},
-    {"hue", &a_spec::color_hue, SPEC_COLOR_HUE},     {"sat", &a_spec::color_sat, SPEC_COLOR_SAT},
+    {"soft", &a_spec::feather, SPEC_FEATHER},       {"corner", &a_spec::corner, SPEC_CORNER},
+    {"opacity", &a_spec::opacity, SPEC_OPACITY},    {"darkness", &a_spec::darkness, SPEC_DARKNESS},
+    {"hue", &a_spec::color_hue, SPEC_COLOR_HUE},    {"sat", &a_spec::color_sat, SPEC_COLOR_SAT},
     {"tint", &a_spec::color_dist, SPEC_COLOR_DIST},
 };
 const char* const k_edges[] = {"none", "solid", "scallop", "rough"};
@@ -45,7 +45,8 @@ const char* const k_edges[] = {"none", "solid", "scallop", "rough"};
 bool Apply_Effect(const std::string& item, a_spec& s, std::string& error) {
     const size_t eq = item.find('=');
     const std::string name = item.substr(0, eq), value = eq == std::string::npos ? "" : item.substr(eq + 1);
-    BOOL8 a_spec::*flags[] = {&a_spec::shadf, &a_spec::wtransp, &a_spec::flipx, &a_spec::flipy, &a_spec::invert};
+    BOOL8 a_spec::*flags[] = {&a_spec::shadf, &a_spec::wtransp, &a_spec::flipx, &a_spec::flipy,
+                              &a_spec::invert};
     const char* flag_names[] = {"shadow", "transparent", "flipx", "flipy", "invert"};
     for (int i = 0; i < 5; ++i)
         if (name == flag_names[i] && eq == std::string::npos) {
@@ -81,7 +82,8 @@ bool Apply_Effects(const std::string& list, a_spec& s, std::string& error) {
     size_t from = 0;
     while (from <= list.size()) {
         const size_t comma = list.find(',', from);
-        const std::string item = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::string item =
+            list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         if (!Apply_Effect(item, s, error)) return false;
         if (comma == std::string::npos) break;
         from = comma + 1;
@@ -112,8 +114,8 @@ bool Parse_Photo_Arg(const std::string& s, a_photo_arg& out) {
     out.v = v[1];
     out.size = v.size() > 2 ? v[2] : 0;
     out.angle = v.size() > 3 ? v[3] : 0;
-    return (v.size() < 3 || (out.size >= SPEC_SCALING.min && out.size <= 32767)) && out.angle >= SPEC_ANGLE.min &&
-           out.angle <= SPEC_ANGLE.max;
+    return (v.size() < 3 || (out.size >= SPEC_SCALING.min && out.size <= 32767)) &&
+           out.angle >= SPEC_ANGLE.min && out.angle <= SPEC_ANGLE.max;
 }
 
 bool Check_Photo_Effects(const std::string& s, std::string& error) {

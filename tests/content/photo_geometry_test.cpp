@@ -27,8 +27,8 @@ TEST(Photo_Size, default_scaling_fits_the_unit) {
         int32_t pw, ph, w, h;
         int16_t want;
     } const cases[] = {
-        {400, 300, 1280, 1280, 1000},  {2560, 1280, 1280, 1280, 500}, {1280, 2560, 1280, 1280, 500},
-        {1280, 1280, 1280, 1280, 1000}, {4095, 10, 100, 100, 50},     {0, 0, 100, 100, 1000},
+        {400, 300, 1280, 1280, 1000},   {2560, 1280, 1280, 1280, 500}, {1280, 2560, 1280, 1280, 500},
+        {1280, 1280, 1280, 1280, 1000}, {4095, 10, 100, 100, 50},      {0, 0, 100, 100, 1000},
     };
     for (const a_case& c : cases)
         EXPECT_EQ(Calc_Default_Scaling(c.pw, c.ph, c.w, c.h), c.want) << c.pw << " x " << c.ph;
@@ -100,7 +100,7 @@ TEST(Photo_Turn, quarter_turns_stay_within_half_a_turn) {
         int16_t from;
         bool cw;
         int16_t want;
-    } const cases[] = {{0, true, -900},   {-1800, true, 900},  {-900, true, -1800}, {1800, false, -900},
+    } const cases[] = {{0, true, -900},    {-1800, true, 900},   {-900, true, -1800}, {1800, false, -900},
                        {900, false, 1800}, {1500, false, -1200}, {-1500, true, 1200}};
     for (const a_case& c : cases)
         EXPECT_EQ(Quarter_Turn(c.from, c.cw), c.want) << c.from << (c.cw ? " cw" : " ccw");
@@ -137,14 +137,22 @@ TEST(Photo_Resize, corners_keep_the_opposite_corner_or_the_centre) {
         Rect box;
     } const cases[] = {
         // A 100 × 50 picture at 1000 in the box (100, 100)-(200, 150).
-        {"lower right", LRCORNER_PART, MakePoint(300, 200), false, false, 2000, 2000, MakeRect(100, 100, 300, 200)},
-        {"upper left", ULCORNER_PART, MakePoint(150, 125), false, false, 500, 500, MakeRect(150, 125, 200, 150)},
-        {"upper right", URCORNER_PART, MakePoint(250, 50), false, false, 1500, 2000, MakeRect(100, 50, 250, 150)},
-        {"lower left", LLCORNER_PART, MakePoint(0, 150), false, false, 2000, 1000, MakeRect(0, 100, 200, 150)},
-        {"constrained", LRCORNER_PART, MakePoint(300, 150), false, true, 2000, 2000, MakeRect(100, 100, 300, 200)},
-        {"about the centre", LRCORNER_PART, MakePoint(250, 175), true, false, 2000, 2000, MakeRect(50, 75, 250, 175)},
-        {"through the corner", LRCORNER_PART, MakePoint(100, 100), false, false, 50, 50, MakeRect(100, 100, 105, 103)},
-        {"far away", LRCORNER_PART, MakePoint(30000, 30000), false, false, 6000, 6000, MakeRect(100, 100, 700, 400)},
+        {"lower right", LRCORNER_PART, MakePoint(300, 200), false, false, 2000, 2000,
+         MakeRect(100, 100, 300, 200)},
+        {"upper left", ULCORNER_PART, MakePoint(150, 125), false, false, 500, 500,
+         MakeRect(150, 125, 200, 150)},
+        {"upper right", URCORNER_PART, MakePoint(250, 50), false, false, 1500, 2000,
+         MakeRect(100, 50, 250, 150)},
+        {"lower left", LLCORNER_PART, MakePoint(0, 150), false, false, 2000, 1000,
+         MakeRect(0, 100, 200, 150)},
+        {"constrained", LRCORNER_PART, MakePoint(300, 150), false, true, 2000, 2000,
+         MakeRect(100, 100, 300, 200)},
+        {"about the centre", LRCORNER_PART, MakePoint(250, 175), true, false, 2000, 2000,
+         MakeRect(50, 75, 250, 175)},
+        {"through the corner", LRCORNER_PART, MakePoint(100, 100), false, false, 50, 50,
+         MakeRect(100, 100, 105, 103)},
+        {"far away", LRCORNER_PART, MakePoint(30000, 30000), false, false, 6000, 6000,
+         MakeRect(100, 100, 700, 400)},
     };
     for (const a_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +166,8 @@ TEST(Photo_Resize, corners_keep_the_opposite_corner_or_the_centre) {
         Photo_Resize_Step(r, c.mouse, c.alt, h, v, box);
         EXPECT_EQ(h, c.h);
         EXPECT_EQ(v, c.v);
-        EXPECT_TRUE(EqualRect(box, c.box)) << box.left << "," << box.top << "," << box.right << "," << box.bottom;
+        EXPECT_TRUE(EqualRect(box, c.box))
+            << box.left << "," << box.top << "," << box.right << "," << box.bottom;
     }
     a_ph_rec none = Record_Of(Rect{});
     a_photo_resize r{};
@@ -172,7 +181,9 @@ TEST(Photo_Crop, dialog_scale_handles_and_edge_limits) {
     struct a_layout_case {
         int32_t sw, sh, pw, ph;
         int16_t num, den;
-    } const layouts[] = {{1920, 1080, 400, 300, 2, 1}, {1920, 1080, 1200, 800, 1, 1}, {1920, 1080, 3648, 2736, 880, 2736},
+    } const layouts[] = {{1920, 1080, 400, 300, 2, 1},
+                         {1920, 1080, 1200, 800, 1, 1},
+                         {1920, 1080, 3648, 2736, 880, 2736},
                          {300, 200, 100, 100, 1, 1}};
     for (const a_layout_case& c : layouts) {
         const a_crop_layout l = Crop_Layout(c.sw, c.sh, c.pw, c.ph);
@@ -180,13 +191,17 @@ TEST(Photo_Crop, dialog_scale_handles_and_edge_limits) {
         EXPECT_EQ(l.reduction.den, c.den) << c.pw;
         EXPECT_LE(Rect_Width(l.dialog), 2000);
         EXPECT_GE(Rect_Height(l.dialog), 300);
-        EXPECT_TRUE(l.pix.left >= l.area.left && l.pix.right <= l.area.right && l.pix.bottom <= l.area.bottom);
+        EXPECT_TRUE(l.pix.left >= l.area.left && l.pix.right <= l.area.right &&
+                    l.pix.bottom <= l.area.bottom);
     }
     const Rect crop_s = MakeRect(100, 100, 300, 200);
-    const std::pair<Point, uint8_t> presses[] = {
-        {MakePoint(95, 150), CROP_LEFT}, {MakePoint(305, 150), CROP_RIGHT}, {MakePoint(200, 95), CROP_TOP},
-        {MakePoint(200, 205), CROP_BOTTOM}, {MakePoint(95, 95), CROP_LEFT | CROP_TOP}, {MakePoint(200, 150), 0},
-        {MakePoint(95, 230), 0}};
+    const std::pair<Point, uint8_t> presses[] = {{MakePoint(95, 150), CROP_LEFT},
+                                                 {MakePoint(305, 150), CROP_RIGHT},
+                                                 {MakePoint(200, 95), CROP_TOP},
+                                                 {MakePoint(200, 205), CROP_BOTTOM},
+                                                 {MakePoint(95, 95), CROP_LEFT | CROP_TOP},
+                                                 {MakePoint(200, 150), 0},
+                                                 {MakePoint(95, 230), 0}};
     for (const auto& [p, edges] : presses)
         EXPECT_EQ(Crop_Edges_At(crop_s, p), edges) << p.h << "," << p.v;
 
@@ -199,17 +214,47 @@ TEST(Photo_Crop, dialog_scale_handles_and_edge_limits) {
         a_reduction r;
         Rect want;
     } const drags[] = {
-        {"left in at half scale", MakeRect(0, 0, 400, 300), CROP_LEFT, 50, 0, {1, 2}, MakeRect(100, 0, 400, 300)},
-        {"left past the right", MakeRect(0, 0, 400, 300), CROP_LEFT, 1000, 0, {1, 1}, MakeRect(390, 0, 400, 300)},
-        {"right out of the picture", MakeRect(0, 0, 200, 300), CROP_RIGHT, 900, 0, {1, 1}, MakeRect(0, 0, 400, 300)},
-        {"corner up and left", MakeRect(50, 50, 400, 300), CROP_LEFT | CROP_TOP, -500, -500, {2, 1}, MakeRect(0, 0, 400, 300)},
-        {"bottom onto the top", MakeRect(0, 100, 400, 300), CROP_BOTTOM, 0, -500, {1, 1}, MakeRect(0, 100, 400, 110)},
+        {"left in at half scale",
+         MakeRect(0, 0, 400, 300),
+         CROP_LEFT,
+         50,
+         0,
+         {1, 2},
+         MakeRect(100, 0, 400, 300)},
+        {"left past the right",
+         MakeRect(0, 0, 400, 300),
+         CROP_LEFT,
+         1000,
+         0,
+         {1, 1},
+         MakeRect(390, 0, 400, 300)},
+        {"right out of the picture",
+         MakeRect(0, 0, 200, 300),
+         CROP_RIGHT,
+         900,
+         0,
+         {1, 1},
+         MakeRect(0, 0, 400, 300)},
+        {"corner up and left",
+         MakeRect(50, 50, 400, 300),
+         CROP_LEFT | CROP_TOP,
+         -500,
+         -500,
+         {2, 1},
+         MakeRect(0, 0, 400, 300)},
+        {"bottom onto the top",
+         MakeRect(0, 100, 400, 300),
+         CROP_BOTTOM,
+         0,
+         -500,
+         {1, 1},
+         MakeRect(0, 100, 400, 110)},
         {"zero reduction", MakeRect(0, 0, 400, 300), CROP_TOP, 0, 20, {0, 0}, MakeRect(0, 20, 400, 300)},
     };
     for (const a_drag_case& d : drags) {
         const Rect got = Crop_Drag(d.start, d.edges, d.dh, d.dv, d.r, pic);
-        EXPECT_TRUE(EqualRect(got, d.want)) << d.what << ": " << got.left << "," << got.top << "," << got.right
-                                            << "," << got.bottom;
+        EXPECT_TRUE(EqualRect(got, d.want))
+            << d.what << ": " << got.left << "," << got.top << "," << got.right << "," << got.bottom;
     }
     const Rect tiny = MakeRect(0, 0, 6, 6); // narrower than the smallest crop: nothing moves outside it
     const Rect got = Crop_Drag(tiny, CROP_LEFT | CROP_BOTTOM, 3, -3, {1, 1}, tiny);

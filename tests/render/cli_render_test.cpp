@@ -102,7 +102,9 @@ TEST_F(Cli_Render, rgba_photo_on_a_disc_with_shadow_and_soft_edge) {
     const std::string png = std::string(TAMRIN_FIXTURES) + "/images/alpha.png"; // 4 x 3
     const std::string out = (dir / "photo.png").string();
     // 4 × 3 at 30000: 120 × 90 cells centred on (300, 600), i.e. (240, 555)-(360, 645).
-    ASSERT_EQ(Cli("--layout -AAA_CD00A4_ --photo " + png + "@300,600,30000 --photo-effects shadow,soft=10 " + out), 0);
+    ASSERT_EQ(
+        Cli("--layout -AAA_CD00A4_ --photo " + png + "@300,600,30000 --photo-effects shadow,soft=10 " + out),
+        0);
     a_picture s;
     ASSERT_TRUE(Read_Png(out, s));
     const uint8_t* clear = s.At(250, 570); // inside the fully transparent source pixel

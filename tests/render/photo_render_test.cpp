@@ -83,14 +83,16 @@ TEST_F(Photo_Render, imported_rgba_png_keeps_its_transparent_pixels_transparent)
     a_spec s = ph.spec;
     a_cache_result c;
     ASSERT_TRUE(Cache_Get(FOR_SAVING, s, c));
-    EXPECT_EQ(Rgb(reinterpret_cast<const a_win_pixel32*>(PixMap_Row(Cache_Body(c).fore->pix, 0))[0]), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(reinterpret_cast<const a_win_pixel32*>(PixMap_Row(Cache_Body(c).fore->pix, 0))[0]),
+              0xFFFFFFu);
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
 TEST_F(Photo_Render, each_unreadable_file_gets_one_accurate_message) {
     // catches: a second message naming a wrong cause, a folder or FIFO handed to the decoder,
     // a photo made from nothing
-    const std::string fifo = (std::filesystem::temp_directory_path() / ("photo_fifo_" + std::to_string(getpid()))).string();
+    const std::string fifo =
+        (std::filesystem::temp_directory_path() / ("photo_fifo_" + std::to_string(getpid()))).string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, const char*> cases[] = {
         {Fixture("huge.png"), imaging::SCAN_TOO_LARGE_TEXT},
@@ -112,7 +114,8 @@ TEST_F(Photo_Render, each_unreadable_file_gets_one_accurate_message) {
 
 TEST_F(Photo_Render, importing_several_files_places_them_apart_below_the_texts) {
     // catches: the second picture hiding the first, unreadable files stopping the rest
-    const std::vector<std::string> files = {Fixture("opaque.png"), Fixture("missing.png"), Fixture("cmyk.jpg")};
+    const std::vector<std::string> files = {Fixture("opaque.png"), Fixture("missing.png"),
+                                            Fixture("cmyk.jpg")};
     EXPECT_EQ(Photo_Import_Files(M(), files, false, up.paintbounds), 2);
     ASSERT_EQ(M().nlist, 2);
     EXPECT_EQ(M().list[1].ph->dst_center.h, 100);
