@@ -98,26 +98,27 @@ TEST_F(Cli_Render, disc_with_a_symbol_on_screen_and_at_print) {
 
 TEST_F(Cli_Render, rgba_photo_on_a_disc_with_shadow_and_soft_edge) {
     // catches: photos not drawn by the command, transparent pixels shown in their stored colour,
-    // the shadow or the soft edge left out, the effects refused
+    // the shadow or the soft edge left out
     const std::string png = std::string(TAMRIN_FIXTURES) + "/images/alpha.png"; // 4 x 3
-    const std::string out = (dir / "photo.png").string();
-    // 4 × 3 at 30000: 120 × 90 cells centred on (300, 600), i.e. (240, 555)-(360, 645).
-    ASSERT_EQ(
-        Cli("--layout -AAA_CD00A4_ --photo " + png + "@300,600,30000 --photo-effects shadow,soft=10 " + out),
-        0);
-    a_picture s;
-    ASSERT_TRUE(Read_Png(out, s));
+    const std::string with = (dir / "shadow.png").string(), without = (dir / "plain.png").string();
+    // 4 × 3 at 30000: 120 × 90 cells about (300, 600).
+    const std::string photo = "--layout -AAA_CD00A4_ --photo " + png + "@300,600,30000 --photo-effects ";
+    ASSERT_EQ(Cli(photo + "shadow,soft=10 " + with), 0);
+    ASSERT_EQ(Cli(photo + "soft=10 " + without), 0);
+    a_picture s, p;
+    ASSERT_TRUE(Read_Png(with, s));
+    ASSERT_TRUE(Read_Png(without, p));
     const uint8_t* clear = s.At(250, 570); // inside the fully transparent source pixel
-    EXPECT_GT(clear[2], 200);
-    EXPECT_GT(clear[1], 200);
+    EXPECT_GT(clear[2], 240);
+    EXPECT_GT(clear[0], 240);
     const uint8_t* body = s.At(320, 620); // opaque (10, 20, 30)
-    EXPECT_LT(body[2], 60);
+    EXPECT_LT(body[2], 30);
     EXPECT_GT(body[0], body[2]);
-    // The soft edge fades the body towards its border, the shadow lies below and to the right.
-    EXPECT_GT(s.At(358, 620)[2], body[2] + 40);
-    const uint8_t* shadow = s.At(363, 648);
-    EXPECT_LT(shadow[2], 250);
-    EXPECT_GT(shadow[2], body[2]);
+    // The soft edge fades the body towards its border; the shadow darkens the canvas beside it.
+    const uint8_t edge = s.At(358, 620)[2];
+    EXPECT_GT(edge, body[2] + 60);
+    EXPECT_LT(edge, 230);
+    EXPECT_LT(s.At(361, 600)[2] + 8, p.At(361, 600)[2]);
 }
 
 TEST_F(Cli_Render, texts_at_screen_and_print_resolution) {
