@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "art/art_file.h"
 #include "imaging/masked_copy.h"
 #include "imaging/transfer.h"
 #include "platform/fail.h"
@@ -106,6 +107,8 @@ void PH_Draw(a_draw_port port, a_ph_rec& ph, const Rect& clip_rect, a_gworld_rec
 bool PH_Source_Size(a_ph_rec& ph, int32_t& width, int32_t& height) {
     width = height = 0;
     if (!PH_Picture_Held(ph)) return false;
+    // A missing art item renders as the pattern, but it has no size of its own.
+    if (ph.spec.source.kind == SOURCE_DATABASE && !art::OP_Exists(ph.spec.source.key)) return false;
     a_cache_result c;
     if (!Cache_Get(FOR_SAVING, ph.spec, c) || EmptyRect(c.union_rect)) return false;
     width = Rect_Width(c.union_rect);

@@ -94,6 +94,7 @@ TEST_F(Photo_Render, each_unreadable_file_gets_one_accurate_message) {
     const std::string fifo =
         (std::filesystem::temp_directory_path() / ("photo_fifo_" + std::to_string(getpid()))).string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int32_t before = M().nlist; // the paint layer's entry
     const std::pair<std::string, const char*> cases[] = {
         {Fixture("huge.png"), imaging::SCAN_TOO_LARGE_TEXT},
         {Fixture("no such picture.png"), READ_FAILED_TEXT},
@@ -107,20 +108,21 @@ TEST_F(Photo_Render, each_unreadable_file_gets_one_accurate_message) {
         EXPECT_EQ(alerts, (std::vector<std::string>{message})) << path;
     }
     unlink(fifo.c_str());
-    EXPECT_EQ(M().nlist, 0);
+    EXPECT_EQ(M().nlist, before);
     EXPECT_EQ(Photo_Import_Message(imaging::SCAN_NO_MEMORY), std::string(imaging::SCAN_NO_MEMORY_TEXT));
     EXPECT_EQ(Photo_Import_Message(imaging::SCAN_TOO_WIDE), std::string(imaging::SCAN_TOO_WIDE_TEXT));
 }
 
-TEST_F(Photo_Render, importing_several_files_places_them_apart_below_the_texts) {
+TEST_F(Photo_Render, importing_several_files_places_them_apart) {
     // catches: the second picture hiding the first, unreadable files stopping the rest
     const std::vector<std::string> files = {Fixture("opaque.png"), Fixture("missing.png"),
                                             Fixture("cmyk.jpg")};
+    const int32_t base = M().nlist; // the paint layer's entry
     EXPECT_EQ(Photo_Import_Files(M(), files, false, up.paintbounds), 2);
-    ASSERT_EQ(M().nlist, 2);
-    EXPECT_EQ(M().list[1].ph->dst_center.h, 100);
-    EXPECT_EQ(M().list[2].ph->dst_center.h, 140);
-    EXPECT_EQ(M().list[2].ph->dst_center.v, 140);
+    ASSERT_EQ(M().nlist, base + 2);
+    EXPECT_EQ(M().list[base + 1].ph->dst_center.h, 100);
+    EXPECT_EQ(M().list[base + 2].ph->dst_center.h, 140);
+    EXPECT_EQ(M().list[base + 2].ph->dst_center.v, 140);
     EXPECT_EQ(alerts.size(), 1u);
 }
 
