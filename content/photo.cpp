@@ -47,13 +47,19 @@ int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t
     ph.dst_center = MakePoint(
         std::clamp<int32_t>(center.h, bounds.left, std::max<int32_t>(bounds.left, bounds.right - 1)),
         std::clamp<int32_t>(center.v, bounds.top, std::max<int32_t>(bounds.top, bounds.bottom - 1)));
-    Photo_Calc_DstBox(ph);
-    for (int32_t i = 1; i <= m.nlist; ++i)
-        m.list[i].flags &= ~SELECTED_FLAG;
-    m.list[omx].flags |= SELECTED_FLAG;
-    Obj_Mark(m, omx);
+    Photo_Merge(m, omx, true);
     if (g_oj.hooks.history) g_oj.hooks.history(OP_SYMBOL_NEW);
     return omx;
+}
+
+void Photo_Merge(a_oj_master& m, int32_t omx, bool setf) {
+    Photo_Calc_DstBox(*m.list[omx].ph);
+    if (setf) {
+        for (int32_t i = 1; i <= m.nlist; ++i)
+            m.list[i].flags &= ~SELECTED_FLAG;
+        m.list[omx].flags |= SELECTED_FLAG;
+    }
+    Obj_Mark(m, omx);
 }
 
 int32_t PH_Dup(a_oj_master& m, int32_t basis, const Rect& bounds) {

@@ -15,6 +15,9 @@ void Check_Layer_Order(a_oj_master& m, int32_t& index);
 // made the only selection. 0 when the table is full.
 int32_t Symbol_New_At(a_oj_master& m, const art::a_keyset& key, Point center, int16_t size,
                       platform::a_win_pixel32 color, const Rect& bounds);
+// Recomputes the box of entry omx and marks it for re-rendering; with setf it becomes the
+// only selection.
+void Photo_Merge(a_oj_master& m, int32_t omx, bool setf);
 // Duplicates entry basis (photo or symbol): PENDING_FLAG, offset (40, 40) or to (10, 10)
 // near the lower right. 0 when the table is full.
 int32_t PH_Dup(a_oj_master& m, int32_t basis, const Rect& bounds);

@@ -22,12 +22,6 @@ void Record(a_oj_history_op op) {
     if (g_oj.hooks.history) g_oj.hooks.history(op);
 }
 
-void Select_Only(a_oj_master& m, int32_t omx) {
-    for (int32_t i = 1; i <= m.nlist; ++i)
-        m.list[i].flags &= ~SELECTED_FLAG;
-    m.list[omx].flags |= SELECTED_FLAG;
-}
-
 // The whole image file for embedding; nullptr (with the memory message) when it cannot be had.
 a_raw_bytes* Read_Original(const std::string& path) {
     std::string bytes;
@@ -108,9 +102,7 @@ int32_t Photo_New_External2(a_oj_master& m, const a_photo_source& src, Point cen
     Cache_Insert_External(ph.spec.source, body, raw);
     ph.spec.scalingh = ph.spec.scalingv =
         Calc_Default_Scaling(pw, phh, Rect_Width(bounds), Rect_Height(bounds));
-    Select_Only(m, omx);
-    Photo_Calc_DstBox(ph);
-    Obj_Mark(m, omx);
+    Photo_Merge(m, omx, true);
     return omx;
 }
 
@@ -181,8 +173,7 @@ bool Photo_Fix2(a_oj_master& m, int32_t omx, const std::string& path, bool embed
     a_raw_bytes* raw = embed && ph.codec != 0 ? Read_Original(path) : nullptr;
     Cache_Insert_External(ph.spec.source, scan.body, raw);
     Dispose_Scan(scan);
-    Photo_Calc_DstBox(ph);
-    Obj_Mark(m, omx);
+    Photo_Merge(m, omx, false);
     Record(OP_PHOTO_FIXLINK);
     return true;
 }

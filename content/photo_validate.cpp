@@ -84,11 +84,7 @@ int32_t Do_Paste_PH(a_oj_master& m, const a_ph_clip& clip) {
     if (omx == 0) return 0;
     rec.spec.hintx = 0;
     *m.list[omx].ph = rec;
-    Photo_Calc_DstBox(*m.list[omx].ph);
-    for (int32_t i = 1; i <= m.nlist; ++i)
-        m.list[i].flags &= ~SELECTED_FLAG;
-    m.list[omx].flags |= SELECTED_FLAG;
-    Obj_Mark(m, omx);
+    Photo_Merge(m, omx, true);
     if (g_oj.hooks.history) g_oj.hooks.history(OP_PHOTO_PASTE);
     return omx;
 }
