@@ -1,8 +1,9 @@
 // tamrin-cli render --layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]...
+// [--photo FILE@H,V[,SIZE[,ANGLE]] [--photo-effects shadow,soft,...]]...
 // [--text 'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]...
 // [--print [--dpi N]] [--art FILE] OUT.png: a new project of the layout in memory, the unit
-// given a canvas, photos, symbols and texts, and the unit's screen composite (or its print rendering,
-// at N dots per inch when given) written with its alpha.
+// given a canvas, photos, symbols and texts, and the unit's screen composite (or its print
+// rendering, at N dots per inch when given) written with its alpha.
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_layout_unit.h"
 #include "app/cli/cli_project.h"
