@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/utf16.h"
+
 namespace tamrin::tools::strings_compiler {
 
 namespace {
@@ -12,23 +14,6 @@ constexpr int MAX_TEXT = 255;
 constexpr int MAX_INDEX = 9999;
 constexpr int MAX_LANGUAGE = 19;
 const std::set<int> BASES = {200, 300, 400, 500, 600, 800, 900, 1000, 1100};
-
-bool Valid_Utf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int more = c < 0x80                          ? 0
-                         : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 1
-                         : (c & 0xF0) == 0xE0              ? 2
-                         : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 3
-                                                           : -1;
-        if (more < 0 || i + more >= s.size() + (more == 0)) return false;
-        for (int k = 1; k <= more; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += more + 1;
-    }
-    return true;
-}
 
 // Reads a quoted text starting at s[pos] == '"'; answers false with a message on error.
 bool Read_Quoted(const std::string& s, size_t pos, std::string& out, size_t& end, std::string& why) {
@@ -129,7 +114,7 @@ a_string_file Parse_String_File(const std::string& name, const std::string& text
                 error("text after the closing quote");
             else if (textv.size() > MAX_TEXT)
                 error("text longer than 255 bytes");
-            else if (!Valid_Utf8(textv))
+            else if (!platform::Is_Valid_Utf8(textv))
                 error("text is not valid UTF-8");
             else if (!seen.insert({base, value}).second)
                 error("entry " + first + " given twice");
