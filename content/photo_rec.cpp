@@ -6,6 +6,7 @@
 #include "imaging/masked_copy.h"
 #include "imaging/transfer.h"
 #include "platform/fail.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::imaging;
@@ -86,10 +87,9 @@ void PH_Draw(a_draw_port port, a_ph_rec& ph, const Rect& clip_rect, a_gworld_rec
     const int32_t dh = whole.left - c.union_rect.left, dv = whole.top - c.union_rect.top;
     if (!found || !Cache_Result_Valid(c)) {
         if (port == PRINTER_PORT || EmptyRect(ph.dst_box)) return;
-        if (!Push_GWorld(gworld ? gworld : Current_Target())) return;
+        const a_port_guard port(gworld ? gworld : Current_Target());
         Rect box = ph.dst_box;
-        if (EmptyRect(clip_rect) || SectRect(box, clip_rect, box)) Fill_Missing_Pattern(box);
-        Pop_GWorld();
+        if (port.ok() && (EmptyRect(clip_rect) || SectRect(box, clip_rect, box))) Fill_Missing_Pattern(box);
         return;
     }
     const a_masked_gworld shad = Cache_Shad(c);

@@ -1,7 +1,5 @@
 #include "content/unit_content.h"
 
-#include <cstring>
-
 using namespace tamrin::art;
 using namespace tamrin::decor;
 
@@ -9,7 +7,6 @@ namespace tamrin::content {
 
 a_unit_content* New_Unit_Content(int32_t kind) {
     auto* c = new a_unit_content;
-    std::memset(static_cast<void*>(&c->canv), 0, sizeof c->canv);
     Init_CV(c->canv.cv);
     const int16_t family = Unit_To_Canv_Prefix(kind);
     if (family >= 0) c->canv.cv.canvas_key = a_keyset{ART_CLASS_CANVAS, family, 1, 1}; // white
@@ -31,9 +28,8 @@ a_unit_content* Copy_Unit_Content(const a_unit_content& src) {
     auto* c = new a_unit_content;
     c->oj.nlist = 0;
     Obj_Master_Copy(c->oj, src.oj);
-    c->canv = src.canv;
-    c->canv.cached_world = nullptr;
-    c->canv.cached_bounds = Rect{};
+    c->canv.cv = src.canv.cv;
+    c->canv.cached_cv = src.canv.cached_cv;
     return c;
 }
 

@@ -1,5 +1,7 @@
 #include "decor/border.h"
 
+#include <utility>
+
 #include "art/pixt_cache.h"
 #include "imaging/transform.h"
 #include "platform/color.h"
@@ -59,50 +61,43 @@ uint16_t Border_Class(const PixMap& pix) {
     return 2;
 }
 
-void Free_Set(PixMap (&set)[4]) {
-    for (PixMap& p : set)
-        Dispose_PixMap(p);
-}
-
 // A new 32-bit map holding piece r of pix; false when it cannot be had.
-bool Cut(const PixMap& pix, const Rect& r, PixMap& out) {
+bool Cut(const PixMap& pix, const Rect& r, a_pixmap_owner& out) {
     const Rect b = MakeRect(0, 0, Rect_Width(r), Rect_Height(r));
     if (New_PixMap(out, b, 32, nullptr) != noErr) return false;
     for (int32_t y = 0; y < b.bottom; ++y) {
         const uint8_t* s = PixMap_Row(pix, pix.bounds.top + r.top + y) + 4 * r.left;
-        uint8_t* d = PixMap_Row(out, y);
+        uint8_t* d = PixMap_Row(*out, y);
         for (int32_t i = 0; i < 4 * b.right; ++i)
             d[i] = s[i];
     }
     return true;
 }
 
-bool Turned(PixMap& piece, int32_t quarter_turns_cw, PixMap& out) {
-    PixMap copy{};
-    if (PixMap_Copy(piece, copy) != noErr) return false;
+bool Turned(const PixMap& piece, int32_t quarter_turns_cw, a_pixmap_owner& out) {
+    a_pixmap_owner copy;
+    if (PixMap_Copy(piece, *copy) != noErr) return false;
     if (quarter_turns_cw == 0) {
-        out = copy;
+        out = std::move(copy);
         return true;
     }
-    const OSErr err = PixMap_Rotate_Nearest(-900 * quarter_turns_cw, copy, out);
-    Dispose_PixMap(copy);
-    if (err != noErr) return false;
+    if (PixMap_Rotate_Nearest(-900 * quarter_turns_cw, *copy, *out) != noErr) return false;
     // A turned map starts at the origin like the piece, so placement needs only its size.
-    OffsetRect(out.bounds, -out.bounds.left, -out.bounds.top);
+    OffsetRect(out->bounds, -out->bounds.left, -out->bounds.top);
     return true;
 }
 
-bool Mirrored(PixMap& piece, bool across, PixMap& out) {
-    if (PixMap_Copy(piece, out) != noErr) return false;
+bool Mirrored(const PixMap& piece, bool across, a_pixmap_owner& out) {
+    if (PixMap_Copy(piece, *out) != noErr) return false;
     if (across)
-        PixMap_FlipX(out);
+        PixMap_FlipX(*out);
     else
-        PixMap_FlipY(out);
+        PixMap_FlipY(*out);
     return true;
 }
 
 // The four orientations of a piece: turned like a side, or as the class says for corners.
-bool Orient(PixMap& piece, bool corner, uint16_t bclass, PixMap (&set)[4]) {
+bool Orient(const PixMap& piece, bool corner, uint16_t bclass, a_pixmap_owner (&set)[4]) {
     bool ok = true;
     for (int32_t k = 0; k < 4 && ok; ++k) {
         if (!corner || bclass == 2)
@@ -119,21 +114,19 @@ bool Orient(PixMap& piece, bool corner, uint16_t bclass, PixMap (&set)[4]) {
     return ok;
 }
 
-bool Masks(PixMap (&pix)[4], PixMap (&mask)[4]) {
+bool Masks(a_pixmap_owner (&pix)[4], a_pixmap_owner (&mask)[4]) {
     for (int32_t k = 0; k < 4; ++k) {
-        if (New_PixMap(mask[k], pix[k].bounds, 1, nullptr) != noErr) return false;
-        PixMap32_To_1(pix[k], mask[k]);
+        if (New_PixMap(mask[k], pix[k]->bounds, 1, nullptr) != noErr) return false;
+        PixMap32_To_1(*pix[k], *mask[k]);
     }
     return true;
 }
 
-bool Make_Set(const PixMap& pix, const Rect& r, bool corner, uint16_t bclass, PixMap (&set)[4],
-              PixMap (&mask)[4]) {
-    PixMap piece{};
+bool Make_Set(const PixMap& pix, const Rect& r, bool corner, uint16_t bclass, a_pixmap_owner (&set)[4],
+              a_pixmap_owner (&mask)[4]) {
+    a_pixmap_owner piece;
     if (!Cut(pix, r, piece)) return false;
-    const bool ok = Orient(piece, corner, bclass, set) && Masks(set, mask);
-    Dispose_PixMap(piece);
-    return ok;
+    return Orient(*piece, corner, bclass, set) && Masks(set, mask);
 }
 
 } // namespace
@@ -169,13 +162,7 @@ void Border_Init() {
 }
 
 void Border_Unload() {
-    Free_Set(g_bord.corn_pix);
-    Free_Set(g_bord.side_pix);
-    Free_Set(g_bord.sliv_pix);
-    Free_Set(g_bord.corn_pixm);
-    Free_Set(g_bord.side_pixm);
-    Free_Set(g_bord.sliv_pixm);
-    g_bord = a_bord_rec{};
+    g_bord = a_bord_rec{}; // the maps go with the loaded record
 }
 
 void Border_Reset() {

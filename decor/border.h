@@ -12,6 +12,7 @@
 
 #include "art/art_key.h"
 #include "platform/pixmap.h"
+#include "platform/pixmap_owner.h"
 #include "platform/types.h"
 
 namespace tamrin::decor {
@@ -34,8 +35,8 @@ struct a_bord_rec {
     int16_t id; // 0 when no border is loaded
     uint16_t bclass;
     bool has_sliv;
-    platform::PixMap corn_pix[4], side_pix[4], sliv_pix[4];    // 32-bit, index 0 = orientation 1
-    platform::PixMap corn_pixm[4], side_pixm[4], sliv_pixm[4]; // 1-bit masks
+    platform::a_pixmap_owner corn_pix[4], side_pix[4], sliv_pix[4];    // 32-bit, index 0 = orientation 1
+    platform::a_pixmap_owner corn_pixm[4], side_pixm[4], sliv_pixm[4]; // 1-bit masks
 };
 
 // The loaded border. Written only by the procedures of this header.

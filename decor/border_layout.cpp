@@ -2,6 +2,7 @@
 
 #include "decor/border.h"
 #include "imaging/masked_copy.h"
+#include "platform/clip_guard.h"
 #include "platform/draw.h"
 
 using namespace tamrin::platform;
@@ -16,6 +17,12 @@ int32_t W(const PixMap& p) {
 }
 int32_t H(const PixMap& p) {
     return PixMap_Height(p);
+}
+int32_t W(const a_pixmap_owner& p) {
+    return PixMap_Width(*p);
+}
+int32_t H(const a_pixmap_owner& p) {
+    return PixMap_Height(*p);
 }
 
 // Copies piece k of a set through its mask with its top-left corner at (h, v).
@@ -48,24 +55,24 @@ struct a_edge_walk {
     a_gworld_rec* coverage;
     RgnHandle clip;
 
-    void Place(const PixMap* pix, const PixMap* mask) {
+    void Place(const a_pixmap_owner* pix, const a_pixmap_owner* mask) {
         const int32_t w = W(pix[k]), ht = H(pix[k]);
         switch (k) {
         case 0:
-            Fragment_Draw(pix[k], mask[k], h, edge, coverage, clip);
+            Fragment_Draw(*pix[k], *mask[k], h, edge, coverage, clip);
             h += w;
             break;
         case 1:
-            Fragment_Draw(pix[k], mask[k], edge - w, v, coverage, clip);
+            Fragment_Draw(*pix[k], *mask[k], edge - w, v, coverage, clip);
             v += ht;
             break;
         case 2:
             h -= w;
-            Fragment_Draw(pix[k], mask[k], h, edge - ht, coverage, clip);
+            Fragment_Draw(*pix[k], *mask[k], h, edge - ht, coverage, clip);
             break;
         default:
             v -= ht;
-            Fragment_Draw(pix[k], mask[k], edge, v, coverage, clip);
+            Fragment_Draw(*pix[k], *mask[k], edge, v, coverage, clip);
             break;
         }
     }
@@ -138,16 +145,16 @@ void Draw_Loaded(const Rect& frame, bool centerf, a_gworld_rec* coverage, RgnHan
         top += (Rect_Height(frame) - down.used) / 2;
     }
     const int32_t right = left + across.used, bottom = top + down.used;
-    const PixMap* c = g_bord.corn_pix;
-    const PixMap* cm = g_bord.corn_pixm;
+    const a_pixmap_owner* c = g_bord.corn_pix;
+    const a_pixmap_owner* cm = g_bord.corn_pixm;
 
-    Fragment_Draw(c[0], cm[0], left, top, coverage, clip);
+    Fragment_Draw(*c[0], *cm[0], left, top, coverage, clip);
     a_edge_walk{left + W(c[0]), top, 0, top, coverage, clip}.Run(across);
-    Fragment_Draw(c[1], cm[1], right - W(c[1]), top, coverage, clip);
+    Fragment_Draw(*c[1], *cm[1], right - W(c[1]), top, coverage, clip);
     a_edge_walk{right, top + H(c[1]), 1, right, coverage, clip}.Run(down);
-    Fragment_Draw(c[2], cm[2], right - W(c[2]), bottom - H(c[2]), coverage, clip);
+    Fragment_Draw(*c[2], *cm[2], right - W(c[2]), bottom - H(c[2]), coverage, clip);
     a_edge_walk{right - W(c[2]), bottom, 2, bottom, coverage, clip}.Run(across);
-    Fragment_Draw(c[3], cm[3], left, bottom - H(c[3]), coverage, clip);
+    Fragment_Draw(*c[3], *cm[3], left, bottom - H(c[3]), coverage, clip);
     a_edge_walk{left, bottom - H(c[3]), 3, left, coverage, clip}.Run(down);
 }
 
@@ -158,21 +165,16 @@ void Border_Draw(const Rect& frame, int16_t targid, bool centerf, a_gworld_rec* 
 }
 
 void Border_DrawElement(int16_t id, const Rect& destrect) {
-    RgnHandle saved = NewRgn();
-    GetClip(saved);
-    ClipRect(destrect);
+    const a_clip_guard clip(destrect);
     SetBackColor(255, 255, 255);
     EraseRect(destrect);
     const Rect frame =
         MakeRect(destrect.left + 4, destrect.top + 4, destrect.right + 80, destrect.bottom + 80);
     if (Load_Comp(id)) {
-        RgnHandle cell = NewRgn();
-        RectRgn(cell, destrect);
-        Draw_Loaded(frame, false, nullptr, cell);
-        DisposeRgn(cell);
+        a_region cell;
+        RectRgn(&cell, destrect);
+        Draw_Loaded(frame, false, nullptr, &cell);
     }
-    SetClip(saved);
-    DisposeRgn(saved);
 }
 
 } // namespace tamrin::decor

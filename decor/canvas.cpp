@@ -99,7 +99,7 @@ bool Is_No_Canvas(const a_canvas_spec& cv) {
 }
 
 void Dispose_Cached_Canvas(a_cached_canvas& canv) {
-    Dispose_GWorld(canv.cached_world);
+    canv.cached_world.reset();
     canv.cached_bounds = Rect{0, 0, 0, 0};
 }
 

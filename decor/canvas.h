@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "art/art_key.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 #include "platform/types.h"
 
 namespace tamrin::decor {
@@ -48,13 +48,13 @@ struct a_canvas_spec {
     BOOL8 canvas_invert;
 };
 
-// A unit's canvas and its rendered copy. cached_world is owned by the record (dispose it with
-// Dispose_Cached_Canvas when the unit goes).
+// A unit's canvas and its rendered copy, which the record owns (Dispose_Cached_Canvas drops
+// it early).
 struct a_cached_canvas {
-    a_canvas_spec cv;
-    a_canvas_spec cached_cv;
-    Rect cached_bounds;
-    platform::a_gworld_rec* cached_world;
+    a_canvas_spec cv{};
+    a_canvas_spec cached_cv{};
+    Rect cached_bounds{};
+    platform::a_gworld_ptr cached_world;
 };
 
 // The canvas family of a unit kind; −1 for a kind number outside the table.

@@ -11,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/fail.h"
 #include "platform/numbers.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::imaging;
@@ -167,13 +168,16 @@ void Render_Canvas(bool cachef, int32_t kind, a_cached_canvas& canv, const Rect&
     if (!canv.cached_world || !EqualRect(canv.cached_bounds, total) || !Equal_CV(canv.cached_cv, canv.cv)) {
         Dispose_Cached_Canvas(canv);
         New_GWorldF("Render_Canvas", total, 32, nullptr, canv.cached_world);
-        if (!canv.cached_world || !Push_GWorld(canv.cached_world)) return;
-        Render_Picture_Canvas(kind, canv.cv, total);
-        Pop_GWorld();
+        if (!canv.cached_world) return;
+        {
+            const a_port_guard port(canv.cached_world.get());
+            if (!port.ok()) return;
+            Render_Picture_Canvas(kind, canv.cv, total);
+        }
         canv.cached_bounds = total;
         canv.cached_cv = canv.cv;
     }
-    Port_To_Port(canv.cached_world, nullptr, s, s, srcCopy, nullptr);
+    Port_To_Port(canv.cached_world.get(), nullptr, s, s, srcCopy, nullptr);
 }
 
 void Canvas_DrawElement(int32_t kind, int32_t canvx, const Rect& destrect) {
@@ -189,11 +193,10 @@ void Canvas_DrawElement(int32_t kind, int32_t canvx, const Rect& destrect) {
         const int32_t top = destrect.top + (Rect_Height(destrect) - Rect_Height(b)) / 2;
         ForeColor(1);
         SetBackColor(255, 255, 255);
-        RgnHandle cell = NewRgn();
-        RectRgn(cell, destrect);
+        a_region cell;
+        RectRgn(&cell, destrect);
         Pix_To_Port(pixt.pixmap, nullptr, b, MakeRect(left, top, left + Rect_Width(b), top + Rect_Height(b)),
-                    srcCopy, cell);
-        DisposeRgn(cell);
+                    srcCopy, &cell);
         Pixt_Unlock(pixt);
     }
     Null_Pixt(pixt);

@@ -43,30 +43,26 @@ void Stamp_DrawElement(int32_t id, const a_custom_stamp* custom, const Rect& des
     if (!StampID_To_Key(STAMP_STAMPSET, id, key)) return;
     a_keyset preview = key;
     preview.a = ART_CLASS_STAMP_PREVIEW;
-    a_gworld_rec* pix = Stamp_Load_Picture32(OP_Exists(preview) ? preview : key);
+    const a_gworld_ptr pix = Stamp_Load_Picture32(OP_Exists(preview) ? preview : key);
     if (!pix) return;
     const Rect b = pix->pix.bounds;
     const Rect dst = Fit_In(destrect, Rect_Width(b), Rect_Height(b));
     ForeColor(1);
     BackColor(0);
-    Port_To_Port(pix, nullptr, b, dst, ditherCopy, nullptr);
-    Dispose_GWorld(pix);
+    Port_To_Port(pix.get(), nullptr, b, dst, ditherCopy, nullptr);
 }
 
 void Pattern_DrawElement(int32_t id, const Rect& destrect) {
     SetBackColor(255, 255, 255);
     EraseRect(destrect);
-    a_gworld_rec *pix = nullptr, *mask = nullptr;
+    a_gworld_ptr pix, mask;
     if (!Stamp_Get(PATTERN_STAMPSET, id, nullptr, pix, mask)) return;
     const int32_t w = Rect_Width(pix->pix.bounds), h = Rect_Height(pix->pix.bounds);
-    RgnHandle cell = NewRgn();
-    RectRgn(cell, destrect);
+    a_region cell;
+    RectRgn(&cell, destrect);
     for (int32_t y = destrect.top; y < destrect.bottom; y += h)
         for (int32_t x = destrect.left; x < destrect.right; x += w)
-            Port_To_Port(pix, nullptr, pix->pix.bounds, MakeRect(x, y, x + w, y + h), srcCopy, cell);
-    DisposeRgn(cell);
-    Dispose_GWorld(pix);
-    Dispose_GWorld(mask);
+            Port_To_Port(pix.get(), nullptr, pix->pix.bounds, MakeRect(x, y, x + w, y + h), srcCopy, &cell);
 }
 
 } // namespace tamrin::decor

@@ -1,6 +1,7 @@
 #include "decor/stamp.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "art/art_subset.h"
 #include "art/pixt_cache.h"
@@ -21,8 +22,8 @@ constexpr int16_t SIZE_TO_PERCENT[19] = {33,  37,  42,  48,  54,  61,  69,  78, 
                                          113, 128, 144, 163, 184, 200, 234, 266, 300};
 
 void Empty_Cache_Worlds() {
-    Dispose_GWorld(gsc.stamp);
-    Dispose_GWorld(gsc.stampM);
+    gsc.stamp.reset();
+    gsc.stampM.reset();
     const Rect r = MakeRect(0, 0, 8, 8);
     New_GWorldF("Stamp_Cache_Init", r, 32, nullptr, gsc.stamp);
     New_GWorldF("Stamp_Cache_Init", r, 1, nullptr, gsc.stampM);
@@ -44,14 +45,14 @@ int16_t Stamp_Class(int16_t set) {
 
 } // namespace
 
-a_gworld_rec* Stamp_Load_Picture32(const a_keyset& key) {
+a_gworld_ptr Stamp_Load_Picture32(const a_keyset& key) {
     a_pixt pixt;
     if (!KPixt_Load(key, pixt)) return nullptr;
-    a_gworld_rec* out = nullptr;
+    a_gworld_ptr out;
     if (Pixt_Lock(pixt)) {
         const Rect b = pixt.pixmap.bounds;
         if (New_GWorld(b, 32, nullptr, out) == noErr) {
-            Pix_To_Port(pixt.pixmap, out, b, b, srcCopy, nullptr);
+            Pix_To_Port(pixt.pixmap, out.get(), b, b, srcCopy, nullptr);
         } else {
             Out_Of_Memory("Stamp_Get", int64_t(Rect_Width(b)) * Rect_Height(b) * 4);
         }
@@ -64,39 +65,33 @@ a_gworld_rec* Stamp_Load_Picture32(const a_keyset& key) {
 namespace {
 
 // Replaces the cache's picture and mask by new ones (nullptr keeps an empty picture).
-void Store(a_gworld_rec* pix, a_gworld_rec* mask) {
+void Store(a_gworld_ptr pix, a_gworld_ptr mask) {
     if (!pix || !mask) {
-        Dispose_GWorld(pix);
-        Dispose_GWorld(mask);
         Empty_Cache_Worlds();
         return;
     }
-    Dispose_GWorld(gsc.stamp);
-    Dispose_GWorld(gsc.stampM);
-    gsc.stamp = pix;
-    gsc.stampM = mask;
+    gsc.stamp = std::move(pix);
+    gsc.stampM = std::move(mask);
 }
 
 // Stamp_GenStamp and Custom_GenStamp: the source, unchanged for neutral settings, else warped.
 void Gen_Stamp(const a_fill_request& req) {
-    a_gworld_rec *pix = nullptr, *mask = nullptr;
+    a_gworld_ptr pix, mask;
     Stamp_Get(STAMP_STAMPSET, req.stamp_id, req.custom, pix, mask);
     const a_warp_settings& w = req.warp;
     if (pix && mask && !Is_Warp_Null(w)) {
-        a_gworld_rec *wp = nullptr, *wm = nullptr;
+        a_gworld_ptr wp, wm;
         const bool limited = Warp_GenStamp2(w.flipx, w.flipy, SliderToScaling(w.size), w.rotate * 10,
                                             w.stretch, w.darkness, w.colorshift, w.skewx, w.skewy, w.bendx,
-                                            w.bendy, pix, mask, wp, wm, gsc.custom_limit);
-        Dispose_GWorld(pix);
-        Dispose_GWorld(mask);
-        pix = wp;
-        mask = wm;
+                                            w.bendy, pix.get(), mask.get(), wp, wm, gsc.custom_limit);
+        pix = std::move(wp);
+        mask = std::move(wm);
         if (limited && !gsc.size_message_shown) {
             gsc.size_message_shown = true;
             if (gsc.notice) gsc.notice(WARP_TOO_LARGE_TEXT);
         }
     }
-    Store(pix, mask);
+    Store(std::move(pix), std::move(mask));
     gsc.stamp_set = STAMP_STAMPSET;
     gsc.stamp_id = req.stamp_id;
     gsc.warp = req.warp;
@@ -180,22 +175,23 @@ bool StampID_To_Key(int16_t set, int32_t id, a_keyset& key) {
     return Subset_GetKey(sub, id, key);
 }
 
-a_gworld_rec* Stamp_To_Mask1(a_gworld_rec* pix) {
+a_gworld_ptr Stamp_To_Mask1(a_gworld_rec* pix) {
     if (!pix) return nullptr;
-    a_gworld_rec* mask = nullptr;
+    a_gworld_ptr mask;
     if (New_GWorld(pix->pix.bounds, 1, nullptr, mask) != noErr) return nullptr;
     PixMap32_To_1(pix->pix, mask->pix);
     return mask;
 }
 
-bool Stamp_Get(int16_t set, int32_t id, const a_custom_stamp* custom, a_gworld_rec*& pix,
-               a_gworld_rec*& mask) {
-    pix = mask = nullptr;
+bool Stamp_Get(int16_t set, int32_t id, const a_custom_stamp* custom, a_gworld_ptr& pix, a_gworld_ptr& mask) {
+    pix.reset();
+    mask.reset();
     if (set == STAMP_STAMPSET && id == 0) {
         if (!custom || !custom->world || !custom->mask) return false;
-        if (Copy_GWorld(custom->world, pix) != noErr || Copy_GWorld(custom->mask, mask) != noErr) {
-            Dispose_GWorld(pix);
-            Dispose_GWorld(mask);
+        if (Copy_GWorld(custom->world.get(), pix) != noErr ||
+            Copy_GWorld(custom->mask.get(), mask) != noErr) {
+            pix.reset();
+            mask.reset();
             return false;
         }
         return true;
@@ -203,14 +199,12 @@ bool Stamp_Get(int16_t set, int32_t id, const a_custom_stamp* custom, a_gworld_r
     a_keyset key;
     if (!StampID_To_Key(set, id, key)) return false;
     pix = Stamp_Load_Picture32(key);
-    mask = Stamp_To_Mask1(pix);
-    if (!mask) Dispose_GWorld(pix);
+    mask = Stamp_To_Mask1(pix.get());
+    if (!mask) pix.reset();
     return pix != nullptr;
 }
 
 void Stamp_Cache_Shutdown() {
-    Dispose_GWorld(gsc.stamp);
-    Dispose_GWorld(gsc.stampM);
     gsc = a_stamp_cache{};
 }
 
@@ -236,9 +230,9 @@ void Get_Fill_Stamp(const a_fill_request& req, a_gworld_rec*& stamp, a_gworld_re
     case FILL_BRUSH:
         if (gsc.stamp_set != BRUSH_STAMPSET || gsc.stamp_color.raw != req.fill_colour.raw ||
             gsc.stamp_id != req.brush_shape) {
-            a_gworld_rec *pix = nullptr, *m = nullptr;
+            a_gworld_ptr pix, m;
             if (req.brush) req.brush(req.brush_shape, req.fill_colour, pix, m);
-            Store(pix, m);
+            Store(std::move(pix), std::move(m));
             gsc.stamp_set = BRUSH_STAMPSET;
             gsc.stamp_id = req.brush_shape;
             gsc.stamp_color = req.fill_colour;
@@ -251,16 +245,16 @@ void Get_Fill_Stamp(const a_fill_request& req, a_gworld_rec*& stamp, a_gworld_re
     }
     case FILL_PATTERN:
         if (gsc.stamp_set != PATTERN_STAMPSET || gsc.stamp_id != req.pattern_id) {
-            a_gworld_rec *pix = nullptr, *m = nullptr;
+            a_gworld_ptr pix, m;
             Stamp_Get(PATTERN_STAMPSET, req.pattern_id, nullptr, pix, m);
-            Store(pix, m);
+            Store(std::move(pix), std::move(m));
             gsc.stamp_set = PATTERN_STAMPSET;
             gsc.stamp_id = req.pattern_id;
         }
         break;
     }
-    stamp = gsc.stamp;
-    mask = gsc.stampM;
+    stamp = gsc.stamp.get();
+    mask = gsc.stampM.get();
 }
 
 } // namespace tamrin::decor

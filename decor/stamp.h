@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "art/art_key.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 #include "platform/pixel.h"
 
 namespace tamrin::decor {
@@ -56,24 +56,24 @@ void Warp_Slider_Default(a_warp_settings& w);
 // The user's own stamp lifted from the paint layer: a 32-bit world, its 8-bit coverage mask,
 // a sequence number raised on every change.
 struct a_custom_stamp {
-    platform::a_gworld_rec* world;
-    platform::a_gworld_rec* mask;
-    uint32_t seq;
-    bool inuse;
+    platform::a_gworld_ptr world;
+    platform::a_gworld_ptr mask;
+    uint32_t seq = 0;
+    bool inuse = false;
 };
 
 // The key of stamp, pattern or symbol id (1-based position among (class, 0, …)). Another set
 // is an internal error; false also when id is not in the list.
 bool StampID_To_Key(int16_t set, int32_t id, art::a_keyset& key);
-// The art picture of key as a new 32-bit world (owned by the caller); nullptr when absent.
-platform::a_gworld_rec* Stamp_Load_Picture32(const art::a_keyset& key);
+// The art picture of key as a new 32-bit world; nullptr when absent.
+platform::a_gworld_ptr Stamp_Load_Picture32(const art::a_keyset& key);
 // A 1-bit map over pix's bounds with a bit for every non-white pixel; nullptr on failure.
-platform::a_gworld_rec* Stamp_To_Mask1(platform::a_gworld_rec* pix);
-// New worlds (owned by the caller) holding stamp set/id as a 32-bit picture and its mask:
-// the custom stamp (STAMP_STAMPSET, 0) is copied with its 8-bit mask, art pictures get a
-// 1-bit mask. False, with both nullptr, when the picture cannot be had.
-bool Stamp_Get(int16_t set, int32_t id, const a_custom_stamp* custom, platform::a_gworld_rec*& pix,
-               platform::a_gworld_rec*& mask);
+platform::a_gworld_ptr Stamp_To_Mask1(platform::a_gworld_rec* pix);
+// New worlds holding stamp set/id as a 32-bit picture and its mask: the custom stamp
+// (STAMP_STAMPSET, 0) is copied with its 8-bit mask, art pictures get a 1-bit mask. False,
+// with both nullptr, when the picture cannot be had.
+bool Stamp_Get(int16_t set, int32_t id, const a_custom_stamp* custom, platform::a_gworld_ptr& pix,
+               platform::a_gworld_ptr& mask);
 
 // Warps src (32-bit) and its mask (1- or 8-bit) into new worlds out_pix (32-bit) and out_mask
 // (1-bit). limit_bytes bounds the result: a step whose size estimate would pass it is left
@@ -82,7 +82,7 @@ bool Stamp_Get(int16_t set, int32_t id, const a_custom_stamp* custom, platform::
 bool Warp_GenStamp2(bool flipx, bool flipy, int32_t scaling, int32_t rotation, int32_t aspect,
                     int32_t darkness, int32_t colorshift, int32_t skewx, int32_t skewy, int32_t bendx,
                     int32_t bendy, platform::a_gworld_rec* src_pix, platform::a_gworld_rec* src_mask,
-                    platform::a_gworld_rec*& out_pix, platform::a_gworld_rec*& out_mask, int64_t limit_bytes);
+                    platform::a_gworld_ptr& out_pix, platform::a_gworld_ptr& out_mask, int64_t limit_bytes);
 // The size estimates of the limit: a skew or bend grows one side by |max(w, h) × amount div
 // 100|, a rotation gives the turned rectangle's bounding box.
 Point Rect_Skew_Size(Point size, int32_t amount, bool along_x);
@@ -93,8 +93,8 @@ enum a_fill_kind : uint8_t { FILL_BRUSH, FILL_STAMP, FILL_PATTERN };
 
 // Builds the brush picture (32-bit, in colour) and its 1-bit mask for a brush shape; the paint
 // layer provides it.
-using a_brush_builder = bool (*)(int32_t shape, platform::a_win_pixel32 colour, platform::a_gworld_rec*& pix,
-                                 platform::a_gworld_rec*& mask);
+using a_brush_builder = bool (*)(int32_t shape, platform::a_win_pixel32 colour, platform::a_gworld_ptr& pix,
+                                 platform::a_gworld_ptr& mask);
 
 struct a_fill_request {
     a_fill_kind kind;
@@ -113,9 +113,9 @@ struct a_stamp_cache {
     uint32_t stamp_seq;
     platform::a_win_pixel32 stamp_color;
     a_warp_settings warp;
-    platform::a_gworld_rec* stamp;  // 32-bit
-    platform::a_gworld_rec* stampM; // 1-bit, or 8-bit for an unwarped custom stamp
-    int64_t custom_limit;           // bytes a warped stamp may take
+    platform::a_gworld_ptr stamp;  // 32-bit
+    platform::a_gworld_ptr stampM; // 1-bit, or 8-bit for an unwarped custom stamp
+    int64_t custom_limit;          // bytes a warped stamp may take
     bool size_message_shown;
     void (*notice)(const char* text); // shows a message to the user; may be null
 };

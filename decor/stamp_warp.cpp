@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "decor/stamp.h"
 #include "imaging/scale_bicubic.h"
 #include "imaging/transform.h"
 #include "platform/fail.h"
 #include "platform/numbers.h"
+#include "platform/pixmap_owner.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::imaging;
@@ -29,66 +31,60 @@ struct a_limit {
 using a_map_op = OSErr (*)(int32_t, PixMap&, PixMap&);
 
 // Runs an 8/16-bit transform on each byte plane of a 32-bit map, replacing pix.
-bool Per_Channel(a_map_op op, int32_t val, PixMap& pix) {
-    const Rect b = pix.bounds;
+bool Per_Channel(a_map_op op, int32_t val, a_pixmap_owner& pix) {
+    const Rect b = pix->bounds;
     const int32_t w = Rect_Width(b), h = Rect_Height(b);
-    PixMap planes[4]{};
+    a_pixmap_owner planes[4];
     bool ok = true;
     for (int32_t c = 0; c < 4 && ok; ++c) {
-        PixMap in{};
+        a_pixmap_owner in;
         ok = New_PixMap(in, b, 8, nullptr) == noErr;
         for (int32_t y = 0; ok && y < h; ++y) {
-            const uint8_t* s = PixMap_Row(pix, b.top + y);
-            uint8_t* d = PixMap_Row(in, b.top + y);
+            const uint8_t* s = PixMap_Row(*pix, b.top + y);
+            uint8_t* d = PixMap_Row(*in, b.top + y);
             for (int32_t x = 0; x < w; ++x)
                 d[x] = s[4 * x + c];
         }
-        ok = ok && op(val, in, planes[c]) == noErr;
-        Dispose_PixMap(in);
+        ok = ok && op(val, *in, *planes[c]) == noErr;
     }
-    PixMap out{};
-    ok = ok && New_PixMap(out, planes[0].bounds, 32, nullptr) == noErr;
-    if (ok) {
-        const Rect ob = out.bounds;
-        for (int32_t y = ob.top; y < ob.bottom; ++y) {
-            uint8_t* d = PixMap_Row(out, y);
-            for (int32_t c = 0; c < 4; ++c) {
-                const uint8_t* s = PixMap_Row(planes[c], y);
-                for (int32_t x = 0; x < Rect_Width(ob); ++x)
-                    d[4 * x + c] = s[x];
-            }
+    a_pixmap_owner out;
+    ok = ok && New_PixMap(out, planes[0]->bounds, 32, nullptr) == noErr;
+    if (!ok) return false;
+    const Rect ob = out->bounds;
+    for (int32_t y = ob.top; y < ob.bottom; ++y) {
+        uint8_t* d = PixMap_Row(*out, y);
+        for (int32_t c = 0; c < 4; ++c) {
+            const uint8_t* s = PixMap_Row(*planes[c], y);
+            for (int32_t x = 0; x < Rect_Width(ob); ++x)
+                d[4 * x + c] = s[x];
         }
-        Dispose_PixMap(pix);
-        pix = out;
     }
-    for (PixMap& p : planes)
-        Dispose_PixMap(p);
-    return ok;
-}
-
-bool Plane_Op(a_map_op op, int32_t val, PixMap& mask) {
-    PixMap out{};
-    if (op(val, mask, out) != noErr) return false;
-    Dispose_PixMap(mask);
-    mask = out;
+    pix = std::move(out);
     return true;
 }
 
-bool Rotate_Both(int32_t angle, PixMap& pix, PixMap& mask) {
-    PixMap p{}, m{};
-    if (PixMap_Rotate(BILINEAR, false, angle, pix, p) != noErr) return false;
-    Dispose_PixMap(pix);
-    pix = p;
-    if (PixMap_Rotate(BILINEAR, true, angle, mask, m) != noErr) return false;
-    Dispose_PixMap(mask);
-    mask = m;
+bool Plane_Op(a_map_op op, int32_t val, a_pixmap_owner& mask) {
+    a_pixmap_owner out;
+    if (op(val, *mask, *out) != noErr) return false;
+    mask = std::move(out);
+    return true;
+}
+
+bool Rotate_Both(int32_t angle, a_pixmap_owner& pix, a_pixmap_owner& mask) {
+    a_pixmap_owner p, m;
+    if (PixMap_Rotate(BILINEAR, false, angle, *pix, *p) != noErr) return false;
+    pix = std::move(p);
+    if (PixMap_Rotate(BILINEAR, true, angle, *mask, *m) != noErr) return false;
+    mask = std::move(m);
     return true;
 }
 
 // The source mask as 8-bit coverage: a 1-bit mask widened (set 255, clear 0), 8-bit copied.
-bool Mask8_From(const PixMap& src, PixMap& out) {
+bool Mask8_From(const PixMap& src, a_pixmap_owner& out_owner) {
+    out_owner.reset();
+    PixMap& out = *out_owner;
     if (src.pixelSize == 8) return PixMap_Copy(src, out) == noErr;
-    if (New_PixMap(out, src.bounds, 8, gray_ctable) != noErr) return false;
+    if (New_PixMap(out_owner, src.bounds, 8, gray_ctable) != noErr) return false;
     for (int32_t y = src.bounds.top; y < src.bounds.bottom; ++y) {
         const uint8_t* s = PixMap_Row(src, y);
         uint8_t* d = PixMap_Row(out, y);
@@ -135,8 +131,8 @@ Point Final_Size(int32_t w, int32_t h, int32_t scaling, int32_t aspect, const a_
 }
 
 // A new world of depth over (0, 0, size) resampled from pix.
-a_gworld_rec* Resampled(const PixMap& pix, Point size, int16_t depth) {
-    a_gworld_rec* out = nullptr;
+a_gworld_ptr Resampled(const PixMap& pix, Point size, int16_t depth) {
+    a_gworld_ptr out;
     const Rect b = MakeRect(0, 0, size.h, size.v);
     if (New_GWorld(b, depth, depth == 8 ? gray_ctable : nullptr, out) != noErr) {
         Out_Of_Memory("Warp_GenStamp2", int64_t(size.h) * size.v * (depth / 8));
@@ -152,8 +148,8 @@ a_gworld_rec* Resampled(const PixMap& pix, Point size, int16_t depth) {
     return out;
 }
 
-a_gworld_rec* Mask1_From(const PixMap& m8) {
-    a_gworld_rec* out = nullptr;
+a_gworld_ptr Mask1_From(const PixMap& m8) {
+    a_gworld_ptr out;
     if (New_GWorld(m8.bounds, 1, nullptr, out) != noErr) return nullptr;
     for (int32_t y = m8.bounds.top; y < m8.bounds.bottom; ++y) {
         const uint8_t* s = PixMap_Row(m8, y);
@@ -182,18 +178,19 @@ Point Rect_Rotate_Size(Point size, int32_t angle) {
 
 bool Warp_GenStamp2(bool flipx, bool flipy, int32_t scaling, int32_t rotation, int32_t aspect,
                     int32_t darkness, int32_t colorshift, int32_t skewx, int32_t skewy, int32_t bendx,
-                    int32_t bendy, a_gworld_rec* src_pix, a_gworld_rec* src_mask, a_gworld_rec*& out_pix,
-                    a_gworld_rec*& out_mask, int64_t limit_bytes) {
-    out_pix = out_mask = nullptr;
+                    int32_t bendy, a_gworld_rec* src_pix, a_gworld_rec* src_mask, a_gworld_ptr& out_pix,
+                    a_gworld_ptr& out_mask, int64_t limit_bytes) {
+    out_pix.reset();
+    out_mask.reset();
     if (!src_pix || !src_mask || src_pix->pix.pixelSize != 32) return false;
     const a_limit limit{limit_bytes};
     const Rect sb = src_pix->pix.bounds;
     bool truncated =
         Limit_Steps(MakePoint(Rect_Width(sb), Rect_Height(sb)), rotation, skewx, skewy, bendx, bendy, limit);
-    PixMap pix{}, mask{};
-    bool ok = PixMap_Copy(src_pix->pix, pix) == noErr && Mask8_From(src_mask->pix, mask);
-    if (ok && darkness != 50) PixMap_Darkness(pix, darkness);
-    if (ok && colorshift != 0) PixMap_ColorShift(pix, colorshift);
+    a_pixmap_owner pix, mask;
+    bool ok = PixMap_Copy(src_pix->pix, *pix) == noErr && Mask8_From(src_mask->pix, mask);
+    if (ok && darkness != 50) PixMap_Darkness(*pix, darkness);
+    if (ok && colorshift != 0) PixMap_ColorShift(*pix, colorshift);
     if (ok && rotation != 0) ok = Rotate_Both(rotation, pix, mask);
     const struct {
         a_map_op op;
@@ -202,27 +199,24 @@ bool Warp_GenStamp2(bool flipx, bool flipy, int32_t scaling, int32_t rotation, i
     for (const auto& st : steps)
         if (ok && st.val != 0) ok = Per_Channel(st.op, st.val, pix) && Plane_Op(st.op, st.val, mask);
     if (ok && flipx) {
-        PixMap_FlipX(pix);
-        PixMap_FlipX(mask);
+        PixMap_FlipX(*pix);
+        PixMap_FlipX(*mask);
     }
     if (ok && flipy) {
-        PixMap_FlipY(pix);
-        PixMap_FlipY(mask);
+        PixMap_FlipY(*pix);
+        PixMap_FlipY(*mask);
     }
     if (ok) {
-        Point size = MakePoint(PixMap_Width(pix), PixMap_Height(pix));
+        Point size = MakePoint(PixMap_Width(*pix), PixMap_Height(*pix));
         if (scaling != 100 || aspect != 0 || limit.Exceeds(size.h, size.v))
             size = Final_Size(size.h, size.v, scaling, aspect, limit, truncated);
-        out_pix = Resampled(pix, size, 32);
-        a_gworld_rec* m8 = Resampled(mask, size, 8);
+        out_pix = Resampled(*pix, size, 32);
+        const a_gworld_ptr m8 = Resampled(*mask, size, 8);
         if (m8) out_mask = Mask1_From(m8->pix);
-        Dispose_GWorld(m8);
     }
-    Dispose_PixMap(pix);
-    Dispose_PixMap(mask);
     if (!out_pix || !out_mask) {
-        Dispose_GWorld(out_pix);
-        Dispose_GWorld(out_mask);
+        out_pix.reset();
+        out_mask.reset();
     }
     return truncated;
 }

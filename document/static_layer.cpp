@@ -4,6 +4,7 @@
 #include "imaging/transfer.h"
 #include "platform/draw.h"
 #include "platform/pixmap.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::imaging;
@@ -13,8 +14,8 @@ namespace tamrin::document {
 namespace {
 
 void Dispose_Layer(a_cached_gworld& layer) {
-    Dispose_GWorld(layer.world);
-    Dispose_GWorld(layer.mask);
+    layer.world.reset();
+    layer.mask.reset();
     layer.bounds = Rect{};
 }
 
@@ -35,10 +36,8 @@ bool Sync_Existence(bool targ_exist, a_doc_unit& up, a_static_layer lx) {
         Dispose_Layer(layer);
         return false;
     }
-    if (Push_GWorld(layer.world)) {
-        EraseRect(layer.bounds);
-        Pop_GWorld();
-    }
+    const a_port_guard port(layer.world.get());
+    if (port.ok()) EraseRect(layer.bounds);
     return true;
 }
 
@@ -55,10 +54,8 @@ void Copy_Paint_Layer(const a_doc_unit& src, a_doc_unit& dst) {
     a_cached_gworld& to = dst.layers[PAINT1_LAYER];
     to.curr_seq = from.curr_seq;
     to.targ_seq = from.targ_seq;
-    Pix_To_Pix(*Get_GWorld_PixMap(from.world), *Get_GWorld_PixMap(to.world), from.bounds, to.bounds, srcCopy,
-               nullptr);
-    Pix_To_Pix(*Get_GWorld_PixMap(from.mask), *Get_GWorld_PixMap(to.mask), from.bounds, to.bounds, srcCopy,
-               nullptr);
+    Pix_To_Pix(from.world->pix, to.world->pix, from.bounds, to.bounds, srcCopy, nullptr);
+    Pix_To_Pix(from.mask->pix, to.mask->pix, from.bounds, to.bounds, srcCopy, nullptr);
 }
 
 } // namespace tamrin::document

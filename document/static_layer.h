@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 
 namespace tamrin::document {
 
@@ -15,8 +15,8 @@ struct a_cached_gworld {
     uint32_t curr_seq = 0; // up to date when equal to targ_seq; raising targ_seq marks it stale
     uint32_t targ_seq = 0;
     Rect bounds{};
-    platform::a_gworld_rec* world = nullptr; // owned
-    platform::a_gworld_rec* mask = nullptr;  // owned
+    platform::a_gworld_ptr world;
+    platform::a_gworld_ptr mask;
 };
 
 struct a_doc_unit;

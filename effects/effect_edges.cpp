@@ -2,6 +2,7 @@
 // an outline band around it (solid, scalloped or rough).
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "effects/effect_worlds.h"
@@ -11,7 +12,7 @@ using namespace tamrin::platform;
 
 namespace tamrin::effects {
 
-void Apply_Edge(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out) {
+void Apply_Edge(const a_spec& spec, a_masked_gworld_owner& in, a_masked_gworld_owner& out) {
     // Unknown kinds were turned into PHOTOEDGE_NONE where the pipeline starts; any that
     // still arrives is drawn without a border.
     if (spec.edge_kind >= PHOTOEDGE_SOLID && spec.edge_kind <= PHOTOEDGE_ROUGH)
@@ -20,11 +21,11 @@ void Apply_Edge(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out) {
         Apply_Edge_None(spec, in, out);
 }
 
-void Apply_Edge_None(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out) {
-    Move_MW(in, out);
-    if (!out.fore || (spec.corner == 0 && spec.feather == 0)) return;
-    Force_Mask_To_Exist(out.bounds, out.mask);
-    if (out.mask) Calc_Feather_Mask(spec.corner, spec.feather, out.mask->pix);
+void Apply_Edge_None(const a_spec& spec, a_masked_gworld_owner& in, a_masked_gworld_owner& out) {
+    out = std::move(in);
+    if (!out->fore || (spec.corner == 0 && spec.feather == 0)) return;
+    Force_Mask_To_Exist(out);
+    if (out->mask) Calc_Feather_Mask(spec.corner, spec.feather, out->mask->pix);
 }
 
 namespace {
@@ -39,21 +40,21 @@ void Edge_Band_Mask(const a_spec& spec, a_gworld_rec* mask, const Rect& bounds, 
 
 } // namespace
 
-void Apply_Edge_Some(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& out) {
+void Apply_Edge_Some(const a_spec& spec, a_masked_gworld_owner& in_owner, a_masked_gworld_owner& out_owner) {
+    a_masked_gworld_owner taken = std::move(in_owner); // in's worlds go when this ends
+    const a_masked_gworld& in = *taken;
     const int32_t border = spec.edge_border, outline = spec.edge_outline, tot = border + outline;
     const bool need_mask = !(spec.edge_kind == PHOTOEDGE_SOLID && !in.mask);
-    Null_MW(out);
+    out_owner.reset();
+    a_masked_gworld& out = *out_owner;
     out.bounds = in.bounds;
     InsetRect(out.bounds, -tot, -tot);
-    if (!in.fore) {
-        Dispose_MW(in);
-        return;
-    }
+    if (!in.fore) return;
     if (tot == 0) {
-        Move_MW(in, out);
+        out_owner = std::move(taken);
         return;
     }
-    out.fore = New_World_Like("Apply_Edge_Some", out.bounds, in.fore);
+    Set_MW_Fore(out_owner, New_World_Like("Apply_Edge_Some", out.bounds, in.fore));
     if (out.fore) {
         Frame32_Rect(out.fore->pix, out.bounds, border, spec.edge_bord_color);
         Rect inner = out.bounds;
@@ -62,7 +63,7 @@ void Apply_Edge_Some(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& o
         Copy_Rect_Same(in.fore->pix, out.fore->pix, in.bounds);
     }
     if (need_mask) {
-        out.mask = New_Mask_World("Apply_Edge_Some", out.bounds);
+        Set_MW_Mask(out_owner, New_Mask_World("Apply_Edge_Some", out.bounds));
         if (out.mask) {
             Edge_Band_Mask(spec, out.mask, out.bounds, tot);
             if (in.mask)
@@ -71,7 +72,6 @@ void Apply_Edge_Some(const a_spec& spec, a_masked_gworld& in, a_masked_gworld& o
                 Fill8_Rect(out.mask->pix, in.bounds, MASK_FULL);
         }
     }
-    Dispose_MW(in);
 }
 
 namespace {

@@ -5,14 +5,16 @@
 #include "effects/effects.h"
 #include "imaging/matrix.h"
 
+#include <utility>
+
 using namespace tamrin::platform;
 using namespace tamrin::imaging;
 
 namespace tamrin::effects {
 
-a_gworld_rec* Rotation_Prep(a_cache_purpose purpose, const a_masked_gworld& in) {
+a_gworld_ptr Rotation_Prep(a_cache_purpose purpose, const a_masked_gworld& in) {
     if (!in.fore || in.mask || (purpose != FOR_PRINTING && purpose != FOR_SCREEN)) return nullptr;
-    a_gworld_rec* mask = New_Mask_World("Rotation_Prep", in.bounds);
+    a_gworld_ptr mask = New_Mask_World("Rotation_Prep", in.bounds);
     if (!mask) return nullptr;
     PixMap8_Fill(mask->pix, MASK_FULL);
     Frame8_Rect(mask->pix, in.bounds, 1, ROTATION_EDGE);
@@ -40,24 +42,24 @@ a_matrix Rotation_Matrix(int32_t angle, const Rect& src_rect, Rect& dst_rect) {
 } // namespace
 
 void Rotate_GWorld(int32_t angle, const Rect& src_rect, a_gworld_rec* src_w, Rect& dst_rect,
-                   a_gworld_rec*& dst_w) {
+                   a_gworld_ptr& dst_w) {
     const a_matrix m = Rotation_Matrix(angle, src_rect, dst_rect);
-    dst_w = nullptr;
+    dst_w.reset();
     if (!src_w) return;
     dst_w = New_World_Like("Rotate_GWorld", dst_rect, src_w);
-    Draw_Through_Matrix(src_w, dst_w, src_rect, m);
+    Draw_Through_Matrix(src_w, dst_w.get(), src_rect, m);
 }
 
 // The colour and the mask turn through one matrix, sampled together.
-void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld& in, a_masked_gworld& out) {
-    Null_MW(out);
-    a_gworld_rec* edge_mask = Rotation_Prep(purpose, in);
-    if (edge_mask) in.mask = edge_mask;
-    const a_matrix m = Rotation_Matrix(angle, in.bounds, out.bounds);
-    if (in.fore) out.fore = New_World_Like("Rotate_GWorld", out.bounds, in.fore);
-    if (in.mask) out.mask = New_World_Like("Rotate_GWorld", out.bounds, in.mask);
-    Draw_Masked_Through_Matrix(in.fore, in.mask, out.fore, out.mask, in.bounds, m);
-    Dispose_MW(in);
+void Apply_Rotation(a_cache_purpose purpose, int32_t angle, a_masked_gworld_owner& in_owner,
+                    a_masked_gworld_owner& out) {
+    a_masked_gworld_owner in = std::move(in_owner); // in's worlds go when this ends
+    out.reset();
+    if (a_gworld_ptr edge_mask = Rotation_Prep(purpose, *in)) Set_MW_Mask(in, std::move(edge_mask));
+    const a_matrix m = Rotation_Matrix(angle, in->bounds, out->bounds);
+    if (in->fore) Set_MW_Fore(out, New_World_Like("Rotate_GWorld", out->bounds, in->fore));
+    if (in->mask) Set_MW_Mask(out, New_World_Like("Rotate_GWorld", out->bounds, in->mask));
+    Draw_Masked_Through_Matrix(in->fore, in->mask, out->fore, out->mask, in->bounds, m);
 }
 
 } // namespace tamrin::effects

@@ -1,6 +1,7 @@
 // Opacity and the drop shadow: a combined world for opaque rectangular pictures (the shadow
 // painted in four strips around the picture), a separate shadow world for masked objects.
 #include <algorithm>
+#include <utility>
 
 #include "effects/effect_worlds.h"
 #include "effects/effects.h"
@@ -9,8 +10,9 @@ using namespace tamrin::platform;
 
 namespace tamrin::effects {
 
-void Apply_Opacity(int32_t opacity, const Rect& bounds, a_gworld_rec*& mask) {
-    Force_Mask_To_Exist(bounds, mask);
+void Apply_Opacity(int32_t opacity, a_masked_gworld_owner& mw) {
+    Force_Mask_To_Exist(mw);
+    a_gworld_rec* mask = mw->mask;
     if (!mask) return;
     uint8_t table[256];
     for (int32_t i = 0; i < 256; ++i)
@@ -38,25 +40,24 @@ Rect Shadow_Rect(const a_shadow_job& j, const Rect& r) {
 void Shadow_Strip(const a_shadow_job& j, const Rect& in_bounds, const Rect& strip, const Rect& extended,
                   PixMap& mask) {
     if (EmptyRect(strip)) return;
-    a_gworld_rec* frag = New_Mask_World("Apply_Inline_Shadow", extended);
+    const a_gworld_ptr frag = New_Mask_World("Apply_Inline_Shadow", extended);
     if (!frag) return;
     Rect moved = in_bounds;
     OffsetRect(moved, j.dx, j.dy);
     Fill8_Rect(frag->pix, moved, j.mapping[255]);
     if (j.radius != 0) Blur_PixMap8(frag->pix, extended, j.radius);
     Copy_Rect_Same(frag->pix, mask, strip);
-    Dispose_GWorld(frag);
 }
 
-void Apply_Inline_Shadow(const a_shadow_job& j, a_masked_gworld& in, a_masked_gworld& body) {
+void Apply_Inline_Shadow(const a_shadow_job& j, a_masked_gworld_owner& in_owner,
+                         a_masked_gworld_owner& body) {
+    const a_masked_gworld_owner taken = std::move(in_owner); // in's worlds go when this ends
+    const a_masked_gworld& in = *taken;
     const Rect ib = in.bounds;
-    Null_MW(body);
-    UnionRect(ib, Shadow_Rect(j, ib), body.bounds);
-    const Rect ob = body.bounds;
-    if (!in.fore) {
-        Dispose_MW(in);
-        return;
-    }
+    body.reset();
+    UnionRect(ib, Shadow_Rect(j, ib), body->bounds);
+    const Rect ob = body->bounds;
+    if (!in.fore) return;
     const int32_t r = j.radius;
     const Rect strips[4] = {
         MakeRect(ob.left, ob.top, ob.right, ib.top), MakeRect(ob.left, ib.top, ib.left, ib.bottom),
@@ -65,28 +66,29 @@ void Apply_Inline_Shadow(const a_shadow_job& j, a_masked_gworld& in, a_masked_gw
                               MakeRect(ob.left, ib.top - r, ib.left + r, ib.bottom + r),
                               MakeRect(ib.right - r, ib.top - r, ob.right, ib.bottom + r),
                               MakeRect(ob.left, ib.bottom - r, ob.right, ob.bottom)};
-    body.fore = New_Colour_World("Apply_Inline_Shadow", ob);
-    if (body.fore) {
+    Set_MW_Fore(body, New_Colour_World("Apply_Inline_Shadow", ob));
+    if (body->fore) {
         for (const Rect& s : strips)
-            Fill32_Rect(body.fore->pix, s, j.color);
-        Copy_Rect_Same(in.fore->pix, body.fore->pix, ib);
+            Fill32_Rect(body->fore->pix, s, j.color);
+        Copy_Rect_Same(in.fore->pix, body->fore->pix, ib);
     }
-    body.mask = New_Mask_World("Apply_Inline_Shadow", ob);
-    if (body.mask) {
+    Set_MW_Mask(body, New_Mask_World("Apply_Inline_Shadow", ob));
+    if (body->mask) {
         for (int k = 0; k < 4; ++k)
-            Shadow_Strip(j, ib, strips[k], extended[k], body.mask->pix);
-        Fill8_Rect(body.mask->pix, ib, MASK_FULL);
+            Shadow_Strip(j, ib, strips[k], extended[k], body->mask->pix);
+        Fill8_Rect(body->mask->pix, ib, MASK_FULL);
     }
-    Dispose_MW(in);
 }
 
-void Apply_Complex_Shadow(const a_shadow_job& j, a_masked_gworld& in, a_masked_gworld& body,
-                          a_masked_gworld& shad) {
-    Null_MW(shad);
+void Apply_Complex_Shadow(const a_shadow_job& j, a_masked_gworld_owner& in_owner, a_masked_gworld_owner& body,
+                          a_masked_gworld_owner& shad_owner) {
+    const a_masked_gworld& in = *in_owner;
+    shad_owner.reset();
+    a_masked_gworld& shad = *shad_owner;
     shad.bounds = Shadow_Rect(j, in.bounds);
-    shad.fore = New_Colour_World("Apply_Complex_Shadow", shad.bounds);
+    Set_MW_Fore(shad_owner, New_Colour_World("Apply_Complex_Shadow", shad.bounds));
     if (shad.fore) PixMap32_Fill(shad.fore->pix, j.color);
-    shad.mask = New_Mask_World("Apply_Complex_Shadow", shad.bounds);
+    Set_MW_Mask(shad_owner, New_Mask_World("Apply_Complex_Shadow", shad.bounds));
     if (shad.mask && in.mask) {
         Rect moved = in.bounds;
         OffsetRect(moved, j.dx, j.dy);
@@ -98,19 +100,19 @@ void Apply_Complex_Shadow(const a_shadow_job& j, a_masked_gworld& in, a_masked_g
         }
         if (j.radius != 0) Blur_PixMap8(shad.mask->pix, shad.bounds, j.radius);
     }
-    Move_MW(in, body);
+    body = std::move(in_owner);
 }
 
 } // namespace
 
 void Apply_Shadow(int32_t shad_dx, int32_t shad_dy, int32_t shad_opacity, int32_t shad_radius,
-                  a_win_pixel32 shad_color, a_masked_gworld& in, a_masked_gworld& body,
-                  a_masked_gworld& shad) {
+                  a_win_pixel32 shad_color, a_masked_gworld_owner& in, a_masked_gworld_owner& body,
+                  a_masked_gworld_owner& shad) {
     a_shadow_job j{shad_dx, shad_dy, std::max(0, shad_radius), shad_color, {}};
     for (int32_t i = 0; i < 256; ++i)
         j.mapping[i] = static_cast<uint8_t>(i * shad_opacity / 100);
-    Null_MW(shad);
-    if (!in.mask)
+    shad.reset();
+    if (!in->mask)
         Apply_Inline_Shadow(j, in, body);
     else
         Apply_Complex_Shadow(j, in, body, shad);

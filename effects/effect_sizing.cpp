@@ -13,19 +13,21 @@ using namespace tamrin::imaging;
 
 namespace tamrin::effects {
 
-void Colorize_Symbol(a_win_pixel32 symbol_color, const a_masked_gworld& in, a_masked_gworld& out) {
-    Null_MW(out);
+void Colorize_Symbol(a_win_pixel32 symbol_color, const a_masked_gworld& in,
+                     a_masked_gworld_owner& out_owner) {
+    out_owner.reset();
+    a_masked_gworld& out = *out_owner;
     out.bounds = in.bounds;
     if (!in.fore) return;
-    out.fore = New_Colour_World("Colorize_Symbol", in.bounds);
+    Set_MW_Fore(out_owner, New_Colour_World("Colorize_Symbol", in.bounds));
     if (out.fore) PixMap32_Fill(out.fore->pix, symbol_color);
     // The symbol picture is an 8-bit coverage picture: it becomes the mask as it is.
     if (in.fore->pix.pixelSize == 8) {
-        out.mask = New_Mask_World("Colorize_Symbol", in.bounds);
+        Set_MW_Mask(out_owner, New_Mask_World("Colorize_Symbol", in.bounds));
         if (out.mask) Copy_Rect_Same(in.fore->pix, out.mask->pix, in.bounds);
     } else if (in.fore->pix.pixelSize == 32) {
         // A colour picture used as a symbol: dark pixels cover.
-        out.mask = New_Mask_World("Colorize_Symbol", in.bounds);
+        Set_MW_Mask(out_owner, New_Mask_World("Colorize_Symbol", in.bounds));
         if (!out.mask) return;
         for (int32_t v = in.bounds.top; v < in.bounds.bottom; ++v) {
             const a_win_pixel32* p = reinterpret_cast<const a_win_pixel32*>(Effect_Row(in.fore->pix, v));
@@ -69,10 +71,10 @@ bool Size_Clamp_Step(int32_t w, int32_t h, int32_t& sh, int32_t& sv) {
 // A new world over bounds of src's depth, made without a fill, with src_rect of src drawn
 // through m, a scale or mirror off unit scale without a turn: the sampler writes every pixel,
 // fill where nothing is sampled.
-a_gworld_rec* Draw_Unfilled(a_gworld_rec* src, uint32_t fill, const Rect& src_rect, const a_matrix& m,
-                            const Rect& bounds) {
+a_gworld_ptr Draw_Unfilled(a_gworld_rec* src, uint32_t fill, const Rect& src_rect, const a_matrix& m,
+                           const Rect& bounds) {
     const int16_t depth = src->pix.pixelSize;
-    a_gworld_rec* w = New_Unfilled_World("Apply_Basic", bounds, depth, depth == 8 ? gray_ctable : nullptr);
+    a_gworld_ptr w = New_Unfilled_World("Apply_Basic", bounds, depth, depth == 8 ? gray_ctable : nullptr);
     if (w) resample::Draw_Axis_Unfilled(src->pix, w->pix, src_rect, m, fill);
     return w;
 }
@@ -90,8 +92,9 @@ void Calc_Basic_Scaling(const a_spec& spec, bool do_rotation, const Rect& src_re
 }
 
 void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation, const a_masked_gworld& in,
-                 a_masked_gworld& out) {
-    Null_MW(out);
+                 a_masked_gworld_owner& out_owner) {
+    out_owner.reset();
+    a_masked_gworld& out = *out_owner;
     const Rect src_rect = Source_Rect(spec, in.bounds);
     int32_t sh = spec.scalingh, sv = spec.scalingv;
     Calc_Basic_Scaling(spec, do_rotation, src_rect, sh, sv, out.bounds);
@@ -99,8 +102,8 @@ void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation, 
     a_matrix m = Basic_Matrix(spec, rotate, sh, sv);
     const Rect b = Matrix_Map_Rect(m, src_rect);
     Matrix_Translate(m, -b.left, -b.top);
-    a_gworld_rec* edge_mask = rotate ? Rotation_Prep(purpose, in) : nullptr;
-    a_gworld_rec* in_mask = edge_mask ? edge_mask : in.mask;
+    const a_gworld_ptr edge_mask = rotate ? Rotation_Prep(purpose, in) : nullptr;
+    a_gworld_rec* in_mask = edge_mask ? edge_mask.get() : in.mask;
     // Without a turn, and off unit scale, the sampler writes every pixel of a world of the
     // source's depth, so those worlds skip their fill. Others are drawn into filled worlds,
     // colour and mask together (a turn samples both at once).
@@ -110,17 +113,20 @@ void Apply_Basic(a_cache_purpose purpose, const a_spec& spec, bool do_rotation, 
     };
     a_gworld_rec* draw_fore = nullptr;
     a_gworld_rec* draw_mask = nullptr;
-    if (in.fore && unfilled(in.fore, 32))
-        out.fore = Draw_Unfilled(in.fore, 0xFFFFFFFFu, src_rect, m, out.bounds);
-    else if (in.fore)
-        out.fore = draw_fore = New_Colour_World("Apply_Basic", out.bounds);
-    if (in_mask && unfilled(in_mask, 8))
-        out.mask = Draw_Unfilled(in_mask, 0, src_rect, m, out.bounds);
-    else if (in_mask)
-        out.mask = draw_mask = New_Mask_World("Apply_Basic", out.bounds);
+    if (in.fore && unfilled(in.fore, 32)) {
+        Set_MW_Fore(out_owner, Draw_Unfilled(in.fore, 0xFFFFFFFFu, src_rect, m, out.bounds));
+    } else if (in.fore) {
+        Set_MW_Fore(out_owner, New_Colour_World("Apply_Basic", out.bounds));
+        draw_fore = out.fore;
+    }
+    if (in_mask && unfilled(in_mask, 8)) {
+        Set_MW_Mask(out_owner, Draw_Unfilled(in_mask, 0, src_rect, m, out.bounds));
+    } else if (in_mask) {
+        Set_MW_Mask(out_owner, New_Mask_World("Apply_Basic", out.bounds));
+        draw_mask = out.mask;
+    }
     Draw_Masked_Through_Matrix(draw_fore ? in.fore : nullptr, draw_mask ? in_mask : nullptr, draw_fore,
                                draw_mask, src_rect, m);
-    Dispose_GWorld(edge_mask);
 }
 
 } // namespace tamrin::effects

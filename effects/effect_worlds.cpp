@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/fail.h"
 
@@ -11,10 +12,10 @@ namespace tamrin::effects {
 
 namespace {
 
-a_gworld_rec* New_World_Or_Report(const char* label, const Rect& bounds, int16_t depth, CTabHandle ctab,
-                                  int32_t fill) {
+a_gworld_ptr New_World_Or_Report(const char* label, const Rect& bounds, int16_t depth, CTabHandle ctab,
+                                 int32_t fill) {
     if (EmptyRect(bounds)) return nullptr;
-    a_gworld_rec* w = nullptr;
+    a_gworld_ptr w;
     if (New_GWorld(bounds, depth, ctab, w, fill) != noErr) {
         const int64_t bytes =
             static_cast<int64_t>(Calc_RowBytes(Rect_Width(bounds), depth)) * Rect_Height(bounds);
@@ -30,27 +31,28 @@ bool Clip_To_Map(const PixMap& pix, const Rect& r, Rect& out) {
 
 } // namespace
 
-a_gworld_rec* New_Colour_World(const char* label, const Rect& bounds) {
+a_gworld_ptr New_Colour_World(const char* label, const Rect& bounds) {
     return New_World_Or_Report(label, bounds, 32, nullptr, 0xFF);
 }
 
-a_gworld_rec* New_Mask_World(const char* label, const Rect& bounds) {
+a_gworld_ptr New_Mask_World(const char* label, const Rect& bounds) {
     return New_World_Or_Report(label, bounds, 8, gray_ctable, 0);
 }
 
-a_gworld_rec* New_Unfilled_World(const char* label, const Rect& bounds, int16_t depth, CTabHandle ctab) {
+a_gworld_ptr New_Unfilled_World(const char* label, const Rect& bounds, int16_t depth, CTabHandle ctab) {
     return New_World_Or_Report(label, bounds, depth, ctab, PIXMAP_UNFILLED);
 }
 
-a_gworld_rec* New_World_Like(const char* label, const Rect& bounds, const a_gworld_rec* in) {
+a_gworld_ptr New_World_Like(const char* label, const Rect& bounds, const a_gworld_rec* in) {
     return New_World_Or_Report(label, bounds, in->pix.pixelSize, in->pix.pmTable,
                                in->pix.pixelSize > 8 ? 0xFF : 0);
 }
 
-void Force_Mask_To_Exist(const Rect& bounds, a_gworld_rec*& mask) {
-    if (mask) return;
-    mask = New_Mask_World("Force_Mask_To_Exist", bounds);
+void Force_Mask_To_Exist(a_masked_gworld_owner& mw) {
+    if (mw->mask) return;
+    a_gworld_ptr mask = New_Mask_World("Force_Mask_To_Exist", mw->bounds);
     if (mask) PixMap8_Fill(mask->pix, MASK_FULL);
+    Set_MW_Mask(mw, std::move(mask));
 }
 
 void Fill8_Rect(PixMap& pix, const Rect& r, uint8_t value) {
@@ -110,13 +112,6 @@ void Map8_Rect(PixMap& pix, const Rect& r, const uint8_t table[256]) {
         for (int32_t x = c.left; x < c.right; ++x, ++p)
             *p = table[*p];
     }
-}
-
-void Move_MW(a_masked_gworld& in, a_masked_gworld& out) {
-    out = in;
-    in.fore = nullptr;
-    in.mask = nullptr;
-    in.bounds = Rect{0, 0, 0, 0};
 }
 
 } // namespace tamrin::effects

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 
 namespace tamrin::imaging {
 struct a_matrix;
@@ -20,20 +20,20 @@ inline uint8_t* Effect_Row(const platform::PixMap& pix, int32_t v) {
 
 // A new 32-bit world over bounds painted white; nullptr (and the out-of-memory hook) when it
 // cannot be had or bounds is empty.
-platform::a_gworld_rec* New_Colour_World(const char* label, const Rect& bounds);
+platform::a_gworld_ptr New_Colour_World(const char* label, const Rect& bounds);
 // A new 8-bit coverage world over bounds, every value 0 (gray_ctable).
-platform::a_gworld_rec* New_Mask_World(const char* label, const Rect& bounds);
+platform::a_gworld_ptr New_Mask_World(const char* label, const Rect& bounds);
 // A world over bounds whose pixels are left as the allocator hands them over, for a caller
 // that writes every pixel: it skips the fill a new world costs. The bytes after each row's
 // pixels and the tail slack of New_PixMap are zero. nullptr when bounds is empty, and nullptr
 // after the out-of-memory hook when the memory cannot be had.
-platform::a_gworld_rec* New_Unfilled_World(const char* label, const Rect& bounds, int16_t depth,
-                                           platform::CTabHandle ctab);
+platform::a_gworld_ptr New_Unfilled_World(const char* label, const Rect& bounds, int16_t depth,
+                                          platform::CTabHandle ctab);
 // A world with in's depth and table over bounds: white above 8 bits, zero otherwise.
-platform::a_gworld_rec* New_World_Like(const char* label, const Rect& bounds,
-                                       const platform::a_gworld_rec* in);
-// When mask is nullptr: a new mask over bounds painted full.
-void Force_Mask_To_Exist(const Rect& bounds, platform::a_gworld_rec*& mask);
+platform::a_gworld_ptr New_World_Like(const char* label, const Rect& bounds,
+                                      const platform::a_gworld_rec* in);
+// When mw has no mask: a new mask over mw's bounds painted full.
+void Force_Mask_To_Exist(platform::a_masked_gworld_owner& mw);
 
 void Fill8_Rect(platform::PixMap& pix, const Rect& r, uint8_t value);
 void Fill32_Rect(platform::PixMap& pix, const Rect& r, platform::a_win_pixel32 value);
@@ -44,8 +44,6 @@ void Frame32_Rect(platform::PixMap& pix, const Rect& r, int32_t w, platform::a_w
 void Copy_Rect_Same(const platform::PixMap& src, platform::PixMap& dst, const Rect& r);
 // Each value of the 8-bit map inside r replaced through table.
 void Map8_Rect(platform::PixMap& pix, const Rect& r, const uint8_t table[256]);
-// The masked world's worlds taken over by out (in is left null).
-void Move_MW(platform::a_masked_gworld& in, platform::a_masked_gworld& out);
 
 enum a_cache_purpose : uint8_t;
 
@@ -58,6 +56,6 @@ void Draw_Through_Matrix(platform::a_gworld_rec* src, platform::a_gworld_rec* ds
 // The edge mask a rotation needs: for a world with colour and no mask, drawn for the printer
 // or the screen, a new full mask over in.bounds whose outermost ring is half covered;
 // nullptr otherwise.
-platform::a_gworld_rec* Rotation_Prep(a_cache_purpose purpose, const platform::a_masked_gworld& in);
+platform::a_gworld_ptr Rotation_Prep(a_cache_purpose purpose, const platform::a_masked_gworld& in);
 
 } // namespace tamrin::effects

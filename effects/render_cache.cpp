@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/fail.h"
 
@@ -17,22 +18,6 @@ namespace {
 
 int64_t g_installed_bytes = 0;
 
-a_cache_item Free_Item() {
-    a_cache_item it;
-    it.spec = a_spec{};
-    it.lru = EMPTY_LRU;
-    it.size = 0;
-    Null_MW(it.c.body);
-    Null_MW(it.c.shad);
-    it.c.union_rect = Rect{0, 0, 0, 0};
-    it.c.raw = nullptr;
-    it.c.generation = 0;
-    it.discardable = false;
-    it.basis = false;
-    it.purpose = FOR_SAVING;
-    return it;
-}
-
 bool Is_Free(const a_cache_item& it) {
     return it.lru == EMPTY_LRU;
 }
@@ -41,10 +26,7 @@ void Cache_Del(int32_t ix) {
     a_cache_item& it = g_cache.list[static_cast<size_t>(ix)];
     if (Is_Free(it)) return;
     g_cache.used -= it.size;
-    Dispose_MW(it.c.body);
-    Dispose_MW(it.c.shad);
-    delete it.c.raw;
-    it = Free_Item();
+    it = a_cache_item{}; // its worlds and bytes go with the old entry
     g_cache.generation++;
 }
 
@@ -72,7 +54,7 @@ void Make_Room(int64_t n) {
 } // namespace
 
 int32_t Find_Unused(int64_t size) {
-    if (g_cache.list.empty()) g_cache.list.push_back(Free_Item()); // entry 0 is never used
+    if (g_cache.list.empty()) g_cache.list.emplace_back(); // entry 0 is never used
     Make_Room(size);
     g_cache.used += size;
     g_cache.generation++;
@@ -81,7 +63,7 @@ int32_t Find_Unused(int64_t size) {
     if (g_cache.highx < static_cast<int32_t>(g_cache.list.size()) - 1) return ++g_cache.highx;
     if (const int32_t ix = Drop_LRU(); ix != 0) return ix;
     // Every entry holds a source picture: grow rather than overwrite one.
-    g_cache.list.push_back(Free_Item());
+    g_cache.list.emplace_back();
     return ++g_cache.highx;
 }
 
@@ -91,7 +73,8 @@ int64_t Cache_Limit_For_Memory(int64_t installed_bytes) {
 
 void Cache_Init(int64_t installed_bytes, const a_missing_text_ops* text) {
     g_installed_bytes = installed_bytes;
-    g_cache.list.assign(MAXNCACHE + 1, Free_Item());
+    g_cache.list.clear();
+    g_cache.list.resize(MAXNCACHE + 1);
     g_cache.highx = 0;
     g_cache.lru = 0;
     g_cache.used = 0;
@@ -175,29 +158,32 @@ uint16_t Calc_Next_SID() {
     return 0;
 }
 
-void Cache_Insert_External(a_source_desc& source, a_masked_gworld& body, a_raw_bytes* raw) {
+void Cache_Insert_External(a_source_desc& source, a_masked_gworld_owner& body,
+                           std::unique_ptr<a_raw_bytes> raw) {
     source.sid = Calc_Next_SID();
     a_spec spec;
     Null_Spec(spec);
     spec.source = source;
-    spec.subset = body.bounds;
+    spec.subset = body->bounds;
     Clean_Spec(spec);
-    const int64_t size =
-        GWorld_Size(body.fore) + GWorld_Size(body.mask) + (raw ? static_cast<int64_t>(raw->size()) : 0);
+    const int64_t size = MW_Size(*body) + (raw ? static_cast<int64_t>(raw->size()) : 0);
     const int32_t ix = Find_Unused(size);
     a_cache_item& it = g_cache.list[static_cast<size_t>(ix)];
     it.lru = ++g_cache.lru + EXTERNAL_BONUS;
     it.size = size;
     it.spec = spec;
-    it.c.body = body;
-    Null_MW(it.c.shad);
-    it.c.union_rect = body.bounds;
-    it.c.raw = raw;
+    it.union_rect = body->bounds;
+    it.body = std::move(body);
+    it.shad.reset();
+    it.raw = std::move(raw);
     it.discardable = false;
     it.basis = true;
     it.purpose = FOR_PRINTING;
-    body.fore = body.mask = nullptr;
-    body.bounds = Rect{0, 0, 0, 0};
+}
+
+a_cache_result Cache_Item_Result(int32_t ix) {
+    const a_cache_item& it = g_cache.list[static_cast<size_t>(ix)];
+    return a_cache_result{*it.body, *it.shad, it.union_rect, it.raw.get(), g_cache.generation};
 }
 
 bool Cache_Result_Valid(const a_cache_result& c) {

@@ -9,10 +9,11 @@
 // (internal-error hook, null world answered) instead of handing out freed memory.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "effects/object_spec.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 
 namespace tamrin::effects {
 
@@ -41,14 +42,18 @@ inline constexpr uint64_t EXTERNAL_BONUS = 134217728; // 2^27, added to basis en
 inline constexpr uint16_t FIRST_SID = 1234;
 inline constexpr int64_t CACHE_MIN_LIMIT = 100000000;
 
+// An entry owns its worlds and raw bytes; the results it hands out borrow them.
 struct a_cache_item {
-    uint64_t lru; // use stamp; EMPTY_LRU marks a free entry
-    int64_t size; // bytes counted against the budget
-    a_spec spec;
-    a_cache_result c;
-    bool discardable;
-    bool basis;
-    a_cache_purpose purpose;
+    uint64_t lru = EMPTY_LRU; // use stamp; EMPTY_LRU marks a free entry
+    int64_t size = 0;         // bytes counted against the budget
+    a_spec spec{};
+    platform::a_masked_gworld_owner body;
+    platform::a_masked_gworld_owner shad; // null when there is none or when it is part of body
+    Rect union_rect{};
+    std::unique_ptr<a_raw_bytes> raw;
+    bool discardable = false;
+    bool basis = false;
+    a_cache_purpose purpose = FOR_SAVING;
 };
 
 // Text drawing for the missing-picture pattern, provided by the font layer: the width of a
@@ -89,10 +94,11 @@ void Cache_Set_Limit(int64_t limit);
 // error and answers a null result. Answers false when no result could be made.
 bool Cache_Get(a_cache_purpose purpose, a_spec& spec, a_cache_result& c);
 bool Cache_Get2(a_cache_purpose purpose, a_spec& spec, a_cache_result& c);
-// Inserts a basis entry holding body (and raw, possibly nullptr) and gives source.sid a new
-// id; the cache takes ownership of both (body is left null). When all MAXNCACHE entries are
+// Inserts a basis entry holding body (and raw, possibly null) and gives source.sid a new
+// id; the cache takes over both (body is left null). When all MAXNCACHE entries are
 // in use and none can be evicted, the table grows by one entry instead of overwriting one.
-void Cache_Insert_External(a_source_desc& source, platform::a_masked_gworld& body, a_raw_bytes* raw);
+void Cache_Insert_External(a_source_desc& source, platform::a_masked_gworld_owner& body,
+                           std::unique_ptr<a_raw_bytes> raw);
 // The entry matching spec (equal spec, compatible purpose: both FOR_COLLAGE or neither);
 // free entries never match. Tries spec.hintx first and sets it to the entry found. 0 = none.
 int32_t Cache_Find(bool subsetf, a_cache_purpose purpose, a_spec& spec);
@@ -109,6 +115,8 @@ uint16_t Calc_Next_SID();
 // Reading a borrowed result: the world, or a null world (and the internal-error hook) when
 // an insertion has happened since the result was handed out.
 bool Cache_Result_Valid(const a_cache_result& c);
+// The result entry ix hands out now (borrowing its worlds and bytes).
+a_cache_result Cache_Item_Result(int32_t ix);
 const platform::a_masked_gworld& Cache_Body(const a_cache_result& c);
 const platform::a_masked_gworld& Cache_Shad(const a_cache_result& c);
 
@@ -121,6 +129,6 @@ int64_t MW_Size(const platform::a_masked_gworld& mw);
 void Fill_Missing_Pattern(const Rect& dest);
 // A new 32-bit world over canv8's bounds coloured through the palette item (4, b, c, d) of
 // key (a gray ramp when it is absent). nullptr when the world cannot be made.
-platform::a_gworld_rec* Canvas8_To_32(const art::a_keyset& key, platform::a_gworld_rec* canv8);
+platform::a_gworld_ptr Canvas8_To_32(const art::a_keyset& key, platform::a_gworld_rec* canv8);
 
 } // namespace tamrin::effects

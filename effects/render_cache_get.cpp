@@ -1,6 +1,7 @@
 // Getting pixels from the render cache: finding or making the rendered object for a spec,
 // the base pictures from the art database, and the missing-picture pattern.
 #include <cstring>
+#include <utility>
 
 #include "art/art_palette.h"
 #include "art/art_file.h"
@@ -8,8 +9,10 @@
 #include "effects/effects.h"
 #include "art/pixt_cache.h"
 #include "effects/render_cache.h"
+#include "platform/clip_guard.h"
 #include "platform/draw.h"
 #include "platform/fail.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::art;
@@ -28,56 +31,55 @@ void Null_Result(a_cache_result& c) {
 
 // The art picture of key in a new world of its own depth and table; bounds only (no world)
 // when pixels_wanted is false. False when the picture cannot be loaded.
-bool Load_Database_Base(const a_keyset& key, bool pixels_wanted, a_masked_gworld& base) {
-    Null_MW(base);
+bool Load_Database_Base(const a_keyset& key, bool pixels_wanted, a_masked_gworld_owner& base) {
+    base.reset();
     a_pixt pixt;
     if (!KPixt_Load(key, pixt)) return false;
-    base.bounds = pixt.pixmap.bounds;
+    base->bounds = pixt.pixmap.bounds;
     if (!pixels_wanted) return true;
     if (!Pixt_Lock(pixt)) return false;
-    if (New_GWorld(base.bounds, pixt.pixmap.pixelSize, pixt.pixmap.pmTable, base.fore) != noErr) {
+    a_gworld_ptr fore;
+    if (New_GWorld(base->bounds, pixt.pixmap.pixelSize, pixt.pixmap.pmTable, fore) != noErr) {
         Out_Of_Memory("Pixt_To_GWorld", PixMap_Size(pixt.pixmap));
     } else {
-        Copy_Rect_Same(pixt.pixmap, base.fore->pix, base.bounds);
+        Copy_Rect_Same(pixt.pixmap, fore->pix, base->bounds);
     }
     Pixt_Unlock(pixt);
     Null_Pixt(pixt);
-    if (base.fore && key.a == ART_CLASS_CANVAS_PICTURE && base.fore->pix.pixelSize == 8) {
-        a_gworld_rec* c32 = Canvas8_To_32(key, base.fore);
-        Dispose_GWorld(base.fore);
-        base.fore = c32;
-    }
-    return base.fore != nullptr;
+    if (fore && key.a == ART_CLASS_CANVAS_PICTURE && fore->pix.pixelSize == 8)
+        fore = Canvas8_To_32(key, fore.get());
+    Set_MW_Fore(base, std::move(fore));
+    return base->fore != nullptr;
 }
 
-void Missing_Base(const Rect& subset, bool pixels_wanted, a_masked_gworld& base) {
-    Null_MW(base);
-    base.bounds = subset;
+void Missing_Base(const Rect& subset, bool pixels_wanted, a_masked_gworld_owner& base) {
+    base.reset();
+    base->bounds = subset;
     if (!pixels_wanted || EmptyRect(subset)) return;
-    base.fore = New_Colour_World("Missing_Base", subset);
-    if (!base.fore || !Push_GWorld(base.fore)) return;
-    Fill_Missing_Pattern(subset);
-    Pop_GWorld();
+    Set_MW_Fore(base, New_Colour_World("Missing_Base", subset));
+    if (!base->fore) return;
+    const a_port_guard port(base->fore);
+    if (port.ok()) Fill_Missing_Pattern(subset);
 }
 
-// The base picture of spec; owned says whether the caller must dispose it.
-bool Build_Base(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& base, bool& owned) {
+// The base picture of spec: made into made (which then owns it), or an entry's.
+bool Build_Base(a_cache_purpose purpose, const a_spec& spec, a_masked_gworld& base,
+                a_masked_gworld_owner& made) {
     const bool pixels = purpose != FOR_SIZING;
     Null_MW(base);
-    owned = true;
+    made.reset();
     if (spec.source.kind == SOURCE_DATABASE) {
-        if (OP_Exists(spec.source.key) && Load_Database_Base(spec.source.key, pixels, base)) return true;
-        Dispose_MW(base);
-        Missing_Base(spec.subset, pixels, base);
+        if (!OP_Exists(spec.source.key) || !Load_Database_Base(spec.source.key, pixels, made))
+            Missing_Base(spec.subset, pixels, made);
+        base = *made;
         return true;
     }
-    owned = false;
     int32_t ix;
     if (!Find_Basis(spec.source.sid, ix)) {
         Internal_Error("Cache_Get2: no source picture for the id");
         return false;
     }
-    base = g_cache.list[static_cast<size_t>(ix)].c.body;
+    base = *g_cache.list[static_cast<size_t>(ix)].body;
     return true;
 }
 
@@ -91,25 +93,31 @@ void Stamp(int32_t ix) {
 bool Cache_Get2(a_cache_purpose purpose, a_spec& spec, a_cache_result& c) {
     if (const int32_t ix = Cache_Find(true, purpose, spec); ix != 0) {
         Stamp(ix);
-        c = g_cache.list[static_cast<size_t>(ix)].c;
-        c.generation = g_cache.generation;
+        c = Cache_Item_Result(ix);
         return true;
     }
     Null_Result(c);
-    a_masked_gworld base;
-    bool owned = false;
-    if (!Build_Base(purpose, spec, base, owned)) return false;
-    Apply_Effects(purpose, spec, base, c.body, c.shad);
-    if (owned) Dispose_MW(base);
+    a_masked_gworld_owner body, shad;
+    {
+        a_masked_gworld base;
+        a_masked_gworld_owner made;
+        if (!Build_Base(purpose, spec, base, made)) return false;
+        Apply_Effects(purpose, spec, base, body, shad);
+    }
+    c.body = *body; // borrowed from here on: the entry below owns the worlds
+    c.shad = *shad;
     UnionRect(c.body.bounds, c.shad.bounds, c.union_rect);
     if (purpose != FOR_SIZING) {
-        const int64_t size = MW_Size(c.body) + MW_Size(c.shad);
+        const int64_t size = MW_Size(*body) + MW_Size(*shad);
         const int32_t ix = Find_Unused(size);
         spec.hintx = ix;
         a_cache_item& it = g_cache.list[static_cast<size_t>(ix)];
         it.size = size;
         it.spec = spec;
-        it.c = c;
+        it.body = std::move(body);
+        it.shad = std::move(shad);
+        it.union_rect = c.union_rect;
+        it.raw.reset();
         it.discardable = true;
         it.basis = false;
         it.purpose = purpose;
@@ -124,9 +132,9 @@ bool Cache_Get(a_cache_purpose purpose, a_spec& spec, a_cache_result& c) {
     if (purpose == FOR_SAVING) {
         if (spec.source.kind == SOURCE_DATABASE) {
             // Database pictures have no basis entry: answer their bounds (status texts).
-            a_masked_gworld base;
+            a_masked_gworld_owner base;
             if (OP_Exists(spec.source.key) && Load_Database_Base(spec.source.key, false, base))
-                c.union_rect = base.bounds;
+                c.union_rect = base->bounds;
             else
                 c.union_rect = spec.subset;
             return true;
@@ -136,8 +144,7 @@ bool Cache_Get(a_cache_purpose purpose, a_spec& spec, a_cache_result& c) {
             Internal_Error("Cache_Get: no source picture for the id");
             return false;
         }
-        c = g_cache.list[static_cast<size_t>(ix)].c;
-        c.generation = g_cache.generation;
+        c = Cache_Item_Result(ix);
         return true;
     }
     if (purpose == FOR_PRINTING) {
@@ -147,32 +154,38 @@ bool Cache_Get(a_cache_purpose purpose, a_spec& spec, a_cache_result& c) {
     return Cache_Get2(purpose, spec, c);
 }
 
+namespace {
+
+// "MISSING" in rows across dest, every other row shifted by half a word.
+void Missing_Words(const Rect& dest) {
+    const a_missing_text_ops& t = g_cache.text;
+    if (!t.measure || !t.draw) return;
+    const int32_t width = t.measure("MISSING");
+    const int32_t step = t.measure(" (MISSING)") + 12;
+    int32_t row = 0;
+    for (int32_t y = dest.top; y <= dest.bottom; y += 20, ++row)
+        for (int32_t x = dest.left + 5; x < dest.right; x += step)
+            t.draw("MISSING", row % 2 == 0 ? x + width / 2 : x, y + 12);
+}
+
+} // namespace
+
 void Fill_Missing_Pattern(const Rect& dest) {
     SetBackColor(255, 255, 255);
     EraseRect(dest);
-    RgnHandle saved = NewRgn();
-    GetClip(saved);
-    ClipRect(dest);
-    SetForeColor(242, 87, 185);
-    const a_missing_text_ops& t = g_cache.text;
-    if (t.measure && t.draw) {
-        const int32_t width = t.measure("MISSING");
-        const int32_t step = t.measure(" (MISSING)") + 12;
-        int32_t row = 0;
-        for (int32_t y = dest.top; y <= dest.bottom; y += 20, ++row)
-            for (int32_t x = dest.left + 5; x < dest.right; x += step)
-                t.draw("MISSING", row % 2 == 0 ? x + width / 2 : x, y + 12);
+    {
+        const a_clip_guard clip(dest);
+        SetForeColor(242, 87, 185);
+        Missing_Words(dest);
     }
-    SetClip(saved);
-    DisposeRgn(saved);
     PenNormal();
     FrameRect(dest);
 }
 
-a_gworld_rec* Canvas8_To_32(const a_keyset& key, a_gworld_rec* canv8) {
+a_gworld_ptr Canvas8_To_32(const a_keyset& key, a_gworld_rec* canv8) {
     if (!canv8 || canv8->pix.pixelSize != 8) return nullptr;
     const Rect b = canv8->pix.bounds;
-    a_gworld_rec* out = New_Colour_World("Canvas8_To_32", b);
+    a_gworld_ptr out = New_Colour_World("Canvas8_To_32", b);
     if (!out) return nullptr;
     a_8_to_32_mapping colours;
     Palette_For_Picture(key, colours);

@@ -60,12 +60,10 @@ a_file_format Export_Format_For_Name(const std::string& name) {
 }
 
 void Clear_Scan(a_picture_scan_rec& scan) {
-    std::memset(static_cast<void*>(&scan), 0, sizeof scan);
-    Null_MW(scan.body);
+    scan = a_picture_scan_rec{};
 }
 
 void Dispose_Scan(a_picture_scan_rec& scan) {
-    Dispose_MW(scan.body);
     Clear_Scan(scan);
 }
 

@@ -5,7 +5,7 @@
 // atomic: the old file is replaced only by a complete new one.
 
 #include "imaging/iff.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -71,18 +71,18 @@ struct a_scan_key {
 // A picture read from a file or from data. body.bounds is (0, 0, height, width); body.fore the
 // picture (32-bit, or 8-bit for IFF pictures); body.mask its 8-bit coverage or nullptr.
 struct a_picture_scan_rec {
-    platform::a_masked_gworld body;
-    platform::a_win_pixel32 ctable[256]; // the palette of an 8-bit picture
-    a_scan_key canvas_key;
-    bool canvas_flipx, canvas_flipy;
-    uint16_t canvas_nrot;
-    bool transp;
-    uint8_t transpx;
-    char codec[4]; // the format code the codec reported; first byte 0 when none
-    bool damaged;  // the file was damaged or cut short: the picture may be partly missing
+    platform::a_masked_gworld_owner body;
+    platform::a_win_pixel32 ctable[256]{}; // the palette of an 8-bit picture
+    a_scan_key canvas_key{};
+    bool canvas_flipx = false, canvas_flipy = false;
+    uint16_t canvas_nrot = 0;
+    bool transp = false;
+    uint8_t transpx = 0;
+    char codec[4]{};      // the format code the codec reported; first byte 0 when none
+    bool damaged = false; // the file was damaged or cut short: the picture may be partly missing
 };
 
-// Clears the record (worlds are not disposed: call Dispose_Scan for that).
+// Back to the empty record; the worlds it held are disposed of.
 void Clear_Scan(a_picture_scan_rec& scan);
 void Dispose_Scan(a_picture_scan_rec& scan);
 
@@ -98,7 +98,7 @@ bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_
 // wherever the mask is not applied. The mask is kept only when the picture has both
 // transparent and opaque pixels; otherwise `mask` is nullptr. A mask that cannot be made is
 // left out (nullptr).
-void GWorld_To_Mask(platform::a_gworld_rec* src, platform::a_gworld_rec*& mask);
+void GWorld_To_Mask(platform::a_gworld_rec* src, platform::a_gworld_ptr& mask);
 
 // Reads an IFF ILBM/PBM file with our own reader: 0 or an ILBM_* code (SCAN_NO_MEMORY when the
 // world cannot be made). format := FMT_ILBM; body.fore is an 8-bit world, ctable the palette.

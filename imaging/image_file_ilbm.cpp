@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tamrin::platform;
@@ -42,7 +43,7 @@ int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::st
     bytes = {};
 
     Rect bounds = MakeRect(0, 0, pic->width, pic->height);
-    a_gworld_rec* world = nullptr;
+    a_gworld_ptr world;
     if (New_GWorld(bounds, 8, nullptr, world) != noErr) return SCAN_NO_MEMORY;
     for (int32_t y = 0; y < pic->height; ++y)
         std::memcpy(PixMap_Row(world->pix, y), pic->pixels.data() + size_t(y) * size_t(pic->width),
@@ -50,8 +51,8 @@ int16_t Scan_ILBM(a_file_format& format, a_picture_scan_rec& scan, const std::st
     for (int i = 0; i < 256; ++i)
         scan.ctable[i] =
             Make_Pixel32(pic->ctable[i][2], pic->ctable[i][1], pic->ctable[i][0], pic->ctable[i][3]);
-    scan.body.bounds = bounds;
-    scan.body.fore = world;
+    scan.body->bounds = bounds;
+    Set_MW_Fore(scan.body, std::move(world));
     return ILBM_OK;
 }
 

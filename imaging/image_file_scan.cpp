@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 using namespace tamrin::platform;
 
@@ -31,7 +32,7 @@ int16_t Scan_Quicktime2(a_picture_scan_rec& scan, const a_scan_source& src) {
     if (err != CODEC_OK) return SCAN_DECODE_FAILED;
 
     Rect bounds = MakeRect(0, 0, info.width, info.height);
-    a_gworld_rec* world = nullptr;
+    a_gworld_ptr world;
     if (New_GWorld(bounds, 32, nullptr, world) != noErr) return SCAN_NO_MEMORY;
     std::memcpy(scan.codec, info.code.c, 4);
 
@@ -40,13 +41,14 @@ int16_t Scan_Quicktime2(a_picture_scan_rec& scan, const a_scan_source& src) {
     const int16_t decoded = src.decode(dst);
     scan.damaged = decoded == CODEC_DAMAGED;
     if (decoded != CODEC_OK && decoded != CODEC_DAMAGED) {
-        Dispose_GWorld(world);
         std::memset(scan.codec, 0, 4);
         return SCAN_DECODE_FAILED;
     }
-    scan.body.bounds = bounds;
-    scan.body.fore = world;
-    GWorld_To_Mask(world, scan.body.mask);
+    a_gworld_ptr mask;
+    GWorld_To_Mask(world.get(), mask);
+    scan.body->bounds = bounds;
+    Set_MW_Fore(scan.body, std::move(world));
+    Set_MW_Mask(scan.body, std::move(mask));
     return 0;
 }
 
@@ -67,13 +69,10 @@ bool Scan_Quicktime_Hdl(const char codec[4], const uint8_t* data, size_t len, a_
     return Scan_Quicktime2(scan, src) == 0;
 }
 
-void GWorld_To_Mask(a_gworld_rec* src, a_gworld_rec*& mask) {
-    mask = nullptr;
+void GWorld_To_Mask(a_gworld_rec* src, a_gworld_ptr& mask) {
+    mask.reset();
     if (!src || Get_GWorld_PixelSize(src) != 32) return;
-    if (New_GWorld(src->pix.bounds, 8, gray_ctable, mask) != noErr) {
-        mask = nullptr;
-        return;
-    }
+    if (New_GWorld(src->pix.bounds, 8, gray_ctable, mask) != noErr) return;
     bool some_transp = false, some_opaque = false;
     Pix32_To_Alpha(src->pix, mask->pix, some_transp, some_opaque);
     if (some_transp) {
@@ -86,7 +85,7 @@ void GWorld_To_Mask(a_gworld_rec* src, a_gworld_rec*& mask) {
                 if (p[3] == 0) std::memset(p, 255, 4);
         }
     }
-    if (!some_transp || !some_opaque) Dispose_GWorld(mask);
+    if (!some_transp || !some_opaque) mask.reset();
 }
 
 } // namespace tamrin::imaging

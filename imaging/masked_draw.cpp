@@ -4,6 +4,7 @@
 #include "imaging/transfer.h"
 #include "platform/draw.h"
 #include "platform/fail.h"
+#include "platform/pixmap_owner.h"
 
 using namespace tamrin::platform;
 
@@ -25,24 +26,18 @@ void CopyMask_Blend(int32_t opacity, const PixMap& src_pix, const PixMap& src_ma
     Rect inter;
     if (!SectRect(dst_bounds, target->pix.bounds, inter)) return;
     // The target's pixels under the picture, blended there, then put back through the mask.
-    PixMap tmp, tmp_mask;
-    if (New_PixMap(tmp, inter, src_pix.pixelSize, target->pix.pmTable) != noErr) {
-        Out_Of_Memory("CopyMask_Blend", 0);
-        return;
-    }
-    if (New_PixMap(tmp_mask, inter, 1, mono_ctable) != noErr) {
-        Dispose_PixMap(tmp);
+    a_pixmap_owner tmp, tmp_mask;
+    if (New_PixMap(tmp, inter, src_pix.pixelSize, target->pix.pmTable) != noErr ||
+        New_PixMap(tmp_mask, inter, 1, mono_ctable) != noErr) {
         Out_Of_Memory("CopyMask_Blend", 0);
         return;
     }
     SetForeColor(0, 0, 0);
     SetBackColor(255, 255, 255);
-    Pix_To_Pix(target->pix, tmp, inter, inter, srcCopy, nullptr);
-    Pix_To_Pix(src_pix, tmp, src_pix.bounds, dst_bounds, blend, nullptr);
-    Pix_To_Pix(src_mask, tmp_mask, src_mask.bounds, dst_bounds, srcCopy, nullptr);
-    Pix_To_PortM(tmp, tmp_mask, target, inter, inter, inter, clip);
-    Dispose_PixMap(tmp);
-    Dispose_PixMap(tmp_mask);
+    Pix_To_Pix(target->pix, *tmp, inter, inter, srcCopy, nullptr);
+    Pix_To_Pix(src_pix, *tmp, src_pix.bounds, dst_bounds, blend, nullptr);
+    Pix_To_Pix(src_mask, *tmp_mask, src_mask.bounds, dst_bounds, srcCopy, nullptr);
+    Pix_To_PortM(*tmp, *tmp_mask, target, inter, inter, inter, clip);
 }
 
 } // namespace tamrin::imaging

@@ -7,6 +7,7 @@
 #include "layouts/outline.h"
 #include "platform/draw.h"
 #include "platform/numbers.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin::platform;
 
@@ -63,7 +64,9 @@ int32_t Sheet_Preview_Height(const a_shape_context& ctx, const a_template& t, in
 }
 
 void Draw_Sheet_Preview(const a_shape_context& ctx, const a_template& t, a_gworld_rec* world) {
-    if (!world || !Push_GWorld(world)) return;
+    if (!world) return;
+    const a_port_guard port(world);
+    if (!port.ok()) return;
     const Rect all = Get_GWorld_Bounds(world);
     PenNormal();
     SetForeColor(200, 200, 200);
@@ -85,7 +88,6 @@ void Draw_Sheet_Preview(const a_shape_context& ctx, const a_template& t, a_gworl
         Pop_Mapping();
     }
     PenNormal();
-    Pop_GWorld();
 }
 
 } // namespace tamrin::layouts

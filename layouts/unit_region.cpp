@@ -20,18 +20,16 @@ namespace {
 // rgn := rgn − the oval in box; nothing for an empty box.
 void Remove_Oval(RgnHandle rgn, const Rect& box) {
     if (box.right <= box.left || box.bottom <= box.top) return;
-    RgnHandle hole = NewRgn();
-    OvalRgn(hole, box);
-    DiffRgn(rgn, hole, rgn);
-    DisposeRgn(hole);
+    a_region hole;
+    OvalRgn(&hole, box);
+    DiffRgn(rgn, &hole, rgn);
 }
 
 void Remove_Rect(RgnHandle rgn, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (right <= left || bottom <= top) return;
-    RgnHandle hole = NewRgn();
-    SetRectRgn(hole, left, top, right, bottom);
-    DiffRgn(rgn, hole, rgn);
-    DisposeRgn(hole);
+    a_region hole;
+    SetRectRgn(&hole, left, top, right, bottom);
+    DiffRgn(rgn, &hole, rgn);
 }
 
 void Remove_Hub(RgnHandle rgn, const a_iunit& u) {
@@ -80,10 +78,9 @@ void Calc_BizHockey_Region(bool holes, const a_iunit& u, RgnHandle rgn) {
     RectRgn(rgn, u.bbox);
     if (!holes) return;
     const Point c = Rect_Centre(u.bbox);
-    RgnHandle disc = NewRgn();
-    OvalRgn(disc, Centred_Square(c.h, c.v, Rect_Width(u.bbox)));
-    SectRgn(rgn, disc, rgn);
-    DisposeRgn(disc);
+    a_region disc;
+    OvalRgn(&disc, Centred_Square(c.h, c.v, Rect_Width(u.bbox)));
+    SectRgn(rgn, &disc, rgn);
     Remove_Hub(rgn, u);
 }
 
@@ -92,8 +89,9 @@ void Calc_BizRect_Region(bool holes, const a_iunit& u, RgnHandle rgn) {
     if (holes) Remove_Hub(rgn, u);
 }
 
-void Calc_Unit_Region(bool holes, const a_iunit& u, RgnHandle& rgn) {
-    rgn = NewRgn();
+void Calc_Unit_Region(bool holes, const a_iunit& u, a_region_ptr& rgn_owner) {
+    rgn_owner = Make_Region();
+    const RgnHandle rgn = rgn_owner.get();
     if (u.bbox.right <= u.bbox.left || u.bbox.bottom <= u.bbox.top) return;
     switch (u.shape) {
     case SHAPE_RECT:

@@ -7,9 +7,9 @@
 
 namespace tamrin::layouts {
 
-// Creates a new region in rgn; the caller disposes of it. SHAPE_NOTHING gives an empty region;
-// a hole or window of size 0 or less removes nothing.
-void Calc_Unit_Region(bool holes, const a_iunit& iunit, platform::RgnHandle& rgn);
+// Makes a new region in rgn (what it held is disposed of). SHAPE_NOTHING gives an empty
+// region; a hole or window of size 0 or less removes nothing.
+void Calc_Unit_Region(bool holes, const a_iunit& iunit, platform::a_region_ptr& rgn);
 
 // The per-shape regions: they fill the region the caller created.
 void Calc_Ring_Region(bool holes, const a_iunit& iunit, platform::RgnHandle rgn);

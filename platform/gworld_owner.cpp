@@ -55,4 +55,14 @@ OSErr New_MW(const Rect& bounds, a_masked_gworld_owner& mw) {
     return New_MW(bounds, *mw); // the worlds it makes belong to mw
 }
 
+void Set_MW_Fore(a_masked_gworld_owner& mw, a_gworld_ptr world) {
+    a_gworld_ptr old(mw->fore); // the world it held is disposed of with old
+    mw->fore = world.release(); // and the new one passes to mw
+}
+
+void Set_MW_Mask(a_masked_gworld_owner& mw, a_gworld_ptr world) {
+    a_gworld_ptr old(mw->mask);
+    mw->mask = world.release();
+}
+
 } // namespace tamrin::platform

@@ -36,4 +36,9 @@ using a_masked_gworld_owner = a_value_owner<a_masked_gworld, Dispose_MW, Null_MW
 // New_MW of gworld.h into an owner (what it held is disposed of first; null on failure).
 OSErr New_MW(const Rect& bounds, a_masked_gworld_owner& mw);
 
+// Puts world into the masked world as its colour (fore) or coverage (mask) world; the world
+// the place held is disposed of, and the masked world's owner owns the new one from now on.
+void Set_MW_Fore(a_masked_gworld_owner& mw, a_gworld_ptr world);
+void Set_MW_Mask(a_masked_gworld_owner& mw, a_gworld_ptr world);
+
 } // namespace tamrin::platform

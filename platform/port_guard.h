@@ -5,13 +5,14 @@
 // nothing: it pops nothing, and ok() is false. Guards live on the stack of one procedure and
 // end in the reverse order of their making; a world pushed must outlive its guard.
 
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 
 namespace tamrin::platform {
 
 class a_port_guard {
   public:
-    explicit a_port_guard(a_gworld_rec* world);   // Push_GWorld
+    explicit a_port_guard(a_gworld_rec* world); // Push_GWorld
+    explicit a_port_guard(const a_gworld_ptr& world) : a_port_guard(world.get()) {}
     explicit a_port_guard(a_window_port* window); // Push_Window
     ~a_port_guard();
     a_port_guard(const a_port_guard&) = delete;

@@ -7,6 +7,7 @@
 #include "layouts/coord_mapping.h"
 #include "layouts/unit_region.h"
 #include "platform/draw.h"
+#include "platform/port_guard.h"
 
 #include <algorithm>
 
@@ -80,23 +81,35 @@ bool Is_Unit_Fuzzed(const a_template& t, uint32_t ux, const a_doc_unit& up) {
     return cv.canvas_fuzz_in != 0 || cv.canvas_fuzz_out != 0;
 }
 
-void Calc_Hole_Rgns(bool holes, const a_unit& funit, const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn) {
+namespace {
+
+// The region of iunit mapped from funit onto bounds (empty when the mapping cannot be pushed),
+// and its complement within bounds.
+void Unit_Rgns(bool holes, const a_unit& funit, const a_unit& unit, const Rect& bounds, a_region_ptr& rgn,
+               a_region_ptr& not_rgn) {
     a_coord_mapping mapping;
     Calc_Unit_Mapping(funit, bounds, mapping);
-    rgn = nullptr;
+    rgn.reset();
     if (Push_Mapping(mapping)) {
         a_iunit iunit;
-        Map_Unit(funit, iunit);
+        Map_Unit(unit, iunit);
         Calc_Unit_Region(holes, iunit, rgn);
         Pop_Mapping();
     }
-    if (!rgn) rgn = NewRgn();
-    not_rgn = NewRgn();
-    RectRgn(not_rgn, bounds);
-    DiffRgn(not_rgn, rgn, not_rgn);
+    if (!rgn) rgn = Make_Region();
+    not_rgn = Make_Region();
+    RectRgn(not_rgn.get(), bounds);
+    DiffRgn(not_rgn.get(), rgn.get(), not_rgn.get());
 }
 
-void Calc_LS_Rgns(const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn) {
+} // namespace
+
+void Calc_Hole_Rgns(bool holes, const a_unit& funit, const Rect& bounds, a_region_ptr& rgn,
+                    a_region_ptr& not_rgn) {
+    Unit_Rgns(holes, funit, funit, bounds, rgn, not_rgn);
+}
+
+void Calc_LS_Rgns(const Rect& bounds, a_region_ptr& rgn, a_region_ptr& not_rgn) {
     a_unit full{};
     full.kind = UNIT_CD;
     full.bbox = a_frect{0.0f, 0.0f, LS_SIDE, LS_SIDE};
@@ -107,37 +120,25 @@ void Calc_LS_Rgns(const Rect& bounds, RgnHandle& rgn, RgnHandle& not_rgn) {
     disc.kind = UNIT_CD;
     disc.bbox = a_frect{LS_CENTRE - half, LS_CENTRE - half, LS_CENTRE + half, LS_CENTRE + half};
     disc.meas[0] = ring.inner;
-    a_coord_mapping mapping;
-    Calc_Unit_Mapping(full, bounds, mapping);
-    rgn = nullptr;
-    if (Push_Mapping(mapping)) {
-        a_iunit iunit;
-        Map_Unit(disc, iunit);
-        Calc_Unit_Region(true, iunit, rgn);
-        Pop_Mapping();
-    }
-    if (!rgn) rgn = NewRgn();
-    not_rgn = NewRgn();
-    RectRgn(not_rgn, bounds);
-    DiffRgn(not_rgn, rgn, not_rgn);
+    Unit_Rgns(true, full, disc, bounds, rgn, not_rgn);
 }
 
 void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a_doc_unit& up,
-                     const Rect& bounds, a_gworld_rec*& outer_world, a_gworld_rec*& outer_mask,
+                     const Rect& bounds, a_gworld_ptr& outer_world, a_gworld_ptr& outer_mask,
                      const Rect* window) {
-    Dispose_GWorld(outer_world);
-    Dispose_GWorld(outer_mask);
+    outer_world.reset();
+    outer_mask.reset();
     const Rect part = window ? *window : bounds;
     if (!Has_Outer_Mask(t, ux) || EmptyRect(bounds) || EmptyRect(part)) return;
     New_GWorldF("Outer world", part, 32, nullptr, outer_world);
     New_GWorldF("Outer mask", part, 8, gray_ctable, outer_mask);
     if (!outer_world || !outer_mask) {
-        Dispose_GWorld(outer_world);
-        Dispose_GWorld(outer_mask);
+        outer_world.reset();
+        outer_mask.reset();
         return;
     }
-    GWorld_Zero(outer_mask);
-    RgnHandle rgn = nullptr, not_rgn = nullptr;
+    GWorld_Zero(outer_mask.get());
+    a_region_ptr rgn, not_rgn;
     a_unit funit{};
     bool fuzzed = false;
     if (t.tflags & (1u << IS_LIGHTSCRIBE)) {
@@ -153,26 +154,23 @@ void Calc_Outer_Mask(bool is_printing, const a_template& t, uint32_t ux, const a
         const bool holes = !is_printing || (t.tflags & (1u << IS_CDPRINTER));
         Calc_Hole_Rgns(holes, funit, bounds, rgn, not_rgn);
     }
-    if (Push_GWorld(outer_world)) {
+    if (const a_port_guard port(outer_world.get()); port.ok()) {
         SetBackColor(255, 255, 255);
         EraseRect(part);
         if (!is_printing) {
             SetForeColor(PASTEBOARD_GRAY, PASTEBOARD_GRAY, PASTEBOARD_GRAY);
-            PaintRgn(not_rgn);
+            PaintRgn(not_rgn.get());
         }
         PenNormal();
-        Pop_GWorld();
     }
     const uint8_t outside = is_printing ? PRINT_OUTER_COVERAGE : SCREEN_OUTER_COVERAGE;
     if (fuzzed) {
         const a_canvas_spec& cv = up.content->canv.cv;
-        Calc_Circular_Mask(outside, cv.canvas_fuzz_in, cv.canvas_fuzz_out, funit, outer_mask,
+        Calc_Circular_Mask(outside, cv.canvas_fuzz_in, cv.canvas_fuzz_out, funit, outer_mask.get(),
                            window ? &bounds : nullptr);
     } else {
-        Fill_Coverage(outer_mask, not_rgn, outside);
+        Fill_Coverage(outer_mask.get(), not_rgn.get(), outside);
     }
-    DisposeRgn(rgn);
-    DisposeRgn(not_rgn);
 }
 
 void Outer_Mask_Check(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& targr) {

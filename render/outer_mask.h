@@ -51,18 +51,18 @@ void Render_Shutdown();
 bool Has_Outer_Mask(const layouts::a_template& t, uint32_t ux);
 bool Is_Unit_Fuzzed(const layouts::a_template& t, uint32_t ux, const document::a_doc_unit& up);
 
-// The unit's region within bounds and its complement; the caller disposes both.
-void Calc_Hole_Rgns(bool holes, const layouts::a_unit& funit, const Rect& bounds, platform::RgnHandle& rgn,
-                    platform::RgnHandle& not_rgn);
+// The unit's region within bounds and its complement, as new regions.
+void Calc_Hole_Rgns(bool holes, const layouts::a_unit& funit, const Rect& bounds, platform::a_region_ptr& rgn,
+                    platform::a_region_ptr& not_rgn);
 // The laser-labelling ring for g_render.ls_coverage (out of range counts as 1).
-void Calc_LS_Rgns(const Rect& bounds, platform::RgnHandle& rgn, platform::RgnHandle& not_rgn);
+void Calc_LS_Rgns(const Rect& bounds, platform::a_region_ptr& rgn, platform::a_region_ptr& not_rgn);
 
 // New outer world and coverage mask of the unit drawn over bounds (disposing what they held);
 // both null when the unit has no outer mask. With window (a part of bounds), the worlds cover
 // only that part.
 void Calc_Outer_Mask(bool is_printing, const layouts::a_template& t, uint32_t ux,
-                     const document::a_doc_unit& up, const Rect& bounds, platform::a_gworld_rec*& outer_world,
-                     platform::a_gworld_rec*& outer_mask, const Rect* window = nullptr);
+                     const document::a_doc_unit& up, const Rect& bounds, platform::a_gworld_ptr& outer_world,
+                     platform::a_gworld_ptr& outer_mask, const Rect* window = nullptr);
 // Rebuilds the unit's OUTERMASK_LAYER when its seq or bounds are stale.
 void Outer_Mask_Check(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up, const Rect& targr);
 

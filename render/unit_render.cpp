@@ -5,6 +5,7 @@
 #include "imaging/masked_copy.h"
 #include "imaging/transfer.h"
 #include "platform/draw.h"
+#include "platform/port_guard.h"
 #include "render/merge_coords.h"
 #include "render/outer_mask.h"
 #include "render/text_hook.h"
@@ -48,7 +49,7 @@ void Merge_Paint_Layer(a_doc_unit& up, const Rect& subset, a_gworld_rec* target)
     const a_cached_gworld& paint = up.layers[PAINT1_LAYER];
     const Rect sm = CellToMergeRect(up, subset);
     if (!up.paintinuse || !paint.world || EmptyRect(sm)) return;
-    Port_To_Port_Deep(paint.world, paint.mask, target, subset, subset, sm, nullptr);
+    Port_To_Port_Deep(paint.world.get(), paint.mask.get(), target, subset, subset, sm, nullptr);
 }
 
 a_text_draw Screen_Text_Draw(const a_doc_unit& up, a_draw_port port, const Rect& dirty_merge,
@@ -87,7 +88,7 @@ void Draw_Outer(a_gworld_rec* world, a_gworld_rec* mask, a_gworld_rec* target, c
 
 bool Ensure_World(a_cached_gworld& layer, const Rect& bounds) {
     if (layer.world && EqualRect(layer.bounds, bounds)) return false;
-    Dispose_GWorld(layer.world);
+    layer.world.reset();
     layer.bounds = bounds;
     New_GWorldF("Composite", bounds, 32, nullptr, layer.world);
     return true;
@@ -104,28 +105,17 @@ void Check_Text_Formats(const a_template& t, uint32_t ux, a_doc_unit& up) {
             g_oj.hooks.text.bring_up_to_date(*m.list[omx].om);
 }
 
-static bool Is_Editing_In(uint32_t ux) {
+namespace {
+
+bool Is_Editing_In(uint32_t ux) {
     return g_render.edit_ux == ux && g_render.edit_objid != 0;
 }
 
-void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& subset,
-                        const Rect& total) {
-    Rect s;
-    if (!SectRect(subset, up.paintbounds, s)) return;
-    const bool editing = Is_Editing_In(ux);
-    a_cached_gworld& layer = up.layers[TOTAL_LAYER];
-    a_cached_gworld& minus = up.layers[MINUS_LAYER];
-    if (!editing) {
-        Dispose_GWorld(minus.world);
-        minus.bounds = Rect{};
-    }
-    a_gworld_rec* target = editing ? minus.world : layer.world;
-    if (!target || !layer.world) return;
-    const Rect sm = CellToMergeRect(up, s);
-    if (EmptyRect(sm) || !Push_GWorld(target)) return;
-    const a_unit& tu = t.unit(ux);
-    const bool pushed = Push_TextSize_Mapping(Rect_Height(up.paintbounds), tu.bbox.bottom - tu.bbox.top);
-    const a_text_unit_scope text_unit(Render_Text_Unit(t, ux, up));
+// Draws the canvas, the visible objects over subset s (unit pixels; sm in the composite) and
+// the outer mask into the current target. Answers the position of the text being edited,
+// which is left out (0: none).
+int32_t Compose_Unit(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& s, const Rect& sm,
+                     const Rect& total, bool editing, a_gworld_rec* target) {
     int32_t edit_omx = 0;
     if (up.content) {
         Render_Canvas(true, t.unit(ux).kind, up.content->canv, sm, total);
@@ -144,16 +134,43 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
     }
     Outer_Mask_Check(t, ux, up, total);
     const a_cached_gworld& outer = up.layers[OUTERMASK_LAYER];
-    if (Has_Outer_Mask(t, ux)) Draw_Outer(outer.world, outer.mask, target, sm);
-    Pop_GWorld();
+    if (Has_Outer_Mask(t, ux)) Draw_Outer(outer.world.get(), outer.mask.get(), target, sm);
+    return edit_omx;
+}
+
+} // namespace
+
+void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& subset,
+                        const Rect& total) {
+    Rect s;
+    if (!SectRect(subset, up.paintbounds, s)) return;
+    const bool editing = Is_Editing_In(ux);
+    a_cached_gworld& layer = up.layers[TOTAL_LAYER];
+    a_cached_gworld& minus = up.layers[MINUS_LAYER];
+    if (!editing) {
+        minus.world.reset();
+        minus.bounds = Rect{};
+    }
+    a_gworld_rec* target = editing ? minus.world.get() : layer.world.get();
+    if (!target || !layer.world) return;
+    const Rect sm = CellToMergeRect(up, s);
+    if (EmptyRect(sm)) return;
+    const a_unit& tu = t.unit(ux);
+    const a_textsize_guard textsize(Rect_Height(up.paintbounds), tu.bbox.bottom - tu.bbox.top);
+    const a_text_unit_scope text_unit(Render_Text_Unit(t, ux, up));
+    int32_t edit_omx = 0;
+    {
+        const a_port_guard port(target);
+        if (!port.ok()) return;
+        edit_omx = Compose_Unit(t, ux, up, s, sm, total, editing, target);
+    }
     if (editing) {
         // The rest of the unit is copied whole; the edited text goes above it and the mask.
-        Port_To_Port(minus.world, layer.world, total, total, srcCopy, nullptr);
+        Port_To_Port(minus.world.get(), layer.world.get(), total, total, srcCopy, nullptr);
         a_oj_item& edited = up.content->oj.list[edit_omx];
         if (edit_omx != 0 && edited.om && g_render.draw_text)
-            g_render.draw_text(*edited.om, Screen_Text_Draw(up, EDIT_PORT, total, layer.world));
+            g_render.draw_text(*edited.om, Screen_Text_Draw(up, EDIT_PORT, total, layer.world.get()));
     }
-    if (pushed) Pop_TextSize_Mapping();
     up.excluded_id = g_render.edit_objid;
 }
 
@@ -176,7 +193,7 @@ a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
         UnionRect(up.refresh_dirty, d, up.refresh_dirty);
         up.render_dirty = Rect{};
     }
-    return layer.world;
+    return layer.world.get();
 }
 
 a_gworld_rec* PrintPreview_Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
@@ -195,24 +212,24 @@ a_gworld_rec* PrintPreview_Unit_Merge_Check(const a_template& t, uint32_t ux, a_
     return Unit_Merge_Check(t, ux, up, merge_bounds);
 }
 
-a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& total) {
+a_gworld_ptr Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& total) {
     return Render_Unit_Print(t, ux, up, total, total);
 }
 
-a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& total,
-                                const Rect& window) {
-    a_gworld_rec* world = nullptr;
+a_gworld_ptr Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& total,
+                               const Rect& window) {
+    a_gworld_ptr world_owner;
     Rect part;
     if (EmptyRect(total) || EmptyRect(up.paintbounds) || !SectRect(window, total, part)) return nullptr;
-    New_GWorldF("Print unit", part, 32, nullptr, world);
-    if (!world || !Push_GWorld(world)) {
-        Dispose_GWorld(world);
-        return nullptr;
-    }
+    New_GWorldF("Print unit", part, 32, nullptr, world_owner);
+    if (!world_owner) return nullptr;
+    a_gworld_rec* world = world_owner.get();
+    const a_port_guard port(world);
+    if (!port.ok()) return nullptr;
     const int32_t pw = Rect_Width(up.paintbounds), ph = Rect_Height(up.paintbounds);
     const int32_t tw = Rect_Width(total), th = Rect_Height(total);
     const a_unit& tu = t.unit(ux);
-    const bool pushed = Push_TextSize_Mapping(th, tu.bbox.bottom - tu.bbox.top);
+    const a_textsize_guard textsize(th, tu.bbox.bottom - tu.bbox.top);
     const a_text_unit_scope text_unit(Render_Text_Unit(t, ux, up));
     auto to_print = [&](Point c) {
         return MakePoint(static_cast<int32_t>(int64_t{c.h} * tw / pw) + total.left,
@@ -246,23 +263,18 @@ a_gworld_rec* Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up
                 const Point a = to_print(Rect_TopLeft(up.paintbounds));
                 const Point b = to_print(Rect_BotRight(up.paintbounds));
                 if (paint.world)
-                    Port_To_Port_Deep(paint.world, paint.mask, world, up.paintbounds, up.paintbounds,
-                                      MakeRect(a.h, a.v, b.h, b.v), nullptr);
+                    Port_To_Port_Deep(paint.world.get(), paint.mask.get(), world, up.paintbounds,
+                                      up.paintbounds, MakeRect(a.h, a.v, b.h, b.v), nullptr);
             }
         }
     } else {
         SetBackColor(255, 255, 255);
         EraseRect(part);
     }
-    a_gworld_rec* outer_world = nullptr;
-    a_gworld_rec* outer_mask = nullptr;
+    a_gworld_ptr outer_world, outer_mask;
     Calc_Outer_Mask(true, t, ux, up, total, outer_world, outer_mask, &part);
-    Draw_Outer(outer_world, outer_mask, world, part);
-    Dispose_GWorld(outer_world);
-    Dispose_GWorld(outer_mask);
-    if (pushed) Pop_TextSize_Mapping();
-    Pop_GWorld();
-    return world;
+    Draw_Outer(outer_world.get(), outer_mask.get(), world, part);
+    return world_owner;
 }
 
 } // namespace tamrin::render

@@ -27,13 +27,12 @@ platform::a_gworld_rec* Unit_Merge_Check(const layouts::a_template& t, uint32_t 
 platform::a_gworld_rec* PrintPreview_Unit_Merge_Check(const layouts::a_template& t, uint32_t ux,
                                                       document::a_doc_unit& up, const Rect& udest,
                                                       Rect& merge_bounds);
-// A new 32-bit world over total with the unit's print image (the caller owns it); nullptr
-// when it cannot be made.
-platform::a_gworld_rec* Render_Unit_Print(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
-                                          const Rect& total);
+// A new 32-bit world over total with the unit's print image; nullptr when it cannot be made.
+platform::a_gworld_ptr Render_Unit_Print(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
+                                         const Rect& total);
 // The same image drawn over total, made only over window (a part of total: a band of a
 // picture larger than one world can hold). The world's bounds are window.
-platform::a_gworld_rec* Render_Unit_Print(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
-                                          const Rect& total, const Rect& window);
+platform::a_gworld_ptr Render_Unit_Print(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
+                                         const Rect& total, const Rect& window);
 
 } // namespace tamrin::render

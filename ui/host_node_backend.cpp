@@ -1,6 +1,7 @@
 #include "ui/host_node_backend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/host.h"
 
@@ -9,8 +10,8 @@ using namespace tamrin::platform;
 namespace tamrin::ui {
 
 a_host_node_backend::~a_host_node_backend() {
-    for (auto& [id, world] : buffers_)
-        Dispose_GWorld(world);
+    while (!pushes_.empty())
+        pushes_.pop_back();
 }
 
 Rect a_host_node_backend::Total_Area() {
@@ -24,34 +25,37 @@ void a_host_node_backend::Menubar_Config(bool show) {
 }
 
 a_node_buffer a_host_node_backend::Buffer_Open(const Rect& bounds) {
-    a_gworld_rec* world = nullptr;
+    a_gworld_ptr world;
     // A buffer that cannot be had leaves the node drawing straight into its window.
     if (EmptyRect(bounds) || New_GWorld(bounds, 32, nullptr, world) != noErr) return NO_BUFFER;
-    buffers_[next_] = world;
+    buffers_[next_] = std::move(world);
     return next_++;
 }
 
 void a_host_node_backend::Buffer_Close(a_node_buffer buffer) {
     auto it = buffers_.find(buffer);
     if (it == buffers_.end()) return;
-    Dispose_GWorld(it->second);
     buffers_.erase(it);
 }
 
 a_gworld_rec* a_host_node_backend::Buffer_World(a_node_buffer buffer) const {
     auto it = buffers_.find(buffer);
-    return it == buffers_.end() ? nullptr : it->second;
+    return it == buffers_.end() ? nullptr : it->second.get();
 }
 
 bool a_host_node_backend::Buffer_Push(a_node_buffer buffer) {
     a_gworld_rec* world = Buffer_World(buffer);
-    return world && Push_GWorld(world);
+    if (!world) return false;
+    auto port = std::make_unique<a_port_guard>(world);
+    if (!port->ok()) return false;
+    pushes_.push_back(std::move(port));
+    return true;
 }
 
 // The buffer's world covers the node's bounds in window coordinates.
 void a_host_node_backend::Buffer_Pop_Show(a_node_buffer buffer, a_window_ref w, const Rect& bounds,
                                           const Rect& subset) {
-    Pop_GWorld();
+    if (!pushes_.empty()) pushes_.pop_back();
     a_gworld_rec* world = Buffer_World(buffer);
     if (!world || !g_host || EmptyRect(subset)) return;
     const PixMap* pm = Get_GWorld_PixMap(world);

@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
+#include "platform/port_guard.h"
 #include "ui/node_services.h"
 
 namespace tamrin::ui {
@@ -56,7 +59,9 @@ class a_host_node_backend : public a_node_backend {
     void Fill(platform::a_window_ref w, const Rect& r, platform::a_pixel24 c);
 
     a_node_host_hooks hooks_;
-    std::map<a_node_buffer, platform::a_gworld_rec*> buffers_;
+    std::map<a_node_buffer, platform::a_gworld_ptr> buffers_;
+    // Buffer_Push and Buffer_Pop_Show come in separate calls: the pushes wait here, the last on top.
+    std::vector<std::unique_ptr<platform::a_port_guard>> pushes_;
     a_node_buffer next_ = 1;
     std::map<platform::a_window_ref, Rect> invalid_;
     Rect clip_ = {-32768, -32768, 32767, 32767}; // the area being updated: fills stay inside it

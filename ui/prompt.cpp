@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/draw.h"
+#include "platform/gworld_owner.h"
 #include "platform/host.h"
+#include "platform/port_guard.h"
 #include "ui/string_list.h"
 
 using namespace tamrin::platform;
@@ -32,25 +34,25 @@ Rect Place(const Rect& area, int32_t text_width) {
 void Paint(const std::string& text) {
     const a_host_buffer b = g_host->Window_Buffer(g_window);
     const Rect box = MakeRect(0, 0, b.width, b.height);
-    a_gworld_rec* world = nullptr;
+    a_gworld_ptr world;
     if (!b.base || New_GWorld(box, 32, nullptr, world) != noErr) return;
-    if (Push_GWorld(world)) {
+    {
+        const a_port_guard port(world.get());
+        if (!port.ok()) return;
         SetBackColor(255, 255, 255);
         EraseRect(box);
         SetForeColor24(LIGHT_BLUE);
         PaintRoundRect(box, 16, 16);
         SetForeColor24(FRAME_BLUE);
         FrameRoundRect(box, 16, 16);
-        if (g_inputs.draw_text) g_inputs.draw_text(world, box, text);
-        Pop_GWorld();
-        const PixMap* pm = Get_GWorld_PixMap(world);
-        for (int32_t v = 0; v < b.height; ++v) {
-            const uint8_t* src = pm->baseAddr + static_cast<int64_t>(v) * (pm->rowBytes & 0x3FFF);
-            std::copy(src, src + b.width * 4, b.base + static_cast<int64_t>(v) * b.rowbytes);
-        }
-        g_host->Window_Flush(g_window, box);
+        if (g_inputs.draw_text) g_inputs.draw_text(world.get(), box, text);
     }
-    Dispose_GWorld(world);
+    const PixMap& pm = world->pix;
+    for (int32_t v = 0; v < b.height; ++v) {
+        const uint8_t* src = pm.baseAddr + static_cast<int64_t>(v) * (pm.rowBytes & 0x3FFF);
+        std::copy(src, src + b.width * 4, b.base + static_cast<int64_t>(v) * b.rowbytes);
+    }
+    g_host->Window_Flush(g_window, box);
 }
 
 } // namespace

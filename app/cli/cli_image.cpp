@@ -54,10 +54,10 @@ const char* Read_Error_Text(int16_t err) {
 }
 
 // An 8-bit picture (IFF) seen through its palette, as a new 32-bit world.
-a_gworld_rec* Palette_To_32(const a_picture_scan_rec& scan) {
-    a_gworld_rec* out = nullptr;
-    if (New_GWorld(scan.body.bounds, 32, nullptr, out) != noErr) return nullptr;
-    const PixMap& in = scan.body.fore->pix;
+a_gworld_ptr Palette_To_32(const a_picture_scan_rec& scan) {
+    a_gworld_ptr out;
+    if (New_GWorld(scan.body->bounds, 32, nullptr, out) != noErr) return nullptr;
+    const PixMap& in = scan.body->fore->pix;
     for (int32_t y = in.bounds.top; y < in.bounds.bottom; ++y) {
         const uint8_t* s = PixMap_Row(in, y);
         a_win_pixel32* d = reinterpret_cast<a_win_pixel32*>(PixMap_Row(out->pix, y));
@@ -129,14 +129,17 @@ int Cli_Image(const std::vector<std::string>& args) {
         std::fprintf(stderr, "tamrin-cli image: %s: %s%s\n", in.c_str(), SCAN_DAMAGED_TEXT,
                      said.empty() ? "" : (" (" + said + ")").c_str());
     }
-    a_gworld_rec* world = scan.body.fore;
-    a_gworld_rec* converted = nullptr;
-    if (Get_GWorld_PixelSize(world) != 32) world = converted = Palette_To_32(scan);
+    a_gworld_rec* world = scan.body->fore;
+    a_gworld_ptr converted;
+    if (Get_GWorld_PixelSize(world) != 32) {
+        converted = Palette_To_32(scan);
+        world = converted.get();
+    }
     const int32_t result = world ? Export_World(format, dpi, out, world) : SCAN_NO_MEMORY;
     const int saved_errno = errno;
-    const Rect bounds = scan.body.bounds;
-    const bool mask = scan.body.mask != nullptr;
-    Dispose_GWorld(converted);
+    const Rect bounds = scan.body->bounds;
+    const bool mask = scan.body->mask != nullptr;
+    converted.reset();
     Dispose_Scan(scan);
     if (result != 0) {
         errno = saved_errno;

@@ -90,25 +90,24 @@ bool Parse_Render_Args(const std::vector<std::string>& args, a_render_args& a, s
 // coverage outside it (transparent around a printed disc, faint on screen). Written as PNG.
 int32_t Write_With_Alpha(uint32_t ux, a_doc_unit& up, bool printing, a_gworld_rec* world,
                          const std::string& out) {
-    a_gworld_rec* copy = nullptr;
+    a_gworld_ptr copy;
     if (Copy_GWorld(world, copy) != noErr || !copy) return memFullErr;
-    const Rect b = Get_GWorld_Bounds(copy);
-    a_gworld_rec* outer = nullptr;
-    a_gworld_rec* mask = nullptr;
-    Calc_Outer_Mask(printing, g_doc.doc_template, ux, up, b, outer, mask);
-    for (int32_t y = b.top; y < b.bottom; ++y) {
-        auto* row = reinterpret_cast<a_win_pixel32*>(PixMap_Row(copy->pix, y));
-        const uint8_t* cov = mask ? PixMap_Row(mask->pix, y) : nullptr;
-        for (int32_t x = 0; x < Rect_Width(b); ++x)
-            row[x].a = uint8_t(cov ? 255 - cov[x] : 255);
+    const Rect b = Get_GWorld_Bounds(copy.get());
+    {
+        a_gworld_ptr outer, mask;
+        Calc_Outer_Mask(printing, g_doc.doc_template, ux, up, b, outer, mask);
+        for (int32_t y = b.top; y < b.bottom; ++y) {
+            auto* row = reinterpret_cast<a_win_pixel32*>(PixMap_Row(copy->pix, y));
+            const uint8_t* cov = mask ? PixMap_Row(mask->pix, y) : nullptr;
+            for (int32_t x = 0; x < Rect_Width(b); ++x)
+                row[x].a = uint8_t(cov ? 255 - cov[x] : 255);
+        }
     }
-    Dispose_GWorld(outer);
-    Dispose_GWorld(mask);
     const a_codec_image src{copy->pix.baseAddr, PixMap_RowBytes(copy->pix), PixMap_Width(copy->pix),
                             PixMap_Height(copy->pix), true};
     std::vector<uint8_t> bytes;
     int32_t r = Codec_Encode(Codec_Code("PNGf"), src, 72, 90, bytes);
-    Dispose_GWorld(copy);
+    copy.reset();
     if (r == 0 && !Image_File_Save_Atomic(out, bytes)) r = EXPORT_SAVE_FAILED;
     return r;
 }
@@ -123,18 +122,18 @@ Rect Print_Bounds(const a_unit& tu, const a_doc_unit& up, int32_t dpi) {
 
 int Render_To_File(const a_render_args& a, uint32_t ux) {
     a_doc_unit& up = g_doc.unit(ux);
-    a_gworld_rec* print = nullptr;
+    a_gworld_ptr print;
     a_gworld_rec* world = nullptr;
     if (a.print) {
-        world = print = Render_Unit_Print(g_doc.doc_template, ux, up,
-                                          Print_Bounds(g_doc.doc_template.unit(ux), up, a.dpi));
+        print = Render_Unit_Print(g_doc.doc_template, ux, up,
+                                  Print_Bounds(g_doc.doc_template.unit(ux), up, a.dpi));
+        world = print.get();
     } else {
         world = Unit_Merge_Check(g_doc.doc_template, ux, up, up.paintbounds);
     }
     if (!world) return Cli_Fail(NAME, "the unit's picture cannot be made (not enough memory)");
     const int32_t r = Write_With_Alpha(ux, up, a.print, world, a.out);
     const Rect written = Get_GWorld_Bounds(world);
-    Dispose_GWorld(print);
     if (r != 0) return Cli_Fail(NAME, Cli_Write_Failure(a.out, r));
     std::printf("unit %u %d x %d\n", ux, Rect_Width(written), Rect_Height(written));
     return CLI_OK;

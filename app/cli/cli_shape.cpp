@@ -20,6 +20,7 @@
 #include "platform/image_codec.h"
 #include "platform/qt/qt_image_codec.h"
 #include "platform/platform_init.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::platform::qt;
@@ -59,7 +60,7 @@ std::string Unknown_Format(const std::string& out) {
 // An 8-bit picture as grey 32-bit pixels, written in the format of the output name.
 int Write_Grey(a_gworld_rec* grey, const std::string& out) {
     const Rect b = Get_GWorld_Bounds(grey);
-    a_gworld_rec* rgb = nullptr;
+    a_gworld_ptr rgb;
     if (New_GWorld(b, 32, nullptr, rgb) != noErr) return memFullErr;
     for (int32_t y = b.top; y < b.bottom; ++y) {
         const uint8_t* s = PixMap_Row(grey->pix, y);
@@ -67,9 +68,7 @@ int Write_Grey(a_gworld_rec* grey, const std::string& out) {
         for (int32_t x = 0; x < Rect_Width(b); ++x)
             d[x] = Make_Pixel32(s[x], s[x], s[x], 255);
     }
-    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, rgb);
-    Dispose_GWorld(rgb);
-    return r;
+    return Export_World(Export_Format_For_Name(out), 72, out, rgb.get());
 }
 
 // Paints the unit's region (bled, holes out) at 255 and, with outline, its cut line at 128.
@@ -81,15 +80,15 @@ void Draw_Unit_Shape(const a_template& t, uint32_t ux, bool outline, a_gworld_re
     Calc_Adjusted_Unit(ctx, true, false, NO_ADJUSTF, NOT_DIRECT, unit, bled);
     a_coord_mapping mapping;
     Calc_Unit_Mapping(bled, Get_GWorld_Bounds(world), mapping);
-    if (!Push_GWorld(world)) return;
+    const a_port_guard port(world);
+    if (!port.ok()) return;
     if (Push_Mapping(mapping)) {
         a_iunit iunit;
         Map_Unit(bled, iunit);
-        RgnHandle rgn = nullptr;
+        a_region_ptr rgn;
         Calc_Unit_Region(true, iunit, rgn);
         SetForeOpacity(100);
-        PaintRgn(rgn);
-        DisposeRgn(rgn);
+        PaintRgn(rgn.get());
         if (outline) {
             SetForeOpacity(50);
             Rect used;
@@ -98,7 +97,6 @@ void Draw_Unit_Shape(const a_template& t, uint32_t ux, bool outline, a_gworld_re
         Pop_Mapping();
     }
     PenNormal();
-    Pop_GWorld();
 }
 
 struct a_shape_args {
@@ -149,13 +147,12 @@ int Cli_Shape(const std::vector<std::string>& args) {
     Rect bounds;
     Calc_Unit_Bounds(t.unit(a.unit), bounds);
     a_shape_session session;
-    a_gworld_rec* world = nullptr;
+    a_gworld_ptr world;
     if (EmptyRect(bounds) || New_GWorld(bounds, 8, gray_ctable, world) != noErr)
         return Cli_Fail("shape", "the unit's picture (" + std::to_string(Rect_Width(bounds)) + " x " +
                                      std::to_string(Rect_Height(bounds)) + " pixels) cannot be made");
-    Draw_Unit_Shape(t, uint32_t(a.unit), a.outline, world);
-    const int r = Write_Grey(world, a.out);
-    Dispose_GWorld(world);
+    Draw_Unit_Shape(t, uint32_t(a.unit), a.outline, world.get());
+    const int r = Write_Grey(world.get(), a.out);
     if (r != 0) return Cli_Fail("shape", Cli_Write_Failure(a.out, r));
     std::printf("width %d height %d\n", Rect_Width(bounds), Rect_Height(bounds));
     return CLI_OK;
@@ -168,13 +165,12 @@ int Cli_Write_Sheet_Preview(const a_template& t, const std::string& out, int32_t
     ctx.doc_template = &t;
     const int32_t height = Sheet_Preview_Height(ctx, t, width, k_max_side);
     if (height <= 0) return Cli_Fail("layout", "the layout has no size to preview");
-    a_gworld_rec* world = nullptr;
+    a_gworld_ptr world;
     if (New_GWorld(MakeRect(0, 0, width, height), 32, nullptr, world) != noErr)
         return Cli_Fail("layout", "a preview of " + std::to_string(width) + " x " + std::to_string(height) +
                                       " pixels cannot be made (not enough memory); choose a smaller --width");
-    Draw_Sheet_Preview(ctx, t, world);
-    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, world);
-    Dispose_GWorld(world);
+    Draw_Sheet_Preview(ctx, t, world.get());
+    const int32_t r = Export_World(Export_Format_For_Name(out), 72, out, world.get());
     if (r != 0) return Cli_Fail("layout", Cli_Write_Failure(out, r));
     std::printf("preview %d x %d\n", width, height);
     return CLI_OK;

@@ -11,7 +11,9 @@
 
 #include "effects/effects.h"
 #include "platform/draw.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
+
+#include <utility>
 
 using namespace tamrin;
 using namespace tamrin::platform;
@@ -51,13 +53,13 @@ struct a_setup {
 };
 
 // The symbol: a coverage disc with soft noise, coloured.
-a_masked_gworld Make_Symbol() {
+a_masked_gworld_owner Make_Symbol() {
     static a_setup setup;
-    a_masked_gworld mw;
+    a_masked_gworld_owner mw;
     New_MW(MakeRect(0, 0, SIDE, SIDE), mw);
     for (int y = 0; y < SIDE; ++y) {
-        auto* c = reinterpret_cast<a_win_pixel32*>(PixMap_Row(mw.fore->pix, y));
-        uint8_t* m = PixMap_Row(mw.mask->pix, y);
+        auto* c = reinterpret_cast<a_win_pixel32*>(PixMap_Row(mw->fore->pix, y));
+        uint8_t* m = PixMap_Row(mw->mask->pix, y);
         for (int x = 0; x < SIDE; ++x) {
             const int dx = x - SIDE / 2, dy = y - SIDE / 2;
             m[x] = dx * dx + dy * dy < (SIDE / 2) * (SIDE / 2) ? 255 : static_cast<uint8_t>((x * 7 + y) & 63);
@@ -75,76 +77,68 @@ a_spec Plain_Spec() {
 }
 
 void BM_Sizing(benchmark::State& state) {
-    a_masked_gworld in = Make_Symbol();
+    const a_masked_gworld_owner in = Make_Symbol();
     a_spec s = Plain_Spec();
     s.scalingh = s.scalingv = 800;
     Measure(state, int64_t{960} * 960, [&] {
-        a_masked_gworld out;
-        Apply_Basic(FOR_SCREEN, s, true, in, out);
-        Dispose_MW(out);
+        a_masked_gworld_owner out;
+        Apply_Basic(FOR_SCREEN, s, true, *in, out);
     });
-    Dispose_MW(in);
 }
 
 void BM_Rotation(benchmark::State& state) {
-    a_masked_gworld in = Make_Symbol();
+    const a_masked_gworld_owner in = Make_Symbol();
     Rect r;
-    a_gworld_rec* none = nullptr;
-    Rotate_GWorld(300, in.bounds, nullptr, r, none);
+    a_gworld_ptr none;
+    Rotate_GWorld(300, in->bounds, nullptr, r, none);
     // The stage consumes its input: each turn gets a fresh copy, made outside the timing.
-    a_masked_gworld work;
+    a_masked_gworld_owner work;
     auto copy_input = [&] {
-        work = in;
-        work.fore = work.mask = nullptr;
-        Copy_GWorld(in.fore, work.fore);
-        Copy_GWorld(in.mask, work.mask);
+        a_gworld_ptr fore, mask;
+        Copy_GWorld(in->fore, fore);
+        Copy_GWorld(in->mask, mask);
+        work->bounds = in->bounds;
+        Set_MW_Fore(work, std::move(fore));
+        Set_MW_Mask(work, std::move(mask));
     };
     Measure(state, int64_t{Rect_Width(r)} * Rect_Height(r), copy_input, [&] {
-        a_masked_gworld out;
+        a_masked_gworld_owner out;
         Apply_Rotation(FOR_SCREEN, 300, work, out);
-        Dispose_MW(out);
     });
-    Dispose_MW(in);
 }
 
 void BM_Colour(benchmark::State& state) {
-    a_masked_gworld in = Make_Symbol();
-    Measure(state, int64_t{SIDE} * SIDE, [&] { PixMap32_HSV(in.fore->pix, 120, 36, 50, 50); });
-    Dispose_MW(in);
+    const a_masked_gworld_owner in = Make_Symbol();
+    Measure(state, int64_t{SIDE} * SIDE, [&] { PixMap32_HSV(in->fore->pix, 120, 36, 50, 50); });
 }
 
 void BM_Darkness(benchmark::State& state) {
-    a_masked_gworld in = Make_Symbol();
-    Measure(state, int64_t{SIDE} * SIDE, [&] { Effect_Darkness(in.fore->pix, 60); });
-    Dispose_MW(in);
+    const a_masked_gworld_owner in = Make_Symbol();
+    Measure(state, int64_t{SIDE} * SIDE, [&] { Effect_Darkness(in->fore->pix, 60); });
 }
 
 void BM_Opacity(benchmark::State& state) {
-    a_masked_gworld in = Make_Symbol();
-    Measure(state, int64_t{SIDE} * SIDE, [&] { Apply_Opacity(99, in.bounds, in.mask); });
-    Dispose_MW(in);
+    a_masked_gworld_owner in = Make_Symbol();
+    Measure(state, int64_t{SIDE} * SIDE, [&] { Apply_Opacity(99, in); });
 }
 
 void BM_Shadow(benchmark::State& state) {
-    a_masked_gworld in = Make_Symbol();
+    a_masked_gworld_owner in = Make_Symbol();
     const int side = SIDE + 2 * 2;
     Measure(state, int64_t{side} * side, [&] {
-        a_masked_gworld body, shad;
+        a_masked_gworld_owner body, shad;
         Apply_Shadow(4, 4, 75, 2, Make_Pixel32(0, 0, 0), in, body, shad);
-        Dispose_MW(shad);
-        in = body;
+        in = std::move(body);
     });
-    Dispose_MW(in);
 }
 
 void BM_Shadow_Blur(benchmark::State& state) {
-    a_masked_gworld in = Make_Symbol();
-    Measure(state, int64_t{SIDE} * SIDE, [&] { Blur_PixMap8(in.mask->pix, in.bounds, 1); });
-    Dispose_MW(in);
+    const a_masked_gworld_owner in = Make_Symbol();
+    Measure(state, int64_t{SIDE} * SIDE, [&] { Blur_PixMap8(in->mask->pix, in->bounds, 1); });
 }
 
 void BM_Whole_Symbol(benchmark::State& state) {
-    a_masked_gworld in = Make_Symbol();
+    const a_masked_gworld_owner in = Make_Symbol();
     a_spec s = Plain_Spec();
     s.scalingh = s.scalingv = 800;
     s.angle = 300;
@@ -153,12 +147,9 @@ void BM_Whole_Symbol(benchmark::State& state) {
     s.opacity = 60;
     s.shadf = 1;
     Measure(state, int64_t{960} * 960, [&] {
-        a_masked_gworld body, shad;
-        Apply_Effects(FOR_SCREEN, s, in, body, shad);
-        Dispose_MW(body);
-        Dispose_MW(shad);
+        a_masked_gworld_owner body, shad;
+        Apply_Effects(FOR_SCREEN, s, *in, body, shad);
     });
-    Dispose_MW(in);
 }
 
 } // namespace

@@ -109,9 +109,8 @@ struct a_scene {
 };
 
 void Render_Once(a_scene& s) {
-    a_gworld_rec* w = Render_Unit_Print(s.t, 1, s.up, s.up.paintbounds);
-    benchmark::DoNotOptimize(w);
-    Dispose_GWorld(w);
+    a_gworld_ptr w = Render_Unit_Print(s.t, 1, s.up, s.up.paintbounds);
+    benchmark::DoNotOptimize(w.get());
 }
 
 void BM_Print_Cold(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "layouts/unit_region.h"
 #include "platform/draw.h"
 #include "platform/platform_init.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin;
 using namespace tamrin::platform;
@@ -32,27 +33,26 @@ const a_iunit k_units[] = {
 void BM_Unit_Region(benchmark::State& state) {
     const a_iunit& u = k_units[state.range(0)];
     for (auto _ : state) {
-        RgnHandle rgn = nullptr;
+        a_region_ptr rgn;
         Calc_Unit_Region(true, u, rgn);
         benchmark::DoNotOptimize(rgn->bands.size());
-        DisposeRgn(rgn);
     }
 }
 BENCHMARK(BM_Unit_Region)->DenseRange(0, 2);
 
 void BM_Dashed_Outline(benchmark::State& state) {
     Platform_Init({});
-    a_gworld_rec* world = nullptr;
-    if (New_GWorld(MakeRect(0, 0, 1300, 1300), 32, nullptr, world) != noErr) {
-        state.SkipWithError("no world");
-        return;
+    {
+        a_gworld_ptr world;
+        if (New_GWorld(MakeRect(0, 0, 1300, 1300), 32, nullptr, world) != noErr) {
+            state.SkipWithError("no world");
+            return;
+        }
+        const a_port_guard port(world);
+        const a_iunit& u = k_units[state.range(0)];
+        for (auto _ : state)
+            Outline_Shape2(false, true, true, DASHED_LINE, 1, 5, INSIDE_BLEED, u);
     }
-    Push_GWorld(world);
-    const a_iunit& u = k_units[state.range(0)];
-    for (auto _ : state)
-        Outline_Shape2(false, true, true, DASHED_LINE, 1, 5, INSIDE_BLEED, u);
-    Pop_GWorld();
-    Dispose_GWorld(world);
     Platform_Shutdown();
 }
 BENCHMARK(BM_Dashed_Outline)->DenseRange(0, 2);

@@ -43,17 +43,20 @@ std::function<a_win_pixel32(int, int)> Fixture(int cls) {
     };
 }
 
-PixMap Map_Of(int w, int h, const std::function<a_win_pixel32(int, int)>& f) {
-    PixMap pix{};
+a_pixmap_owner Map_Of(int w, int h, const std::function<a_win_pixel32(int, int)>& f) {
+    a_pixmap_owner pix;
     EXPECT_EQ(New_PixMap(pix, MakeRect(0, 0, w, h), 32, nullptr), noErr);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            reinterpret_cast<a_win_pixel32*>(PixMap_Row(pix, y))[x] = f(x, y);
+            reinterpret_cast<a_win_pixel32*>(PixMap_Row(*pix, y))[x] = f(x, y);
     return pix;
 }
 
 a_win_pixel32 Px(const PixMap& p, int x, int y) {
     return reinterpret_cast<const a_win_pixel32*>(PixMap_Row(p, p.bounds.top + y))[x];
+}
+a_win_pixel32 Px(const a_pixmap_owner& p, int x, int y) {
+    return Px(*p, x, y);
 }
 
 bool Same(const Rect& r, int left, int top, int right, int bottom) {
@@ -73,14 +76,13 @@ TEST(Border_Spec, pieces_and_class_from_the_marker_lines) {
         uint16_t want;
     } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {0, 2}};
     for (const Case& c : cases) {
-        PixMap pix = Map_Of(10, 6, Fixture(c.cls));
+        const a_pixmap_owner pix = Map_Of(10, 6, Fixture(c.cls));
         a_bord_spec spec{};
-        EXPECT_TRUE(Load_Spec_32(pix, spec));
+        EXPECT_TRUE(Load_Spec_32(*pix, spec));
         EXPECT_EQ(spec.bclass, c.want) << c.cls;
         EXPECT_TRUE(Same(spec.corn_piece, 1, 1, 4, 4));
         EXPECT_TRUE(Same(spec.side_piece, 5, 1, 7, 4));
         EXPECT_TRUE(Same(spec.sliv_piece, 8, 1, 9, 4));
-        Dispose_PixMap(pix);
     }
 }
 
@@ -88,30 +90,28 @@ TEST(Border_Spec, stacked_pieces_and_a_missing_side) {
     // catches: pieces below the corner not found, or a border without a side piece left with
     // an empty side instead of a copy of the corner
     // Row 0 is all marker but no column ends the corner: the walk leaves the picture.
-    PixMap pix = Map_Of(3, 4, [](int x, int y) { return y == 0 || x == 0 ? MARK : Make_Pixel32(9, 9, 9); });
+    const a_pixmap_owner pix =
+        Map_Of(3, 4, [](int x, int y) { return y == 0 || x == 0 ? MARK : Make_Pixel32(9, 9, 9); });
     a_bord_spec spec{};
-    EXPECT_FALSE(Load_Spec_32(pix, spec));
-    Dispose_PixMap(pix);
+    EXPECT_FALSE(Load_Spec_32(*pix, spec));
 
     // 4 wide: marker column 3 ends the corner; nothing to its right, so pieces lie below.
-    PixMap pix2 = Map_Of(4, 7, [](int x, int y) {
+    const a_pixmap_owner pix2 = Map_Of(4, 7, [](int x, int y) {
         if (y == 0 || x == 0 || y == 3 || y == 5 || x == 3) return MARK;
         return Make_Pixel32(9, 9, 9);
     });
-    EXPECT_TRUE(Load_Spec_32(pix2, spec));
+    EXPECT_TRUE(Load_Spec_32(*pix2, spec));
     EXPECT_TRUE(Same(spec.corn_piece, 1, 1, 3, 3));
     EXPECT_TRUE(Same(spec.side_piece, 1, 4, 3, 5));
-    Dispose_PixMap(pix2);
 
     // Only a corner: the side becomes the corner.
-    PixMap pix3 = Map_Of(4, 4, [](int x, int y) {
+    const a_pixmap_owner pix3 = Map_Of(4, 4, [](int x, int y) {
         if (y == 0 || x == 0 || y == 3 || x == 3) return MARK;
         return Make_Pixel32(9, 9, 9);
     });
-    EXPECT_TRUE(Load_Spec_32(pix3, spec));
+    EXPECT_TRUE(Load_Spec_32(*pix3, spec));
     EXPECT_TRUE(Same(spec.side_piece, 1, 1, 3, 3));
     EXPECT_TRUE(EmptyRect(spec.sliv_piece));
-    Dispose_PixMap(pix3);
 }
 
 TEST_F(Border_Pieces, zero_width_pieces_are_refused_not_laid_out) {
@@ -122,19 +122,18 @@ TEST_F(Border_Pieces, zero_width_pieces_are_refused_not_laid_out) {
         return Fixture(1)(x, y);
     };
     Open_Items({{a_keyset{7, 0, 0, 5}, Pixt32(10, 6, broken)}});
-    PixMap pix = Map_Of(10, 6, broken);
+    const a_pixmap_owner pix = Map_Of(10, 6, broken);
     a_bord_spec spec{};
-    EXPECT_FALSE(Load_Spec_32(pix, spec));
-    Dispose_PixMap(pix);
+    EXPECT_FALSE(Load_Spec_32(*pix, spec));
     EXPECT_FALSE(Load_Comp(5));
     EXPECT_EQ(g_bord.id, 0);
     EXPECT_EQ(fails.missing_keys, 1);
-    a_gworld_rec* w = nullptr;
+    a_gworld_ptr w;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 40, 40), 32, nullptr, w), noErr);
-    Push_GWorld(w);
-    Border_Draw(MakeRect(0, 0, 40, 40), 5, true, nullptr); // returns, draws nothing
-    Pop_GWorld();
-    Dispose_GWorld(w);
+    {
+        const a_port_guard port(w);
+        Border_Draw(MakeRect(0, 0, 40, 40), 5, true, nullptr); // returns, draws nothing
+    }
     EXPECT_EQ(Border_Fit(100, 20, 20, 0, 0).nside, 0);
 }
 
@@ -169,7 +168,7 @@ TEST_F(Border_Pieces, orientations_follow_the_class) {
                 {a_keyset{7, 0, 0, 2}, Pixt32(10, 6, Fixture(2))},
                 {a_keyset{7, 0, 0, 3}, Pixt32(10, 6, Fixture(3))}});
     ASSERT_TRUE(Load_Comp(1));
-    const PixMap* c = g_bord.corn_pix;
+    const a_pixmap_owner* c = g_bord.corn_pix;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             EXPECT_EQ(Px(c[0], x, y).raw, Corner_Px(x, y).raw);
@@ -178,13 +177,13 @@ TEST_F(Border_Pieces, orientations_follow_the_class) {
             EXPECT_EQ(Px(c[3], x, y).raw, Corner_Px(x, 2 - y).raw);     // mirrored top/bottom
         }
     // The side turned clockwise: 3 wide, 2 high; its top row is the old column 0 upward.
-    const PixMap& s2 = g_bord.side_pix[1];
+    const PixMap& s2 = *g_bord.side_pix[1];
     ASSERT_EQ(PixMap_Width(s2), 3);
     ASSERT_EQ(PixMap_Height(s2), 2);
     EXPECT_EQ(Px(s2, 0, 0).raw, Side_Px(0, 2).raw);
     EXPECT_EQ(Px(s2, 2, 1).raw, Side_Px(1, 0).raw);
-    EXPECT_FALSE(Bit1(g_bord.corn_pixm[0], 2, 2)); // white is not in the mask
-    EXPECT_TRUE(Bit1(g_bord.corn_pixm[0], 1, 2));
+    EXPECT_FALSE(Bit1(*g_bord.corn_pixm[0], 2, 2)); // white is not in the mask
+    EXPECT_TRUE(Bit1(*g_bord.corn_pixm[0], 1, 2));
 
     ASSERT_TRUE(Load_Comp(2));
     EXPECT_EQ(Px(g_bord.corn_pix[1], 0, 0).raw, Corner_Px(0, 2).raw); // turned clockwise
@@ -209,13 +208,14 @@ TEST_F(Border_Walk, border_walk_places_every_piece_against_the_previous) {
     EXPECT_EQ(down.nsliv, 1);
     EXPECT_EQ(down.used, 9);
 
-    a_gworld_rec *w = nullptr, *cov = nullptr;
+    a_gworld_ptr w, cov;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 11, 9), 32, nullptr, w), noErr);
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 11, 9), 8, gray_ctable, cov), noErr);
     PixMap32_Fill(w->pix, Make_Pixel32(1, 2, 3));
-    Push_GWorld(w);
-    Border_Draw(MakeRect(0, 0, 11, 9), 1, false, cov);
-    Pop_GWorld();
+    {
+        const a_port_guard port(w);
+        Border_Draw(MakeRect(0, 0, 11, 9), 1, false, cov.get());
+    }
     // Coverage: the ring of pieces, except the four open inner corners.
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 11; ++x) {
@@ -239,8 +239,6 @@ TEST_F(Border_Walk, border_walk_places_every_piece_against_the_previous) {
     EXPECT_EQ(Rgb(At32(w, 5, 6)), Rgb(Side_Px(1, 2))); // turned 180
     // Inside the ring nothing is drawn.
     EXPECT_EQ(Rgb(At32(w, 5, 4)), Rgb(Make_Pixel32(1, 2, 3)));
-    Dispose_GWorld(w);
-    Dispose_GWorld(cov);
 }
 
 TEST_F(Border_Walk, generated_borders_lay_out_inside_their_frame) {
@@ -250,7 +248,7 @@ TEST_F(Border_Walk, generated_borders_lay_out_inside_their_frame) {
     a_subset sub;
     Subset_Init(sub, a_keyset{7, 0, 0, WILDCARD});
     ASSERT_GT(Subset_Count(sub), 0);
-    a_gworld_rec *w = nullptr, *cov = nullptr;
+    a_gworld_ptr w, cov;
     const Rect frame = MakeRect(0, 0, 500, 300);
     ASSERT_EQ(New_GWorld(frame, 32, nullptr, w), noErr);
     ASSERT_EQ(New_GWorld(frame, 8, gray_ctable, cov), noErr);
@@ -262,16 +260,17 @@ TEST_F(Border_Walk, generated_borders_lay_out_inside_their_frame) {
         EXPECT_LE(g_bord.bclass, 4);
         a_border_fit across{}, down{};
         ASSERT_TRUE(Border_CalcSize2(key.d, MakePoint(500, 300), across, down));
-        const int side_w = PixMap_Width(g_bord.side_pix[0]);
-        const int side_h = PixMap_Height(g_bord.side_pix[1]);
+        const int side_w = PixMap_Width(*g_bord.side_pix[0]);
+        const int side_h = PixMap_Height(*g_bord.side_pix[1]);
         EXPECT_LE(across.used, 500);
-        EXPECT_LT(500 - across.used, g_bord.has_sliv ? PixMap_Width(g_bord.sliv_pix[0]) : side_w);
+        EXPECT_LT(500 - across.used, g_bord.has_sliv ? PixMap_Width(*g_bord.sliv_pix[0]) : side_w);
         EXPECT_LE(down.used, 300);
-        EXPECT_LT(300 - down.used, g_bord.has_sliv ? PixMap_Height(g_bord.sliv_pix[1]) : side_h);
-        GWorld_Zero(cov);
-        Push_GWorld(w);
-        Border_Draw(frame, key.d, true, cov);
-        Pop_GWorld();
+        EXPECT_LT(300 - down.used, g_bord.has_sliv ? PixMap_Height(*g_bord.sliv_pix[1]) : side_h);
+        GWorld_Zero(cov.get());
+        {
+            const a_port_guard port(w);
+            Border_Draw(frame, key.d, true, cov.get());
+        }
         // Centred: the covered area starts half the leftover in and nothing lies outside it.
         const int left = (500 - across.used) / 2, top = (300 - down.used) / 2;
         Rect cover_box;
@@ -281,26 +280,25 @@ TEST_F(Border_Walk, generated_borders_lay_out_inside_their_frame) {
         EXPECT_LE(cover_box.right, left + across.used) << key.d;
         EXPECT_LE(cover_box.bottom, top + down.used) << key.d;
         // The top-left corner is the piece as cut, through its mask.
-        const PixMap& c0 = g_bord.corn_pix[0];
+        const PixMap& c0 = *g_bord.corn_pix[0];
         for (int y = 0; y < PixMap_Height(c0); ++y)
             for (int x = 0; x < PixMap_Width(c0); ++x)
-                if (Bit1(g_bord.corn_pixm[0], x, y)) {
+                if (Bit1(*g_bord.corn_pixm[0], x, y)) {
                     ASSERT_EQ(Rgb(At32(w, left + x, top + y)), Rgb(Px(c0, x, y))) << key.d;
                 }
     }
-    Dispose_GWorld(w);
-    Dispose_GWorld(cov);
 }
 
 TEST_F(Border_Walk, bar_cell_shows_the_top_left_corner_inside_the_cell) {
     // catches: a bar cell that draws the rest of the border over its neighbours
     Open_Items({{a_keyset{7, 0, 0, 1}, Pixt32(10, 6, Fixture(1))}});
-    a_gworld_rec* w = nullptr;
+    a_gworld_ptr w;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 30, 30), 32, nullptr, w), noErr);
     PixMap32_Fill(w->pix, Make_Pixel32(1, 2, 3));
-    Push_GWorld(w);
-    Border_DrawElement(1, MakeRect(5, 5, 15, 15));
-    Pop_GWorld();
+    {
+        const a_port_guard port(w);
+        Border_DrawElement(1, MakeRect(5, 5, 15, 15));
+    }
     EXPECT_EQ(Rgb(At32(w, 9, 9)), Rgb(Corner_Px(0, 0))); // the frame starts 4 in
     EXPECT_EQ(Rgb(At32(w, 5, 5)), Rgb(WHITE));
     EXPECT_EQ(Rgb(At32(w, 14, 10)), Rgb(Side_Px(0, 1)));
@@ -308,5 +306,4 @@ TEST_F(Border_Walk, bar_cell_shows_the_top_left_corner_inside_the_cell) {
         EXPECT_EQ(Rgb(At32(w, i, 15)), Rgb(Make_Pixel32(1, 2, 3))) << i;
         EXPECT_EQ(Rgb(At32(w, 15, i)), Rgb(Make_Pixel32(1, 2, 3))) << i;
     }
-    Dispose_GWorld(w);
 }

@@ -15,7 +15,8 @@
 #include "art/art_image.h"
 #include "platform/draw.h"
 #include "platform/fail.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
+#include "platform/port_guard.h"
 #include "platform/image_codec.h"
 #include "platform/qt/qt_image_codec.h"
 
@@ -75,6 +76,10 @@ inline void Open_Items(std::vector<art::a_test_item> items) {
 inline platform::a_win_pixel32 At32(const platform::a_gworld_rec* g, int x, int y) {
     return reinterpret_cast<const platform::a_win_pixel32*>(
         platform::PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
+}
+
+inline platform::a_win_pixel32 At32(const platform::a_gworld_ptr& g, int x, int y) {
+    return At32(g.get(), x, y);
 }
 
 inline uint32_t Rgb(const platform::a_win_pixel32 p) {

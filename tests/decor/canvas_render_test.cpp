@@ -1,5 +1,8 @@
 #include "decor/canvas.h"
 #include "decor/canvas_render.h"
+
+#include <memory>
+
 #include "canvas_fixture.h"
 #include "layouts/record/layout_ids.h"
 
@@ -18,7 +21,8 @@ a_win_pixel32 Grid_Pixel(int x, int y) {
 
 class Canvas_Render : public Canvas_Test {
   protected:
-    a_gworld_rec* target = nullptr;
+    a_gworld_ptr target;
+    std::unique_ptr<a_port_guard> port; // the target is current for the whole test
 
     void SetUp() override {
         Canvas_Test::SetUp();
@@ -27,11 +31,11 @@ class Canvas_Render : public Canvas_Test {
                     {a_keyset{2, 1, 2, 0}, Solid32(2, 2, Make_Pixel32(1, 2, 3))}});
         ASSERT_EQ(New_GWorld(MakeRect(0, 0, 2, 2), 32, nullptr, target), noErr);
         PixMap32_Fill(target->pix, Make_Pixel32(0, 0, 0));
-        Push_GWorld(target);
+        port = std::make_unique<a_port_guard>(target);
     }
     void TearDown() override {
-        Pop_GWorld();
-        Dispose_GWorld(target);
+        port.reset();
+        target.reset();
         Canvas_Test::TearDown();
     }
     a_canvas_spec Picture() {
@@ -109,12 +113,12 @@ TEST_F(Canvas_Render, cached_picture_is_made_once_per_choice_and_size) {
     canv.cv = Picture();
     const Rect all = MakeRect(0, 0, 2, 2);
     Render_Canvas(true, UNIT_RECT, canv, all, all);
-    a_gworld_rec* first = canv.cached_world;
+    a_gworld_rec* first = canv.cached_world.get();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(EqualRect(canv.cached_bounds, all));
     PixMap32_Fill(first->pix, Make_Pixel32(7, 7, 7)); // a copy from the cache shows this
     Render_Canvas(true, UNIT_RECT, canv, MakeRect(1, 0, 2, 1), all);
-    EXPECT_EQ(canv.cached_world, first);
+    EXPECT_EQ(canv.cached_world.get(), first);
     EXPECT_EQ(Rgb(At32(target, 1, 0)), Rgb(7, 7, 7));
     EXPECT_EQ(Rgb(At32(target, 0, 0)), Rgb(Grid_Pixel(1, 0)));
 
@@ -141,7 +145,7 @@ TEST_F(Canvas_Shipped, every_canvas_covers_a_unit_of_each_family) {
         {UNIT_JEWEL_SPINE, 256, 24},  {UNIT_MINICD_HOCKEY, 80, 59}};
     const a_win_pixel32 sentinel = Make_Pixel32(1, 2, 3);
     for (const auto& u : units) {
-        a_gworld_rec* w = nullptr;
+        a_gworld_ptr w;
         ASSERT_EQ(New_GWorld(MakeRect(0, 0, u.w, u.h), 32, nullptr, w), noErr);
         ASSERT_GT(Canvas_Count(u.kind), 1) << u.kind;
         for (int canvx = 1; canvx <= Canvas_Count(u.kind); ++canvx) {
@@ -152,14 +156,14 @@ TEST_F(Canvas_Shipped, every_canvas_covers_a_unit_of_each_family) {
             ASSERT_TRUE(Find_Full_Canvas(cv.canvas_key, full)) << u.kind << "/" << canvx;
             if (Is_CanvKey_White(cv.canvas_key)) continue;
             PixMap32_Fill(w->pix, sentinel);
-            Push_GWorld(w);
-            Render_Picture_Canvas(u.kind, cv, w->pix.bounds);
-            Pop_GWorld();
+            {
+                const a_port_guard port(w);
+                Render_Picture_Canvas(u.kind, cv, w->pix.bounds);
+            }
             for (const Point p : {MakePoint(0, 0), MakePoint(u.w - 1, 0), MakePoint(0, u.h - 1),
                                   MakePoint(u.w - 1, u.h - 1), MakePoint(u.w / 2, u.h / 2)})
                 EXPECT_NE(Rgb(At32(w, p.h, p.v)), Rgb(sentinel)) << u.kind << "/" << canvx;
         }
-        Dispose_GWorld(w);
     }
     EXPECT_EQ(fails.internal_errors, 0);
     EXPECT_EQ(fails.missing_keys, 0);
@@ -167,17 +171,17 @@ TEST_F(Canvas_Shipped, every_canvas_covers_a_unit_of_each_family) {
 
 TEST_F(Canvas_Render, bar_cell_shows_the_canvas_centred_on_grey) {
     // catches: the bar picture drawn at the cell's corner, scaled, or outside the cell
-    a_gworld_rec* w = nullptr;
+    a_gworld_ptr w;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 8, 6), 32, nullptr, w), noErr);
     PixMap32_Fill(w->pix, Make_Pixel32(9, 9, 9));
-    Push_GWorld(w);
-    Canvas_DrawElement(UNIT_RECT, 2, MakeRect(0, 0, 6, 6));
-    Pop_GWorld();
+    {
+        const a_port_guard port(w);
+        Canvas_DrawElement(UNIT_RECT, 2, MakeRect(0, 0, 6, 6));
+    }
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x) {
             const bool pic = x >= 2 && x < 4 && y >= 2 && y < 4;
             const uint32_t want = x >= 6 ? Rgb(9, 9, 9) : pic ? Rgb(1, 2, 3) : Rgb(192, 192, 192);
             EXPECT_EQ(Rgb(At32(w, x, y)), want) << x << "," << y;
         }
-    Dispose_GWorld(w);
 }

@@ -17,15 +17,15 @@ void Count_Notice(const char*) {
     ++g_notices;
 }
 
-a_gworld_rec* World32(int w, int h, a_win_pixel32 c) {
-    a_gworld_rec* g = nullptr;
+a_gworld_ptr World32(int w, int h, a_win_pixel32 c) {
+    a_gworld_ptr g;
     EXPECT_EQ(New_GWorld(MakeRect(0, 0, w, h), 32, nullptr, g), noErr);
     PixMap32_Fill(g->pix, c);
     return g;
 }
 
-a_gworld_rec* Mask8(const std::vector<uint8_t>& row) {
-    a_gworld_rec* g = nullptr;
+a_gworld_ptr Mask8(const std::vector<uint8_t>& row) {
+    a_gworld_ptr g;
     EXPECT_EQ(New_GWorld(MakeRect(0, 0, int(row.size()), 1), 8, gray_ctable, g), noErr);
     for (size_t x = 0; x < row.size(); ++x)
         PixMap_Row(g->pix, 0)[x] = row[x];
@@ -37,6 +37,12 @@ int Width(const a_gworld_rec* g) {
 }
 int Height(const a_gworld_rec* g) {
     return Rect_Height(g->pix.bounds);
+}
+int Width(const a_gworld_ptr& g) {
+    return Width(g.get());
+}
+int Height(const a_gworld_ptr& g) {
+    return Height(g.get());
 }
 
 class Stamp_Test : public Canvas_Test {
@@ -131,11 +137,11 @@ TEST_F(Warp_Stamp, warp_stays_within_the_memory_limit_in_bytes) {
         {"a skew that fits is made", 100, 100, 100, 100, 100000, false, 200, 100},
     };
     for (const Case& c : cases) {
-        a_gworld_rec* pix = World32(c.w, c.h, RED);
-        a_gworld_rec* mask = Stamp_To_Mask1(pix);
-        a_gworld_rec *op = nullptr, *om = nullptr;
-        const bool t = Warp_GenStamp2(false, false, c.scaling, 0, 0, 50, 0, c.skewx, 0, 0, 0, pix, mask, op,
-                                      om, c.limit);
+        a_gworld_ptr pix = World32(c.w, c.h, RED);
+        a_gworld_ptr mask = Stamp_To_Mask1(pix.get());
+        a_gworld_ptr op, om;
+        const bool t = Warp_GenStamp2(false, false, c.scaling, 0, 0, 50, 0, c.skewx, 0, 0, 0, pix.get(),
+                                      mask.get(), op, om, c.limit);
         EXPECT_EQ(t, c.truncated) << c.what;
         ASSERT_NE(op, nullptr) << c.what;
         ASSERT_NE(om, nullptr) << c.what;
@@ -143,35 +149,27 @@ TEST_F(Warp_Stamp, warp_stays_within_the_memory_limit_in_bytes) {
         EXPECT_EQ(Height(op), c.out_h) << c.what;
         EXPECT_EQ(om->pix.pixelSize, 1);
         EXPECT_TRUE(EqualRect(om->pix.bounds, op->pix.bounds));
-        Dispose_GWorld(pix);
-        Dispose_GWorld(mask);
-        Dispose_GWorld(op);
-        Dispose_GWorld(om);
     }
 }
 
 TEST_F(Warp_Stamp, warp_flips_darkens_and_thresholds_the_mask) {
     // catches: the mask not following the picture's flip, the darkness left out, or a soft
     // mask reduced at the wrong threshold
-    a_gworld_rec* pix = World32(3, 1, RED);
+    a_gworld_ptr pix = World32(3, 1, RED);
     reinterpret_cast<a_win_pixel32*>(PixMap_Row(pix->pix, 0))[2] = BLUE;
-    a_gworld_rec* mask = Mask8({128, 129, 255});
-    a_gworld_rec *op = nullptr, *om = nullptr;
-    EXPECT_FALSE(Warp_GenStamp2(true, false, 100, 0, 0, 50, 0, 0, 0, 0, 0, pix, mask, op, om, 100000000));
+    a_gworld_ptr mask = Mask8({128, 129, 255});
+    a_gworld_ptr op, om;
+    EXPECT_FALSE(
+        Warp_GenStamp2(true, false, 100, 0, 0, 50, 0, 0, 0, 0, 0, pix.get(), mask.get(), op, om, 100000000));
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(Rgb(At32(op, 0, 0)), Rgb(BLUE));
     EXPECT_EQ(Rgb(At32(op, 2, 0)), Rgb(RED));
     EXPECT_TRUE(Bit1(om->pix, 0, 0));  // 255
     EXPECT_TRUE(Bit1(om->pix, 1, 0));  // 129
     EXPECT_FALSE(Bit1(om->pix, 2, 0)); // 128 is not above the threshold
-    Dispose_GWorld(op);
-    Dispose_GWorld(om);
-    EXPECT_FALSE(Warp_GenStamp2(false, false, 100, 0, 0, 0, 0, 0, 0, 0, 0, pix, mask, op, om, 100000000));
+    EXPECT_FALSE(
+        Warp_GenStamp2(false, false, 100, 0, 0, 0, 0, 0, 0, 0, 0, pix.get(), mask.get(), op, om, 100000000));
     EXPECT_EQ(Rgb(At32(op, 1, 0)), Rgb(Make_Pixel32(0, 0, 0)));
-    Dispose_GWorld(op);
-    Dispose_GWorld(om);
-    Dispose_GWorld(pix);
-    Dispose_GWorld(mask);
 }
 
 TEST_F(Fill_Stamp, fill_stamp_is_rebuilt_only_when_stale) {
@@ -203,8 +201,6 @@ TEST_F(Fill_Stamp, fill_stamp_is_rebuilt_only_when_stale) {
     Get_Fill_Stamp(req, s, m);
     EXPECT_TRUE(Bit1(m->pix, 1, 0));
     EXPECT_EQ(gsc.stamp_seq, 2u);
-    Dispose_GWorld(custom.world);
-    Dispose_GWorld(custom.mask);
 }
 
 TEST_F(Fill_Stamp, art_stamps_and_patterns_with_their_masks) {
@@ -213,13 +209,11 @@ TEST_F(Fill_Stamp, art_stamps_and_patterns_with_their_masks) {
     Open_Items({{a_keyset{8, 0, 0, 3}, Pixt32(2, 1, [](int x, int) { return x ? WHITE : RED; })},
                 {a_keyset{8, 0, 0, 7}, Solid32(4, 4, BLUE)},
                 {a_keyset{10, 0, 0, 2}, Solid32(5, 2, BLUE)}});
-    a_gworld_rec *pix = nullptr, *mask = nullptr;
+    a_gworld_ptr pix, mask;
     ASSERT_TRUE(Stamp_Get(STAMP_STAMPSET, 1, nullptr, pix, mask));
     EXPECT_EQ(Width(pix), 2);
     EXPECT_TRUE(Bit1(mask->pix, 0, 0));
     EXPECT_FALSE(Bit1(mask->pix, 1, 0));
-    Dispose_GWorld(pix);
-    Dispose_GWorld(mask);
     EXPECT_FALSE(Stamp_Get(STAMP_STAMPSET, 3, nullptr, pix, mask));
     EXPECT_EQ(pix, nullptr);
     a_keyset key;

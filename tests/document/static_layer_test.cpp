@@ -28,14 +28,14 @@ class Static_Layer : public ::testing::Test {
     a_fake_world world_;
 };
 
-uint8_t* Pixel32(a_gworld_rec* w, int row, int col) {
-    PixMap* p = Get_GWorld_PixMap(w);
-    return p->baseAddr + row * (p->rowBytes & ROWBYTES_MASK) + col * 4;
+uint8_t* Pixel32(const a_gworld_ptr& w, int row, int col) {
+    const PixMap& p = w->pix;
+    return p.baseAddr + row * (p.rowBytes & ROWBYTES_MASK) + col * 4;
 }
 
-uint8_t* Pixel8(a_gworld_rec* w, int row, int col) {
-    PixMap* p = Get_GWorld_PixMap(w);
-    return p->baseAddr + row * (p->rowBytes & ROWBYTES_MASK) + col;
+uint8_t* Pixel8(const a_gworld_ptr& w, int row, int col) {
+    const PixMap& p = w->pix;
+    return p.baseAddr + row * (p.rowBytes & ROWBYTES_MASK) + col;
 }
 
 // Paints unit ux's paint layer: one red pixel at (row, col) with full coverage.
@@ -59,13 +59,13 @@ TEST_F(Static_Layer, created_white_over_the_canvas_and_removed) {
     ASSERT_TRUE(Sync_Existence(true, u, MINUS_LAYER));
     const a_cached_gworld& l = u.layers[MINUS_LAYER];
     EXPECT_TRUE(EqualRect(l.bounds, u.paintbounds));
-    EXPECT_TRUE(EqualRect(Get_GWorld_Bounds(l.world), u.paintbounds));
-    EXPECT_EQ(Get_GWorld_PixelSize(l.mask), 8);
+    EXPECT_TRUE(EqualRect(Get_GWorld_Bounds(l.world.get()), u.paintbounds));
+    EXPECT_EQ(Get_GWorld_PixelSize(l.mask.get()), 8);
     EXPECT_EQ(Pixel32(l.world, 639, 639)[1], 255);
     EXPECT_EQ(*Pixel8(l.mask, 0, 0), 0);
-    a_gworld_rec* same = l.world;
+    a_gworld_rec* same = l.world.get();
     ASSERT_TRUE(Sync_Existence(true, u, MINUS_LAYER));
-    EXPECT_EQ(l.world, same); // an existing layer is kept
+    EXPECT_EQ(l.world.get(), same); // an existing layer is kept
     Sync_Existence(false, u, MINUS_LAYER);
     EXPECT_EQ(l.world, nullptr);
     EXPECT_EQ(l.mask, nullptr);

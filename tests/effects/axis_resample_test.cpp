@@ -54,10 +54,10 @@ uint8_t Noise(int32_t x, int32_t y, int32_t k) {
 }
 
 // The source world of c, filled with noise.
-a_gworld_rec* Make_Source(const a_axis_case& c, std::unique_ptr<a_guarded_bytes>& guard) {
+a_gworld_ptr Make_Source(const a_axis_case& c, std::unique_ptr<a_guarded_bytes>& guard) {
     const Rect bounds = MakeRect(c.left, c.top, c.left + c.w, c.top + c.h);
     CTabHandle ctab = c.depth == 8 ? gray_ctable : nullptr;
-    a_gworld_rec* g = nullptr;
+    a_gworld_ptr g;
     const int32_t rb = Calc_RowBytes(c.w, c.depth);
     if (c.attached) {
         guard = std::make_unique<a_guarded_bytes>(size_t(rb) * size_t(c.h));
@@ -75,7 +75,7 @@ a_gworld_rec* Make_Source(const a_axis_case& c, std::unique_ptr<a_guarded_bytes>
 // wider on every side, painted 0x5A, so pixels the sampler must leave alone are checked too).
 std::vector<uint8_t> Sample(const a_axis_case& c, resample::a_axis_isa isa) {
     std::unique_ptr<a_guarded_bytes> guard;
-    a_gworld_rec* src = Make_Source(c, guard);
+    const a_gworld_ptr src = Make_Source(c, guard);
     const Rect src_rect = MakeRect(c.left + c.src_rect.left, c.top + c.src_rect.top,
                                    c.left + c.src_rect.right, c.top + c.src_rect.bottom);
     a_matrix m;
@@ -83,7 +83,7 @@ std::vector<uint8_t> Sample(const a_axis_case& c, resample::a_axis_isa isa) {
     Matrix_Scale(m, c.sx, c.sy);
     Rect out = Matrix_Map_Rect(m, src_rect);
     InsetRect(out, -1, -1);
-    a_gworld_rec* dst = nullptr;
+    a_gworld_ptr dst;
     EXPECT_EQ(New_GWorld(out, c.depth, src->pix.pmTable, dst, 0x5A), noErr);
     resample::a_bilinear_job j{&src->pix, &dst->pix, src_rect, {}, {}};
     EXPECT_TRUE(Matrix_Invert(m, j.inv));
@@ -91,8 +91,6 @@ std::vector<uint8_t> Sample(const a_axis_case& c, resample::a_axis_isa isa) {
     if (SectRect(src_rect, src->pix.bounds, j.readable) && SectRect(Matrix_Map_Rect(m, src_rect), out, box))
         resample::Bilinear_Axis_Box_With(j, box, isa);
     std::vector<uint8_t> bytes(dst->pix.baseAddr, dst->pix.baseAddr + PixMap_Len(dst->pix));
-    Dispose_GWorld(dst);
-    Dispose_GWorld(src);
     return bytes;
 }
 
@@ -173,7 +171,7 @@ TEST(Axis_Resample, unfilled_draw_matches_filled_world) {
     for (const a_unfilled_case& c : cases) {
         SCOPED_TRACE(c.src.name);
         std::unique_ptr<a_guarded_bytes> none;
-        a_gworld_rec* src = Make_Source(c.src, none);
+        const a_gworld_ptr src = Make_Source(c.src, none);
         const a_axis_case& s = c.src;
         const Rect src_rect = MakeRect(s.left + s.src_rect.left, s.top + s.src_rect.top,
                                        s.left + s.src_rect.right, s.top + s.src_rect.bottom);
@@ -184,19 +182,16 @@ TEST(Axis_Resample, unfilled_draw_matches_filled_world) {
         Rect bounds = Matrix_Map_Rect(m, src_rect);
         InsetRect(bounds, -c.grow, -c.grow);
         const uint32_t fill = s.depth == 8 ? 0 : 0xFFFFFFFFu;
-        a_gworld_rec* filled =
+        const a_gworld_ptr filled =
             s.depth == 8 ? New_Mask_World("test", bounds) : New_Colour_World("test", bounds);
-        Draw_Through_Matrix(src, filled, src_rect, m);
+        Draw_Through_Matrix(src.get(), filled.get(), src_rect, m);
         for (resample::a_axis_isa isa : {resample::a_axis_isa::portable, resample::a_axis_isa::avx2}) {
-            a_gworld_rec* w = New_Unfilled_World("test", bounds, s.depth, src->pix.pmTable);
+            a_gworld_ptr w = New_Unfilled_World("test", bounds, s.depth, src->pix.pmTable);
             ASSERT_NE(w, nullptr);
             std::memset(w->pix.baseAddr, 0xA5, size_t(PixMap_Len(w->pix))); // what a fresh world may hold
             resample::Draw_Axis_Unfilled(src->pix, w->pix, src_rect, m, fill, isa);
             EXPECT_EQ(Pixel_Bytes(w->pix), Pixel_Bytes(filled->pix));
-            Dispose_GWorld(w);
         }
-        Dispose_GWorld(filled);
-        Dispose_GWorld(src);
     }
 }
 
@@ -205,11 +200,9 @@ class Axis_Sizing : public Effects_Test {};
 TEST_F(Axis_Sizing, uncovered_edge_gets_the_fill) {
     // catches: a sized world made without a fill keeping whatever memory held where no pixel
     // centre maps inside the picture, or the mirrored edge filled on the wrong side
-    a_masked_gworld in;
-    Null_MW(in);
-    in.fore = Make_World32(3, 2, [](int x, int) { return Make_Pixel32(uint8_t(100 * x), 7, 9); });
-    in.mask = Make_World8({{0, 100, 200}, {0, 100, 200}});
-    in.bounds = in.fore->pix.bounds;
+    const a_masked_gworld_owner in =
+        MW_Of(Make_World32(3, 2, [](int x, int) { return Make_Pixel32(uint8_t(100 * x), 7, 9); }),
+              Make_World8({{0, 100, 200}, {0, 100, 200}}));
     // At 70 % the three columns cover 2.1 pixels: centres 0.5 and 1.5 map to 0.71 and 2.14
     // (weights 54 and 164 of 256), the centre 2.5 maps past the picture.
     struct {
@@ -221,18 +214,16 @@ TEST_F(Axis_Sizing, uncovered_edge_gets_the_fill) {
         Null_Spec(s);
         s.scalingh = 700;
         s.flipx = c.flipx;
-        a_masked_gworld out;
-        Apply_Basic(FOR_SCREEN, s, true, in, out);
-        ASSERT_TRUE(Same_Rect(out.bounds, 0, 0, 3, 2));
+        a_masked_gworld_owner out;
+        Apply_Basic(FOR_SCREEN, s, true, *in, out);
+        ASSERT_TRUE(Same_Rect(out->bounds, 0, 0, 3, 2));
         for (int y = 0; y < 2; ++y) {
-            EXPECT_EQ(Rows8(out.mask)[size_t(y)], c.mask) << c.flipx;
+            EXPECT_EQ(Rows8(out->mask)[size_t(y)], c.mask) << c.flipx;
             for (int x = 0; x < 3; ++x) {
-                const a_win_pixel32 p = Px32(out.fore, x, y);
+                const a_win_pixel32 p = Px32(out->fore, x, y);
                 EXPECT_EQ(p.r, c.red[size_t(x)]) << c.flipx << " " << x;
                 EXPECT_EQ(p.raw == 0xFFFFFFFFu, c.red[size_t(x)] == 255) << c.flipx << " " << x;
             }
         }
-        Dispose_MW(out);
     }
-    Dispose_MW(in);
 }

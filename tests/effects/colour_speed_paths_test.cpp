@@ -26,13 +26,12 @@ struct a_hsv_args {
 // One colour converted alone: a 1 × 1 map has nothing to remember, so the memo cannot help or
 // mislead.
 uint32_t Convert_Alone(uint32_t raw, const a_hsv_args& a) {
-    PixMap pix{};
+    a_pixmap_owner pix;
     EXPECT_EQ(New_PixMap(pix, MakeRect(0, 0, 1, 1), 32, nullptr), noErr);
-    std::memcpy(PixMap_Row(pix, 0), &raw, 4);
-    PixMap32_HSV_On(HSV_PATH_PORTABLE, pix, a.hue, a.dist, a.dark, a.sat);
+    std::memcpy(PixMap_Row(*pix, 0), &raw, 4);
+    PixMap32_HSV_On(HSV_PATH_PORTABLE, *pix, a.hue, a.dist, a.dark, a.sat);
     uint32_t out;
-    std::memcpy(&out, PixMap_Row(pix, 0), 4);
-    Dispose_PixMap(pix);
+    std::memcpy(&out, PixMap_Row(*pix, 0), 4);
     return out;
 }
 
@@ -60,11 +59,11 @@ struct a_shape {
 };
 
 // A 32-bit map over the shape's bounds holding pixels row by row.
-PixMap Map_Of(const a_shape& sh, const std::vector<uint32_t>& px) {
-    PixMap pix{};
+a_pixmap_owner Map_Of(const a_shape& sh, const std::vector<uint32_t>& px) {
+    a_pixmap_owner pix;
     EXPECT_EQ(New_PixMap(pix, MakeRect(sh.left, sh.top, sh.left + sh.w, sh.top + sh.h), 32, nullptr), noErr);
     for (int y = 0; y < sh.h; ++y)
-        std::memcpy(PixMap_Row(pix, sh.top + y), &px[size_t(y) * sh.w], 4 * size_t(sh.w));
+        std::memcpy(PixMap_Row(*pix, sh.top + y), &px[size_t(y) * sh.w], 4 * size_t(sh.w));
     return pix;
 }
 
@@ -93,15 +92,14 @@ void Expect_Every_Pixel_Matches_Alone(a_hsv_path path) {
             std::map<uint32_t, uint32_t> alone;
             for (uint32_t c : in)
                 if (!alone.count(c)) alone[c] = Convert_Alone(c, a);
-            PixMap pix = Map_Of(sh, in);
-            PixMap32_HSV_On(path, pix, a.hue, a.dist, a.dark, a.sat);
+            a_pixmap_owner pix = Map_Of(sh, in);
+            PixMap32_HSV_On(path, *pix, a.hue, a.dist, a.dark, a.sat);
             int wrong = 0;
             for (int y = 0; y < sh.h; ++y)
                 for (int x = 0; x < sh.w; ++x)
-                    if (Pixel_At(pix, x, y) != alone[in[size_t(y) * sh.w + x]] && wrong++ < 3)
+                    if (Pixel_At(*pix, x, y) != alone[in[size_t(y) * sh.w + x]] && wrong++ < 3)
                         ADD_FAILURE() << "pixel " << x << "," << y;
             EXPECT_EQ(wrong, 0);
-            Dispose_PixMap(pix);
         }
 }
 
@@ -125,7 +123,7 @@ TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
     const bool vector = Effect_Avx2_Usable();
     for (a_hsv_path path : {HSV_PATH_PORTABLE, HSV_PATH_VECTOR}) {
         if (path == HSV_PATH_VECTOR && !vector) continue;
-        a_gworld_rec* g = Make_World32(
+        const a_gworld_ptr g = Make_World32(
             19, 2, [](int x, int) { return x == 9 ? Make_Pixel32(0, 0, 255) : a_win_pixel32{}; });
         PixMap32_HSV_On(path, g->pix, 0, 0, 75, 50); // darkness 75: black becomes grey 128
         for (int y = 0; y < 2; ++y)
@@ -133,7 +131,6 @@ TEST_F(Colour_Paths, black_is_converted_not_taken_from_an_empty_memo_slot) {
                 if (x != 9) {
                     EXPECT_EQ(Px32(g, x, y).raw, Make_Pixel32(128, 128, 128).raw) << x << "," << y;
                 }
-        Dispose_GWorld(g);
     }
 }
 
@@ -146,13 +143,11 @@ TEST_F(Colour_Paths, darkness_vector_rows_match_the_table) {
     for (const auto& sh : shapes)
         for (int32_t val = 1; val <= 130; ++val) { // above 100 the table has no straight line
             SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " darkness " << val);
-            PixMap fast = Map_Of(sh, in), table = Map_Of(sh, in);
-            Effect_Darkness(fast, val);
-            PixMap_Darkness(table, val);
+            a_pixmap_owner fast = Map_Of(sh, in), table = Map_Of(sh, in);
+            Effect_Darkness(*fast, val);
+            PixMap_Darkness(*table, val);
             for (int y = 0; y < sh.h; ++y)
                 for (int x = 0; x < sh.w; ++x)
-                    ASSERT_EQ(Pixel_At(fast, x, y), Pixel_At(table, x, y)) << x << "," << y;
-            Dispose_PixMap(fast);
-            Dispose_PixMap(table);
+                    ASSERT_EQ(Pixel_At(*fast, x, y), Pixel_At(*table, x, y)) << x << "," << y;
         }
 }

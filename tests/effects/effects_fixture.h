@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "art/art_file.h"
@@ -12,8 +13,9 @@
 #include "effects/render_cache.h"
 #include "platform/draw.h"
 #include "platform/fail.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 #include "platform/pixmap.h"
+#include "platform/pixmap_owner.h"
 
 namespace tamrin::effects {
 
@@ -40,8 +42,8 @@ class Effects_Test : public ::testing::Test {
 };
 
 // A 32-bit world over (0, 0, h, w) whose pixels come from f(x, y).
-template <typename F> platform::a_gworld_rec* Make_World32(int w, int h, F f) {
-    platform::a_gworld_rec* g = nullptr;
+template <typename F> platform::a_gworld_ptr Make_World32(int w, int h, F f) {
+    platform::a_gworld_ptr g;
     EXPECT_EQ(platform::New_GWorld(MakeRect(0, 0, w, h), 32, nullptr, g), noErr);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -50,8 +52,8 @@ template <typename F> platform::a_gworld_rec* Make_World32(int w, int h, F f) {
 }
 
 // An 8-bit coverage world from rows of values.
-inline platform::a_gworld_rec* Make_World8(const std::vector<std::vector<uint8_t>>& rows) {
-    platform::a_gworld_rec* g = nullptr;
+inline platform::a_gworld_ptr Make_World8(const std::vector<std::vector<uint8_t>>& rows) {
+    platform::a_gworld_ptr g;
     const int h = int(rows.size()), w = int(rows[0].size());
     EXPECT_EQ(platform::New_GWorld(MakeRect(0, 0, w, h), 8, platform::gray_ctable, g), noErr);
     for (int y = 0; y < h; ++y)
@@ -68,6 +70,13 @@ inline int Px8(const platform::a_gworld_rec* g, int x, int y) {
     return platform::PixMap_Row(g->pix, y)[x - g->pix.bounds.left];
 }
 
+inline platform::a_win_pixel32 Px32(const platform::a_gworld_ptr& g, int x, int y) {
+    return Px32(g.get(), x, y);
+}
+inline int Px8(const platform::a_gworld_ptr& g, int x, int y) {
+    return Px8(g.get(), x, y);
+}
+
 // The rows of an 8-bit world as values, for whole-picture comparisons.
 inline std::vector<std::vector<int>> Rows8(const platform::a_gworld_rec* g) {
     std::vector<std::vector<int>> out;
@@ -78,6 +87,19 @@ inline std::vector<std::vector<int>> Rows8(const platform::a_gworld_rec* g) {
             out.back().push_back(Px8(g, x, y));
     }
     return out;
+}
+inline std::vector<std::vector<int>> Rows8(const platform::a_gworld_ptr& g) {
+    return Rows8(g.get());
+}
+
+// A masked world of fore and mask over the bounds of the first of them.
+inline platform::a_masked_gworld_owner MW_Of(platform::a_gworld_ptr fore,
+                                             platform::a_gworld_ptr mask = nullptr) {
+    platform::a_masked_gworld_owner mw;
+    mw->bounds = fore ? fore->pix.bounds : mask->pix.bounds;
+    platform::Set_MW_Fore(mw, std::move(fore));
+    platform::Set_MW_Mask(mw, std::move(mask));
+    return mw;
 }
 
 inline bool Same_Rect(const Rect& a, int left, int top, int right, int bottom) {

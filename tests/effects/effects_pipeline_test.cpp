@@ -1,6 +1,7 @@
 #include "effects/effects.h"
 
 #include <cstring>
+#include <utility>
 
 #include "effects_fixture.h"
 
@@ -10,16 +11,12 @@ using namespace tamrin::effects;
 
 namespace {
 
-a_masked_gworld Picture(int w, int h, bool with_mask) {
-    a_masked_gworld mw;
-    Null_MW(mw);
-    mw.fore =
+a_masked_gworld_owner Picture(int w, int h, bool with_mask) {
+    a_gworld_ptr fore =
         Make_World32(w, h, [](int x, int y) { return Make_Pixel32(uint8_t(10 * x), uint8_t(10 * y), 60); });
-    if (with_mask)
-        mw.mask =
-            Make_World8(std::vector<std::vector<uint8_t>>(size_t(h), std::vector<uint8_t>(size_t(w), 200)));
-    mw.bounds = mw.fore->pix.bounds;
-    return mw;
+    if (!with_mask) return MW_Of(std::move(fore));
+    return MW_Of(std::move(fore), Make_World8(std::vector<std::vector<uint8_t>>(
+                                      size_t(h), std::vector<uint8_t>(size_t(w), 200))));
 }
 
 a_spec Scallop_Spec(int angle) {
@@ -38,33 +35,32 @@ using Effects_Pipeline = Effects_Test;
 
 TEST_F(Effects_Pipeline, quarter_turns_rotate_first_other_angles_last) {
     // catches: the border drawn around the wrong (turned or unturned) picture
-    a_masked_gworld in = Picture(6, 4, false);
-    a_masked_gworld body, shad;
-    Apply_Effects(FOR_SCREEN, Scallop_Spec(900), in, body, shad);
+    const a_masked_gworld_owner in = Picture(6, 4, false);
+    a_masked_gworld_owner body, shad;
+    Apply_Effects(FOR_SCREEN, Scallop_Spec(900), *in, body, shad);
     // Turned to 4 × 6 during sizing, then a band of 3 + 1 around it.
-    EXPECT_TRUE(Same_Rect(body.bounds, -4, -4, 8, 10));
-    ASSERT_NE(body.mask, nullptr);
-    Dispose_MW(body);
+    EXPECT_TRUE(Same_Rect(body->bounds, -4, -4, 8, 10));
+    ASSERT_NE(body->mask, nullptr);
 
-    Apply_Effects(FOR_SCREEN, Scallop_Spec(450), in, body, shad);
+    Apply_Effects(FOR_SCREEN, Scallop_Spec(450), *in, body, shad);
     Rect want;
-    a_gworld_rec* none = nullptr;
+    a_gworld_ptr none;
     Rotate_GWorld(450, MakeRect(-4, -4, 10, 8), nullptr, want, none); // the edged 14 × 12 object
-    EXPECT_TRUE(EqualRect(body.bounds, want));
-    EXPECT_EQ(Rect_Width(body.bounds), Rect_Width(body.fore->pix.bounds));
-    a_masked_gworld sized, sized_shad;
-    Apply_Effects(FOR_SIZING, Scallop_Spec(450), in, sized, sized_shad);
-    EXPECT_TRUE(EqualRect(sized.bounds, body.bounds));
-    EXPECT_EQ(sized.fore, nullptr);
-    Dispose_MW(body);
-    Dispose_MW(in);
+    EXPECT_TRUE(EqualRect(body->bounds, want));
+    EXPECT_EQ(Rect_Width(body->bounds), Rect_Width(body->fore->pix.bounds));
+    a_masked_gworld_owner sized, sized_shad;
+    Apply_Effects(FOR_SIZING, Scallop_Spec(450), *in, sized, sized_shad);
+    EXPECT_TRUE(EqualRect(sized->bounds, body->bounds));
+    EXPECT_EQ(sized->fore, nullptr);
 }
 
 TEST_F(Effects_Pipeline, input_is_never_changed) {
     // catches: a stage writing into the caller's (the cache's basis) worlds
-    a_masked_gworld in = Picture(8, 5, true);
-    std::vector<uint8_t> fore_before(in.fore->pix.baseAddr, in.fore->pix.baseAddr + PixMap_Len(in.fore->pix));
-    std::vector<uint8_t> mask_before(in.mask->pix.baseAddr, in.mask->pix.baseAddr + PixMap_Len(in.mask->pix));
+    const a_masked_gworld_owner in = Picture(8, 5, true);
+    std::vector<uint8_t> fore_before(in->fore->pix.baseAddr,
+                                     in->fore->pix.baseAddr + PixMap_Len(in->fore->pix));
+    std::vector<uint8_t> mask_before(in->mask->pix.baseAddr,
+                                     in->mask->pix.baseAddr + PixMap_Len(in->mask->pix));
     a_spec s;
     Null_Spec(s);
     s.darkness = 70;
@@ -72,38 +68,32 @@ TEST_F(Effects_Pipeline, input_is_never_changed) {
     s.color_dist = 30;
     s.corner = 50;
     s.opacity = 40;
-    a_masked_gworld body, shad;
-    Apply_Effects(FOR_SCREEN, s, in, body, shad);
-    EXPECT_NE(body.fore, in.fore);
-    EXPECT_EQ(std::memcmp(fore_before.data(), in.fore->pix.baseAddr, fore_before.size()), 0);
-    EXPECT_EQ(std::memcmp(mask_before.data(), in.mask->pix.baseAddr, mask_before.size()), 0);
-    EXPECT_NE(shad.fore, nullptr); // a masked object's shadow is separate
-    Dispose_MW(body);
-    Dispose_MW(shad);
-    Dispose_MW(in);
+    a_masked_gworld_owner body, shad;
+    Apply_Effects(FOR_SCREEN, s, *in, body, shad);
+    EXPECT_NE(body->fore, in->fore);
+    EXPECT_EQ(std::memcmp(fore_before.data(), in->fore->pix.baseAddr, fore_before.size()), 0);
+    EXPECT_EQ(std::memcmp(mask_before.data(), in->mask->pix.baseAddr, mask_before.size()), 0);
+    EXPECT_NE(shad->fore, nullptr); // a masked object's shadow is separate
 }
 
 TEST_F(Effects_Pipeline, separate_shadow_turns_with_the_object) {
     // catches: a separate shadow left upright when the object is rotated last
-    a_masked_gworld in = Picture(10, 4, true);
+    const a_masked_gworld_owner in = Picture(10, 4, true);
     a_spec s;
     Null_Spec(s);
     s.shadf = 1;
     s.shad_radius = 0;
     s.angle = 300;
-    a_masked_gworld body, shad;
-    Apply_Effects(FOR_SCREEN, s, in, body, shad);
-    ASSERT_NE(shad.fore, nullptr);
-    EXPECT_TRUE(EqualRect(shad.bounds, body.bounds)); // same size, each about its own centre
-    EXPECT_GT(Rect_Height(body.bounds), 4);
-    Dispose_MW(body);
-    Dispose_MW(shad);
-    Dispose_MW(in);
+    a_masked_gworld_owner body, shad;
+    Apply_Effects(FOR_SCREEN, s, *in, body, shad);
+    ASSERT_NE(shad->fore, nullptr);
+    EXPECT_TRUE(EqualRect(shad->bounds, body->bounds)); // same size, each about its own centre
+    EXPECT_GT(Rect_Height(body->bounds), 4);
 }
 
 TEST_F(Effects_Pipeline, stored_values_out_of_range_are_held) {
     // catches: a damaged spec ending the program or asking for huge worlds and blurs
-    a_masked_gworld in = Picture(6, 4, false);
+    const a_masked_gworld_owner in = Picture(6, 4, false);
     a_spec s;
     Null_Spec(s);
     s.edge_kind = 77;
@@ -114,33 +104,27 @@ TEST_F(Effects_Pipeline, stored_values_out_of_range_are_held) {
     s.opacity = 1000;
     s.darkness = -9;
     s.scalingv = -2000;
-    a_masked_gworld body, shad;
-    Apply_Effects(FOR_SCREEN, s, in, body, shad);
+    a_masked_gworld_owner body, shad;
+    Apply_Effects(FOR_SCREEN, s, *in, body, shad);
     EXPECT_EQ(fails.internal_errors, 0);
     EXPECT_EQ(fails.out_of_memory, 0);
-    ASSERT_NE(body.fore, nullptr);
+    ASSERT_NE(body->fore, nullptr);
     // Unknown edge → none; the size is at least 1 and never mirrored; the shadow within limits.
-    EXPECT_LE(Rect_Width(body.bounds), 6 + EFFECT_PIXEL_LIMIT + 2 * EFFECT_BLUR_LIMIT);
-    EXPECT_EQ(Rect_Height(body.bounds), 2 + 2 * EFFECT_BLUR_LIMIT);
-    Dispose_MW(body);
-    Dispose_MW(shad);
-    Dispose_MW(in);
+    EXPECT_LE(Rect_Width(body->bounds), 6 + EFFECT_PIXEL_LIMIT + 2 * EFFECT_BLUR_LIMIT);
+    EXPECT_EQ(Rect_Height(body->bounds), 2 + 2 * EFFECT_BLUR_LIMIT);
 }
 
 TEST_F(Effects_Pipeline, collage_items_ignore_the_source_mask) {
     // catches: a collage item cut by its source picture's mask
-    a_masked_gworld in = Picture(3, 3, true);
+    const a_masked_gworld_owner in = Picture(3, 3, true);
     a_spec s;
     Null_Spec(s);
-    a_masked_gworld body, shad;
-    Apply_Effects(FOR_COLLAGE, s, in, body, shad);
-    EXPECT_EQ(body.mask, nullptr);
-    Dispose_MW(body);
-    Apply_Effects(FOR_SCREEN, s, in, body, shad);
-    ASSERT_NE(body.mask, nullptr);
-    EXPECT_EQ(Px8(body.mask, 1, 1), 200);
-    Dispose_MW(body);
-    Dispose_MW(in);
+    a_masked_gworld_owner body, shad;
+    Apply_Effects(FOR_COLLAGE, s, *in, body, shad);
+    EXPECT_EQ(body->mask, nullptr);
+    Apply_Effects(FOR_SCREEN, s, *in, body, shad);
+    ASSERT_NE(body->mask, nullptr);
+    EXPECT_EQ(Px8(body->mask, 1, 1), 200);
 }
 
 TEST_F(Effects_Pipeline, finished_object_fits_a_world) {
@@ -153,7 +137,7 @@ TEST_F(Effects_Pipeline, finished_object_fits_a_world) {
         {100, 0, 1000, true}, // 4006 × 1006 turned by 10 degrees: 4120 wide
     };
     for (const auto& c : cases) {
-        a_masked_gworld in = Picture(2000, c.h, false);
+        const a_masked_gworld_owner in = Picture(2000, c.h, false);
         a_spec s;
         Null_Spec(s);
         s.scalingh = 2000;
@@ -161,17 +145,14 @@ TEST_F(Effects_Pipeline, finished_object_fits_a_world) {
         s.edge_kind = c.border ? PHOTOEDGE_SOLID : PHOTOEDGE_NONE;
         s.edge_border = int16_t(c.border);
         s.shadf = c.shadow;
-        a_masked_gworld body, shad, sized, sized_shad;
-        Apply_Effects(FOR_SCREEN, s, in, body, shad);
-        Apply_Effects(FOR_SIZING, s, in, sized, sized_shad);
+        a_masked_gworld_owner body, shad, sized, sized_shad;
+        Apply_Effects(FOR_SCREEN, s, *in, body, shad);
+        Apply_Effects(FOR_SIZING, s, *in, sized, sized_shad);
         EXPECT_EQ(fails.out_of_memory, 0) << c.angle;
-        ASSERT_NE(body.fore, nullptr) << c.angle;
-        EXPECT_LE(Rect_Width(body.bounds), WORLD_MAX_PIXELS) << c.angle;
-        EXPECT_GT(Rect_Width(body.bounds), 3600) << c.angle;
-        EXPECT_TRUE(EqualRect(body.bounds, sized.bounds)) << c.angle;
-        Dispose_MW(body);
-        Dispose_MW(shad);
-        Dispose_MW(in);
+        ASSERT_NE(body->fore, nullptr) << c.angle;
+        EXPECT_LE(Rect_Width(body->bounds), WORLD_MAX_PIXELS) << c.angle;
+        EXPECT_GT(Rect_Width(body->bounds), 3600) << c.angle;
+        EXPECT_TRUE(EqualRect(body->bounds, sized->bounds)) << c.angle;
     }
 }
 
@@ -186,16 +167,14 @@ TEST_F(Effects_Pipeline, crops_are_held_to_the_picture) {
         {MakeRect(4, 2, 900, 3), 2, 1},             // cut at the right edge
         {MakeRect(100, 100, 200, 200), 6, 4},       // outside entirely: the whole picture
     };
-    a_masked_gworld in = Picture(6, 4, false);
+    const a_masked_gworld_owner in = Picture(6, 4, false);
     for (const auto& c : cases) {
         a_spec s;
         Null_Spec(s);
         s.subset = c.subset;
         s.scalingh = s.scalingv = 2000; // doubled, so every result is at least 2 pixels
-        a_masked_gworld body, shad;
-        Apply_Effects(FOR_SCREEN, s, in, body, shad);
-        EXPECT_TRUE(Same_Rect(body.bounds, 0, 0, 2 * c.want_w, 2 * c.want_h)) << c.subset.left;
-        Dispose_MW(body);
+        a_masked_gworld_owner body, shad;
+        Apply_Effects(FOR_SCREEN, s, *in, body, shad);
+        EXPECT_TRUE(Same_Rect(body->bounds, 0, 0, 2 * c.want_w, 2 * c.want_h)) << c.subset.left;
     }
-    Dispose_MW(in);
 }

@@ -1,6 +1,7 @@
 #include "effects/render_cache.h"
 
 #include "effects_fixture.h"
+#include "platform/port_guard.h"
 #include "tests/art/art_image.h"
 
 #include <string>
@@ -17,10 +18,8 @@ namespace {
 a_source_desc Insert_Picture(uint8_t shade = 100) {
     a_source_desc src{};
     src.kind = SOURCE_CLIPBOARD;
-    a_masked_gworld body;
-    Null_MW(body);
-    body.fore = Make_World32(4, 4, [&](int, int) { return Make_Pixel32(shade, shade, shade); });
-    body.bounds = body.fore->pix.bounds;
+    a_masked_gworld_owner body =
+        MW_Of(Make_World32(4, 4, [&](int, int) { return Make_Pixel32(shade, shade, shade); }));
     Cache_Insert_External(src, body, nullptr);
     return src;
 }
@@ -310,10 +309,12 @@ TEST_F(Cache_Lookup, missing_pattern_rows_alternate) {
     const a_missing_text_ops ops{Fake_Measure, Fake_Draw};
     Cache_Init(4000000000LL, &ops);
     g_drawn.clear();
-    a_gworld_rec* g = Make_World32(100, 45, [](int, int) { return Make_Pixel32(1, 2, 3); });
-    ASSERT_TRUE(Push_GWorld(g));
-    Fill_Missing_Pattern(MakeRect(0, 0, 100, 45));
-    Pop_GWorld();
+    const a_gworld_ptr g = Make_World32(100, 45, [](int, int) { return Make_Pixel32(1, 2, 3); });
+    {
+        const a_port_guard port(g.get());
+        ASSERT_TRUE(port.ok());
+        Fill_Missing_Pattern(MakeRect(0, 0, 100, 45));
+    }
     // step = 50 + 12; rows every 20 while the top is ≤ 45; the first row and every second
     // one after it start half a word in.
     EXPECT_EQ(g_drawn,
@@ -321,5 +322,4 @@ TEST_F(Cache_Lookup, missing_pattern_rows_alternate) {
     EXPECT_EQ(Px32(g, 50, 20).raw, Make_Pixel32(255, 255, 255).raw);
     EXPECT_EQ(Px32(g, 99, 44).r, 242);
     EXPECT_EQ(Px32(g, 99, 44).b, 185);
-    Dispose_GWorld(g);
 }

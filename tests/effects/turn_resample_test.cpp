@@ -12,8 +12,9 @@
 #include "effects/effect_resample_turn.h"
 #include "effects/effect_worlds.h"
 #include "imaging/matrix.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
 #include "platform/pixmap.h"
+#include "platform/pixmap_owner.h"
 #include "vector_paths.h"
 
 using namespace tamrin;
@@ -71,8 +72,9 @@ struct a_drawn {
 };
 
 a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
-    PixMap sc, sm, dc, dm;
-    EXPECT_EQ(New_PixMap(sc, c.src_bounds, 32, nullptr), noErr);
+    a_pixmap_owner sc_owner, sm_owner, dc_owner, dm_owner;
+    PixMap &sc = *sc_owner, &sm = *sm_owner, &dc = *dc_owner, &dm = *dm_owner;
+    EXPECT_EQ(New_PixMap(sc_owner, c.src_bounds, 32, nullptr), noErr);
     std::vector<uint8_t> attached;
     if (c.attached_mask) {
         New_Empty_PixMap(sm, 8, gray_ctable);
@@ -80,12 +82,12 @@ a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
         attached.resize(static_cast<size_t>(rb) * Rect_Height(c.src_bounds));
         EXPECT_EQ(PixMap_Attach(sm, attached.data(), rb, c.src_bounds), noErr);
     } else {
-        EXPECT_EQ(New_PixMap(sm, c.src_bounds, 8, gray_ctable), noErr);
+        EXPECT_EQ(New_PixMap(sm_owner, c.src_bounds, 8, gray_ctable), noErr);
     }
     Rect dst = Matrix_Map_Rect(c.m, c.src_rect);
     InsetRect(dst, -c.grow, -c.grow);
-    EXPECT_EQ(New_PixMap(dc, dst, 32, nullptr, 0xFF), noErr);
-    EXPECT_EQ(New_PixMap(dm, dst, 8, gray_ctable, 0x5A), noErr);
+    EXPECT_EQ(New_PixMap(dc_owner, dst, 32, nullptr, 0xFF), noErr);
+    EXPECT_EQ(New_PixMap(dm_owner, dst, 8, gray_ctable, 0x5A), noErr);
     Fill_Noise(sc, 7);
     Fill_Noise(sm, 11);
     for (int32_t y = sm.bounds.top; c.two_value_mask && y < sm.bounds.bottom; ++y)
@@ -102,8 +104,6 @@ a_drawn Draw_With(const a_turn_case& c, resample::a_turn_kernel kernel) {
     a_drawn out{Bytes(dc), Bytes(dm)};
     for (size_t i = 0; i + 4 <= out.colour.size(); i += 4)
         out.changed += resample::Load32(&out.colour[i]) != 0xFFFFFFFFu;
-    for (PixMap* p : {&sc, &sm, &dc, &dm})
-        Dispose_PixMap(*p);
     return out;
 }
 
@@ -180,24 +180,20 @@ TEST_F(Turn_Resample, paired_draw_matches_one_draw_per_world) {
     const Rect dst = MakeRect(-5, -5, 40, 40), src_rect = MakeRect(0, 0, 21, 17);
     for (const a_pair_case& c : cases) {
         SCOPED_TRACE(c.what);
-        a_gworld_rec *sc = nullptr, *sm = nullptr;
+        a_gworld_ptr sc, sm;
         ASSERT_EQ(New_GWorld(c.colour_bounds, 32, nullptr, sc), noErr);
         ASSERT_EQ(New_GWorld(c.mask_bounds, 8, gray_ctable, sm), noErr);
         Fill_Noise(sc->pix, 3);
         Fill_Noise(sm->pix, 5);
-        a_gworld_rec* out[4] = {};
+        a_gworld_ptr out[4];
         for (int k = 0; k < 4; ++k)
             ASSERT_EQ(New_GWorld(dst, k % 2 ? 8 : 32, nullptr, out[k], 0x33), noErr);
-        Draw_Through_Matrix(sc, out[0], src_rect, c.m);
-        Draw_Through_Matrix(sm, out[1], src_rect, c.m);
-        Draw_Masked_Through_Matrix(sc, sm, out[2], out[3], src_rect, c.m);
+        Draw_Through_Matrix(sc.get(), out[0].get(), src_rect, c.m);
+        Draw_Through_Matrix(sm.get(), out[1].get(), src_rect, c.m);
+        Draw_Masked_Through_Matrix(sc.get(), sm.get(), out[2].get(), out[3].get(), src_rect, c.m);
         EXPECT_NE(Bytes(out[0]->pix), std::vector<uint8_t>(Bytes(out[0]->pix).size(), 0x33));
         EXPECT_EQ(Bytes(out[2]->pix), Bytes(out[0]->pix));
         EXPECT_EQ(Bytes(out[3]->pix), Bytes(out[1]->pix));
-        for (a_gworld_rec*& w : out)
-            Dispose_GWorld(w);
-        Dispose_GWorld(sc);
-        Dispose_GWorld(sm);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "files/chunk_pixmap.h"
 #include "files/chunk_values.h"
 #include "files/chunk_world.h"
+#include "platform/pixmap_owner.h"
 #include "platform/byte_order.h"
 #include "platform/platform_init.h"
 
@@ -32,11 +33,11 @@ class Chunk_Pix : public ::testing::Test {
 };
 
 // A map whose every byte differs (the value pattern is i * 7 + 3), so a misplaced byte shows.
-PixMap Patterned(const Rect& bounds, int16_t depth) {
-    PixMap pix;
+a_pixmap_owner Patterned(const Rect& bounds, int16_t depth) {
+    a_pixmap_owner pix;
     EXPECT_EQ(New_PixMap(pix, bounds, depth, nullptr), noErr);
-    for (int32_t i = 0; i < PixMap_Len(pix); ++i)
-        pix.baseAddr[i] = uint8_t(i * 7 + 3);
+    for (int32_t i = 0; i < PixMap_Len(*pix); ++i)
+        pix->baseAddr[i] = uint8_t(i * 7 + 3);
     return pix;
 }
 
@@ -76,9 +77,11 @@ TEST_F(Chunk_Pix, every_depth_round_trips_its_subset) {
         SCOPED_TRACE(depth);
         mem_.clear();
         Chunk_Init_Memory(&mem_, 0);
-        PixMap src = Patterned(bounds, depth);
+        const a_pixmap_owner src_owner = Patterned(bounds, depth);
+        const PixMap& src = *src_owner;
         Chunk_WritePix(Chunk_Label("PIXM"), depth, src, subset);
-        PixMap back;
+        a_pixmap_owner back_owner;
+        PixMap& back = *back_owner;
         Chunk_ReadPix(Chunk_Label("PIXM"), depth, back);
         ASSERT_FALSE(Is_Null_PixMap(back));
         EXPECT_TRUE(EqualRect(back.bounds, bounds));
@@ -92,18 +95,17 @@ TEST_F(Chunk_Pix, every_depth_round_trips_its_subset) {
                 ASSERT_EQ(Pixel_Bytes(back, row, col), want) << row << "," << col;
             }
         EXPECT_EQ(g_chunk.defects, 0);
-        Dispose_PixMap(src);
-        Dispose_PixMap(back);
     }
 }
 
 TEST_F(Chunk_Pix, stored_rows_have_the_file_layout) {
     // catches: 16-bit values written in memory order, 32-bit pixels not reordered to r, g, b, a,
     // a 1-bit row of width 9 taking other than 2 bytes
-    PixMap p32, p16, p1;
-    ASSERT_EQ(New_PixMap(p32, Rect{0, 0, 1, 1}, 32, nullptr), noErr);
-    ASSERT_EQ(New_PixMap(p16, Rect{0, 0, 1, 1}, 16, nullptr), noErr);
-    ASSERT_EQ(New_PixMap(p1, Rect{0, 0, 1, 9}, 1, nullptr), noErr);
+    a_pixmap_owner p32_owner, p16_owner, p1_owner;
+    PixMap &p32 = *p32_owner, &p16 = *p16_owner, &p1 = *p1_owner;
+    ASSERT_EQ(New_PixMap(p32_owner, Rect{0, 0, 1, 1}, 32, nullptr), noErr);
+    ASSERT_EQ(New_PixMap(p16_owner, Rect{0, 0, 1, 1}, 16, nullptr), noErr);
+    ASSERT_EQ(New_PixMap(p1_owner, Rect{0, 0, 1, 9}, 1, nullptr), noErr);
     p32.baseAddr[0] = 0xB0, p32.baseAddr[1] = 0x60, p32.baseAddr[2] = 0x70, p32.baseAddr[3] = 0xA0;
     Put_U16LE(p16.baseAddr, 0x7C1F);
     p1.baseAddr[0] = 0x81, p1.baseAddr[1] = 0x80;
@@ -120,24 +122,21 @@ TEST_F(Chunk_Pix, stored_rows_have_the_file_layout) {
         at += 12 + size_t(len);
     }
     EXPECT_EQ(at, mem_.size());
-    Dispose_PixMap(p32);
-    Dispose_PixMap(p16);
-    Dispose_PixMap(p1);
 }
 
 TEST_F(Chunk_Pix, the_writer_cuts_the_subset_to_the_map) {
     // catches: a subset outside the map making the writer read outside the pixels
-    PixMap src = Patterned(Rect{0, 0, 4, 4}, 8);
+    const a_pixmap_owner src_owner = Patterned(Rect{0, 0, 4, 4}, 8);
+    const PixMap& src = *src_owner;
     Chunk_WritePix(Chunk_Label("CUT "), 1, src, Rect{2, 2, 100, 100});
-    PixMap back;
+    a_pixmap_owner back_owner;
+    PixMap& back = *back_owner;
     Chunk_ReadPix(Chunk_Label("CUT "), 1, back);
     ASSERT_FALSE(Is_Null_PixMap(back));
     EXPECT_EQ(Pixel_Bytes(back, 3, 3), Pixel_Bytes(src, 3, 3));
     EXPECT_EQ(Pixel_Bytes(back, 1, 1), std::vector<uint8_t>{0});
     // One 8-bit record of 2 pixels per row for rows 2 and 3: 22 + 4 body bytes.
     EXPECT_EQ(Get_U32BE(mem_.data() + 8), 26u);
-    Dispose_PixMap(src);
-    Dispose_PixMap(back);
 }
 
 TEST_F(Chunk_Pix, damaged_bodies_give_a_null_map_and_a_defect) {
@@ -170,7 +169,8 @@ TEST_F(Chunk_Pix, damaged_bodies_give_a_null_map_and_a_defect) {
         w.Write_S32BE(int32_t(c.body.size()));
         w.Write_Bytes(c.body.data(), c.body.size());
         mem_ = w.Take();
-        PixMap back;
+        a_pixmap_owner back_owner;
+        PixMap& back = *back_owner;
         Chunk_ReadPix(Chunk_Label("BAD "), 1, back);
         EXPECT_TRUE(Is_Null_PixMap(back));
         EXPECT_EQ(g_chunk.defects, 1);
@@ -190,7 +190,8 @@ TEST_F(Chunk_Pix, version_1_rows_are_whole_words_with_0_and_255_exchanged) {
     w.Write_S32BE(int32_t(body.size()));
     w.Write_Bytes(body.data(), body.size());
     mem_ = w.Take();
-    PixMap back;
+    a_pixmap_owner back_owner;
+    PixMap& back = *back_owner;
     Chunk_ReadPix(Chunk_Label("OLD "), 1, back);
     ASSERT_FALSE(Is_Null_PixMap(back));
     EXPECT_EQ(back.pmTable, gray_ctable);
@@ -199,7 +200,6 @@ TEST_F(Chunk_Pix, version_1_rows_are_whole_words_with_0_and_255_exchanged) {
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(PixMap_Row(back, r)[c], want[r][c]) << r << c;
     EXPECT_EQ(g_chunk.err, CHUNK_NO_ERR);
-    Dispose_PixMap(back);
 }
 
 TEST_F(Chunk_Pix, null_maps_and_empty_subsets) {
@@ -208,54 +208,53 @@ TEST_F(Chunk_Pix, null_maps_and_empty_subsets) {
     Null_PixMap(none);
     Chunk_WritePix(Chunk_Label("NONE"), 1, none, Rect{0, 0, 5, 5});
     EXPECT_TRUE(mem_.empty());
-    PixMap src = Patterned(Rect{0, 0, 3, 5}, 32);
+    const a_pixmap_owner src_owner = Patterned(Rect{0, 0, 3, 5}, 32);
+    const PixMap& src = *src_owner;
     Chunk_WritePix(Chunk_Label("EMPT"), 1, src, Rect{2, 2, 2, 9});
     EXPECT_EQ(mem_.size(), 12u + 22u);
-    PixMap back;
+    a_pixmap_owner back_owner;
+    PixMap& back = *back_owner;
     Chunk_ReadPix(Chunk_Label("EMPT"), 1, back);
     ASSERT_FALSE(Is_Null_PixMap(back));
     EXPECT_TRUE(EqualRect(back.bounds, src.bounds));
     for (int32_t i = 0; i < PixMap_Len(back); ++i)
         ASSERT_EQ(back.baseAddr[i], 0);
-    PixMap missing;
+    a_pixmap_owner missing_owner;
+    PixMap& missing = *missing_owner;
     Chunk_ReadPix(Chunk_Label("NONE"), 1, missing);
     EXPECT_TRUE(Is_Null_PixMap(missing));
-    Dispose_PixMap(src);
-    Dispose_PixMap(back);
 }
 
 TEST_F(Chunk_Pix, masked_worlds_round_trip_and_are_checked) {
     // catches: fore and mask stored under the wrong labels or bounds, or a stored mask of
     // another depth or size being accepted as the coverage of the fore world
-    a_masked_gworld mw;
+    a_masked_gworld_owner mw;
     const Rect bounds{0, 0, 3, 5};
     ASSERT_EQ(New_MW(bounds, mw), noErr);
-    for (int32_t i = 0; i < PixMap_Len(mw.fore->pix); ++i)
-        mw.fore->pix.baseAddr[i] = uint8_t(i);
-    for (int32_t i = 0; i < PixMap_Len(mw.mask->pix); ++i)
-        mw.mask->pix.baseAddr[i] = uint8_t(200 - i);
-    Chunk_WriteMW(Chunk_Label("CLIP"), Chunk_Label("CLIM"), 4, mw);
-    a_masked_gworld back;
+    for (int32_t i = 0; i < PixMap_Len(mw->fore->pix); ++i)
+        mw->fore->pix.baseAddr[i] = uint8_t(i);
+    for (int32_t i = 0; i < PixMap_Len(mw->mask->pix); ++i)
+        mw->mask->pix.baseAddr[i] = uint8_t(200 - i);
+    Chunk_WriteMW(Chunk_Label("CLIP"), Chunk_Label("CLIM"), 4, *mw);
+    a_masked_gworld_owner back;
     Chunk_ReadMW(Chunk_Label("CLIP"), Chunk_Label("CLIM"), 4, back);
-    ASSERT_NE(back.fore, nullptr);
-    ASSERT_NE(back.mask, nullptr);
-    EXPECT_TRUE(EqualRect(back.bounds, bounds));
-    EXPECT_EQ(back.mask->pix.pmTable, gray_ctable);
+    ASSERT_NE(back->fore, nullptr);
+    ASSERT_NE(back->mask, nullptr);
+    EXPECT_TRUE(EqualRect(back->bounds, bounds));
+    EXPECT_EQ(back->mask->pix.pmTable, gray_ctable);
     for (int32_t row = 0; row < 3; ++row)
         for (int32_t col = 0; col < 5; ++col) {
-            ASSERT_EQ(Pixel_Bytes(back.fore->pix, row, col), Pixel_Bytes(mw.fore->pix, row, col));
-            ASSERT_EQ(Pixel_Bytes(back.mask->pix, row, col), Pixel_Bytes(mw.mask->pix, row, col));
+            ASSERT_EQ(Pixel_Bytes(back->fore->pix, row, col), Pixel_Bytes(mw->fore->pix, row, col));
+            ASSERT_EQ(Pixel_Bytes(back->mask->pix, row, col), Pixel_Bytes(mw->mask->pix, row, col));
         }
-    Dispose_MW(back);
 
     // A "mask" that is a 32-bit map is refused with the whole masked world.
     mem_.clear();
     Chunk_Init_Memory(&mem_, 0);
-    Chunk_WriteWorld(Chunk_Label("CLIP"), 5, mw.fore, bounds);
-    Chunk_WriteWorld(Chunk_Label("CLIM"), 5, mw.fore, bounds);
+    Chunk_WriteWorld(Chunk_Label("CLIP"), 5, mw->fore, bounds);
+    Chunk_WriteWorld(Chunk_Label("CLIM"), 5, mw->fore, bounds);
     Chunk_ReadMW(Chunk_Label("CLIP"), Chunk_Label("CLIM"), 5, back);
-    EXPECT_EQ(back.fore, nullptr);
-    EXPECT_EQ(back.mask, nullptr);
+    EXPECT_EQ(back->fore, nullptr);
+    EXPECT_EQ(back->mask, nullptr);
     EXPECT_EQ(g_chunk.defects, 1);
-    Dispose_MW(mw);
 }

@@ -108,7 +108,7 @@ TEST_F(Cli_Image, converts_and_reports_size_and_mask) {
     EXPECT_EQ(iff.out, "width 2 height 1 mask no\n");
     a_picture_scan_rec scan;
     ASSERT_EQ(Scan_Quicktime(scan, Scratch("out.png")), 0);
-    const uint8_t* px = PixMap_Row(scan.body.fore->pix, 0);
+    const uint8_t* px = PixMap_Row(scan.body->fore->pix, 0);
     EXPECT_EQ(px[1], 255); // entry 1: green
     EXPECT_EQ(px[4 + 0], 7);
     EXPECT_EQ(px[4 + 2], 9);

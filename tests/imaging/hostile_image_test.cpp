@@ -84,14 +84,14 @@ TEST_F(Image_Hostile, deep_pictures_meet_the_stated_limits) {
     Write_File_Bytes(Scratch("over.png"), Png16(1000, 1001));
     a_picture_scan_rec scan;
     ASSERT_EQ(Scan_Quicktime(scan, Scratch("at.png")), 0);
-    EXPECT_TRUE(EqualRect(scan.body.bounds, MakeRect(0, 0, 1000, 1000)));
-    const uint8_t* px = PixMap_Row(scan.body.fore->pix, 999) + 999 * 4;
+    EXPECT_TRUE(EqualRect(scan.body->bounds, MakeRect(0, 0, 1000, 1000)));
+    const uint8_t* px = PixMap_Row(scan.body->fore->pix, 999) + 999 * 4;
     EXPECT_EQ(px[0], 0x80);
     EXPECT_EQ(px[2], 0x80);
     EXPECT_FALSE(scan.damaged);
     Dispose_Scan(scan);
     EXPECT_EQ(Scan_Quicktime(scan, Scratch("over.png")), SCAN_TOO_LARGE);
-    EXPECT_EQ(scan.body.fore, nullptr);
+    EXPECT_EQ(scan.body->fore, nullptr);
 }
 
 TEST_F(Image_Hostile, pipes_and_folders_are_refused_without_blocking) {

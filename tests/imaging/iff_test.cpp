@@ -216,14 +216,14 @@ TEST_F(Iff, scan_ilbm_reads_a_file_into_an_8_bit_world) {
                         [&](int32_t a, int32_t b) { progress.emplace_back(a, b); }),
               ILBM_OK);
     EXPECT_EQ(format, FMT_ILBM);
-    ASSERT_NE(scan.body.fore, nullptr);
-    EXPECT_EQ(Get_GWorld_PixelSize(scan.body.fore), 8);
-    EXPECT_EQ(scan.body.mask, nullptr);
-    EXPECT_EQ(PixMap_Row(scan.body.fore->pix, 1)[2], 6);
+    ASSERT_NE(scan.body->fore, nullptr);
+    EXPECT_EQ(Get_GWorld_PixelSize(scan.body->fore), 8);
+    EXPECT_EQ(scan.body->mask, nullptr);
+    EXPECT_EQ(PixMap_Row(scan.body->fore->pix, 1)[2], 6);
     EXPECT_EQ(scan.ctable[3].r, 3);
     EXPECT_EQ(scan.ctable[3].b, 252);
     EXPECT_EQ(progress, (std::vector<std::pair<int32_t, int32_t>>{{-1, -1}, {2, 1}, {2, 2}, {-2, -2}}));
     Dispose_Scan(scan);
     EXPECT_EQ(Scan_ILBM(format, scan, Scratch("none.lbm")), ILBM_NO_OPEN);
-    EXPECT_EQ(scan.body.fore, nullptr);
+    EXPECT_EQ(scan.body->fore, nullptr);
 }

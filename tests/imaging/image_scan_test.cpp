@@ -49,11 +49,11 @@ TEST_F(Image_Scan, real_files_import_with_their_size_mask_and_code) {
         SCOPED_TRACE(c.file);
         a_picture_scan_rec scan;
         ASSERT_EQ(Scan_Quicktime(scan, Fixture(c.file)), 0);
-        ASSERT_NE(scan.body.fore, nullptr);
-        EXPECT_TRUE(EqualRect(scan.body.bounds, MakeRect(0, 0, c.w, c.h)));
-        EXPECT_EQ(Get_GWorld_PixelSize(scan.body.fore), 32);
-        EXPECT_TRUE(EqualRect(Get_GWorld_Bounds(scan.body.fore), scan.body.bounds));
-        EXPECT_EQ(scan.body.mask != nullptr, c.mask);
+        ASSERT_NE(scan.body->fore, nullptr);
+        EXPECT_TRUE(EqualRect(scan.body->bounds, MakeRect(0, 0, c.w, c.h)));
+        EXPECT_EQ(Get_GWorld_PixelSize(scan.body->fore), 32);
+        EXPECT_TRUE(EqualRect(Get_GWorld_Bounds(scan.body->fore), scan.body->bounds));
+        EXPECT_EQ(scan.body->mask != nullptr, c.mask);
         EXPECT_EQ(0, std::memcmp(scan.codec, c.code, 4));
         Dispose_Scan(scan);
     }
@@ -64,7 +64,7 @@ TEST_F(Image_Scan, palette_transparency_comes_from_the_decoder) {
     // transparent colour not becoming white with mask 0
     a_picture_scan_rec scan;
     ASSERT_EQ(Scan_Quicktime(scan, Fixture("palette.gif")), 0);
-    ASSERT_NE(scan.body.mask, nullptr);
+    ASSERT_NE(scan.body->mask, nullptr);
     struct a_px {
         int32_t row, col;
         uint8_t b, g, r, mask;
@@ -78,13 +78,13 @@ TEST_F(Image_Scan, palette_transparency_comes_from_the_decoder) {
     };
     for (const a_px& p : want) {
         SCOPED_TRACE(testing::Message() << p.row << "," << p.col);
-        const uint8_t* px = Px(scan.body.fore, p.row, p.col);
+        const uint8_t* px = Px(scan.body->fore, p.row, p.col);
         EXPECT_EQ(px[0], p.b);
         EXPECT_EQ(px[1], p.g);
         EXPECT_EQ(px[2], p.r);
-        EXPECT_EQ(Mask_At(scan.body.mask, p.row, p.col), p.mask);
+        EXPECT_EQ(Mask_At(scan.body->mask, p.row, p.col), p.mask);
     }
-    EXPECT_EQ(Px(scan.body.fore, 0, 2)[3], 255);
+    EXPECT_EQ(Px(scan.body->fore, 0, 2)[3], 255);
     Dispose_Scan(scan);
 }
 
@@ -92,15 +92,15 @@ TEST_F(Image_Scan, alpha_becomes_the_mask_and_colours_stay) {
     // catches: partial alpha flattened to 0/255, or colours premultiplied by alpha
     a_picture_scan_rec scan;
     ASSERT_EQ(Scan_Quicktime(scan, Fixture("alpha.png")), 0);
-    ASSERT_NE(scan.body.mask, nullptr);
-    EXPECT_EQ(Mask_At(scan.body.mask, 0, 0), 0);
-    EXPECT_EQ(Mask_At(scan.body.mask, 0, 1), 128);
-    EXPECT_EQ(Mask_At(scan.body.mask, 2, 3), 255);
-    const uint8_t* half = Px(scan.body.fore, 0, 1);
+    ASSERT_NE(scan.body->mask, nullptr);
+    EXPECT_EQ(Mask_At(scan.body->mask, 0, 0), 0);
+    EXPECT_EQ(Mask_At(scan.body->mask, 0, 1), 128);
+    EXPECT_EQ(Mask_At(scan.body->mask, 2, 3), 255);
+    const uint8_t* half = Px(scan.body->fore, 0, 1);
     EXPECT_EQ(half[0], 50);
     EXPECT_EQ(half[1], 100);
     EXPECT_EQ(half[2], 200);
-    const uint8_t* opaque = Px(scan.body.fore, 2, 3);
+    const uint8_t* opaque = Px(scan.body->fore, 2, 3);
     EXPECT_EQ(opaque[0], 30);
     EXPECT_EQ(opaque[2], 10);
     Dispose_Scan(scan);
@@ -110,14 +110,14 @@ TEST_F(Image_Scan, cmyk_and_grey_pictures_decode_to_rgb) {
     // catches: CMYK data read as RGB (or inverted), grey levels mapped through a wrong palette
     a_picture_scan_rec scan;
     ASSERT_EQ(Scan_Quicktime(scan, Fixture("cmyk.jpg")), 0);
-    const uint8_t* cyan = Px(scan.body.fore, 4, 4);
+    const uint8_t* cyan = Px(scan.body->fore, 4, 4);
     EXPECT_LT(cyan[2], 40);  // red
     EXPECT_GT(cyan[1], 200); // green
     EXPECT_GT(cyan[0], 200); // blue
     Dispose_Scan(scan);
     ASSERT_EQ(Scan_Quicktime(scan, Fixture("grey.tif")), 0);
     for (int32_t i : {0, 7, 23}) {
-        const uint8_t* g = Px(scan.body.fore, i / 6, i % 6);
+        const uint8_t* g = Px(scan.body->fore, i / 6, i % 6);
         EXPECT_EQ(g[0], i * 10);
         EXPECT_EQ(g[1], i * 10);
         EXPECT_EQ(g[2], i * 10);
@@ -150,7 +150,7 @@ TEST_F(Image_Scan, limits_and_failures_give_their_results) {
         SCOPED_TRACE(c.path);
         a_picture_scan_rec scan;
         EXPECT_EQ(Scan_Quicktime(scan, c.path), c.result);
-        EXPECT_EQ(scan.body.fore != nullptr, c.result == 0);
+        EXPECT_EQ(scan.body->fore != nullptr, c.result == 0);
         Dispose_Scan(scan);
     }
     Codec_Shutdown();
@@ -163,11 +163,11 @@ TEST_F(Image_Scan, picture_data_in_memory) {
     std::vector<uint8_t> jpeg = Read_File_Bytes(Fixture("cmyk.jpg"));
     a_picture_scan_rec scan;
     ASSERT_TRUE(Scan_Quicktime_Hdl("JPEG", jpeg.data(), jpeg.size(), scan));
-    EXPECT_TRUE(EqualRect(scan.body.bounds, MakeRect(0, 0, 8, 8)));
+    EXPECT_TRUE(EqualRect(scan.body->bounds, MakeRect(0, 0, 8, 8)));
     Dispose_Scan(scan);
     std::vector<uint8_t> half(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 3));
     EXPECT_FALSE(Scan_Quicktime_Hdl("JPEG", half.data(), half.size(), scan));
-    EXPECT_EQ(scan.body.fore, nullptr);
+    EXPECT_EQ(scan.body->fore, nullptr);
     EXPECT_FALSE(Scan_Quicktime_Hdl("JPEG", nullptr, 0, scan));
 }
 
@@ -189,21 +189,19 @@ TEST_F(Image_Scan, mask_is_kept_only_for_mixed_pictures) {
     };
     for (const a_case& c : cases) {
         SCOPED_TRACE(c.what);
-        a_gworld_rec* w = nullptr;
+        a_gworld_ptr w;
         ASSERT_EQ(New_GWorld(MakeRect(0, 0, 3, 1), 32, nullptr, w), noErr);
         for (int i = 0; i < 3; ++i) {
             uint8_t* p = PixMap_Row(w->pix, 0) + 4 * i;
             p[0] = 20, p[1] = 30, p[2] = 40, p[3] = c.alpha[i];
         }
-        a_gworld_rec* mask = nullptr;
-        GWorld_To_Mask(w, mask);
+        a_gworld_ptr mask;
+        GWorld_To_Mask(w.get(), mask);
         EXPECT_EQ(mask != nullptr, c.mask);
         if (mask) {
             EXPECT_EQ(PixMap_Row(mask->pix, 0)[1], c.alpha[1]);
         }
         EXPECT_EQ(PixMap_Row(w->pix, 0)[2], c.first_red);
-        Dispose_GWorld(mask);
-        Dispose_GWorld(w);
     }
 }
 

@@ -23,11 +23,6 @@ a_iunit IUnit(a_shape shape, Rect box, int16_t m1 = 0, int16_t m2 = 0, int16_t m
     return u;
 }
 
-struct a_owned_rgn {
-    RgnHandle r = nullptr;
-    ~a_owned_rgn() { DisposeRgn(r); }
-};
-
 double Area(RgnHandle r) {
     double a = 0;
     Rgn_For_Each_Span(r, [&](int32_t t, int32_t b, int32_t l, int32_t rt) { a += double(b - t) * (rt - l); });
@@ -61,41 +56,40 @@ TEST_F(Unit_Region, areas_match_the_geometric_figures) {
          850.0 * 590 - (4 - PI) * bz_r * bz_r - PI * hub * hub / 4},
     };
     for (const a_case& c : cases) {
-        a_owned_rgn r;
-        Calc_Unit_Region(true, c.u, r.r);
-        EXPECT_NEAR(Area(r.r), c.area, c.area * 0.01) << c.name;
+        a_region_ptr r;
+        Calc_Unit_Region(true, c.u, r);
+        EXPECT_NEAR(Area(r.get()), c.area, c.area * 0.01) << c.name;
     }
 }
 
 TEST_F(Unit_Region, disc_centre_is_a_hole_and_three_quarters_out_is_label) {
     // catches: the hub not cut, the hub cut without holes, the hub off centre
-    a_owned_rgn with, without;
+    a_region_ptr with, without;
     const a_iunit cd = IUnit(SHAPE_RING, MakeRect(100, 50, 1300, 1250), 410);
-    Calc_Unit_Region(true, cd, with.r);
-    Calc_Unit_Region(false, cd, without.r);
-    EXPECT_FALSE(In(with.r, 700, 650));
-    EXPECT_TRUE(In(with.r, 700 + 450, 650));
-    EXPECT_TRUE(In(with.r, 700, 650 - 450));
-    EXPECT_TRUE(In(with.r, 700 - 210, 650)); // just outside the 410-pixel hub
-    EXPECT_FALSE(In(with.r, 700 - 200, 650));
-    EXPECT_TRUE(In(without.r, 700, 650));
+    Calc_Unit_Region(true, cd, with);
+    Calc_Unit_Region(false, cd, without);
+    EXPECT_FALSE(In(with.get(), 700, 650));
+    EXPECT_TRUE(In(with.get(), 700 + 450, 650));
+    EXPECT_TRUE(In(with.get(), 700, 650 - 450));
+    EXPECT_TRUE(In(with.get(), 700 - 210, 650)); // just outside the 410-pixel hub
+    EXPECT_FALSE(In(with.get(), 700 - 200, 650));
+    EXPECT_TRUE(In(without.get(), 700, 650));
 }
 
 TEST_F(Unit_Region, hockey_ends_are_arcs_of_the_width_circle) {
     // catches: the intersection circle sized by the height, or holes ignored
     const a_iunit u = IUnit(SHAPE_BIZHOCKEY, MakeRect(0, 0, 800, 590), 220);
-    a_owned_rgn plain, holed;
-    Calc_Unit_Region(false, u, plain.r);
-    Calc_Unit_Region(true, u, holed.r);
-    a_owned_rgn box;
-    box.r = NewRgn();
-    RectRgn(box.r, u.bbox);
-    EXPECT_TRUE(EqualRgn(plain.r, box.r));
-    EXPECT_FALSE(In(holed.r, 1, 1));     // corners cut by the circle
-    EXPECT_TRUE(In(holed.r, 1, 295));    // the round end reaches the side at mid-height
-    EXPECT_TRUE(In(holed.r, 400, 1));    // straight top
-    EXPECT_FALSE(In(holed.r, 400, 295)); // hub
-    EXPECT_TRUE(In(holed.r, 400, 295 - 115));
+    a_region_ptr plain, holed;
+    Calc_Unit_Region(false, u, plain);
+    Calc_Unit_Region(true, u, holed);
+    a_region box;
+    RectRgn(&box, u.bbox);
+    EXPECT_TRUE(EqualRgn(plain.get(), &box));
+    EXPECT_FALSE(In(holed.get(), 1, 1));     // corners cut by the circle
+    EXPECT_TRUE(In(holed.get(), 1, 295));    // the round end reaches the side at mid-height
+    EXPECT_TRUE(In(holed.get(), 400, 1));    // straight top
+    EXPECT_FALSE(In(holed.get(), 400, 295)); // hub
+    EXPECT_TRUE(In(holed.get(), 400, 295 - 115));
 }
 
 TEST_F(Unit_Region, cassette_window_sits_below_the_top_with_round_ends) {
@@ -103,24 +97,24 @@ TEST_F(Unit_Region, cassette_window_sits_below_the_top_with_round_ends) {
     // wider than the window
     // A 89 × 64 mm face at 10 px/mm with a 60.3 × 15.9 mm window 15.9 mm below the top.
     a_iunit u = IUnit(SHAPE_AUDIOFACE, MakeRect(0, 0, 890, 640), 0, 159, 603, 159);
-    a_owned_rgn r;
-    Calc_Unit_Region(true, u, r.r);
+    a_region_ptr r;
+    Calc_Unit_Region(true, u, r);
     const int32_t wl = (890 - 603) / 2, wr = wl + 603, wt = 159, wb = wt + 159;
-    EXPECT_TRUE(In(r.r, 445, wt - 2));
-    EXPECT_FALSE(In(r.r, 445, wt + 1));
-    EXPECT_FALSE(In(r.r, 445, wb - 2));
-    EXPECT_TRUE(In(r.r, 445, wb + 1));
-    EXPECT_FALSE(In(r.r, wl + 3, wt + 79)); // inside the left half circle
-    EXPECT_TRUE(In(r.r, wl + 2, wt + 2));   // the window's box corner is outside its round end
-    EXPECT_TRUE(In(r.r, wr - 2, wb - 2));
-    EXPECT_FALSE(In(r.r, 2, 2)); // top corners cut off by the slant (640 × 7 ÷ 64 = 70)
-    EXPECT_TRUE(In(r.r, 2, 72));
+    EXPECT_TRUE(In(r.get(), 445, wt - 2));
+    EXPECT_FALSE(In(r.get(), 445, wt + 1));
+    EXPECT_FALSE(In(r.get(), 445, wb - 2));
+    EXPECT_TRUE(In(r.get(), 445, wb + 1));
+    EXPECT_FALSE(In(r.get(), wl + 3, wt + 79)); // inside the left half circle
+    EXPECT_TRUE(In(r.get(), wl + 2, wt + 2));   // the window's box corner is outside its round end
+    EXPECT_TRUE(In(r.get(), wr - 2, wb - 2));
+    EXPECT_FALSE(In(r.get(), 2, 2)); // top corners cut off by the slant (640 × 7 ÷ 64 = 70)
+    EXPECT_TRUE(In(r.get(), 2, 72));
     // Bleeds larger than the window leave no window rather than an inverted one.
     u.ibleed = {100, 400, 100, 400};
-    a_owned_rgn bled, plain;
-    Calc_Unit_Region(true, u, bled.r);
-    Calc_Unit_Region(false, u, plain.r);
-    EXPECT_TRUE(EqualRgn(bled.r, plain.r));
+    a_region_ptr bled, plain;
+    Calc_Unit_Region(true, u, bled);
+    Calc_Unit_Region(false, u, plain);
+    EXPECT_TRUE(EqualRgn(bled.get(), plain.get()));
 }
 
 TEST_F(Unit_Region, empty_units_and_zero_holes) {
@@ -137,12 +131,12 @@ TEST_F(Unit_Region, empty_units_and_zero_holes) {
         {IUnit(SHAPE_BIZRECT, MakeRect(0, 0, 100, 60), 0, 0), false},
     };
     for (const a_case& c : cases) {
-        a_owned_rgn r;
-        Calc_Unit_Region(true, c.u, r.r);
-        EXPECT_EQ(EmptyRgn(r.r), c.empty);
+        a_region_ptr r;
+        Calc_Unit_Region(true, c.u, r);
+        EXPECT_EQ(EmptyRgn(r.get()), c.empty);
     }
-    a_owned_rgn bz;
-    Calc_Unit_Region(true, IUnit(SHAPE_BIZRECT, MakeRect(0, 0, 100, 60), 0, 0), bz.r);
-    EXPECT_DOUBLE_EQ(Area(bz.r), 6000.0);
+    a_region_ptr bz;
+    Calc_Unit_Region(true, IUnit(SHAPE_BIZRECT, MakeRect(0, 0, 100, 60), 0, 0), bz);
+    EXPECT_DOUBLE_EQ(Area(bz.get()), 6000.0);
     EXPECT_EQ(fails.internal_errors, 0);
 }

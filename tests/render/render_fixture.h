@@ -90,6 +90,9 @@ inline platform::a_win_pixel32 Pixel(const platform::a_gworld_rec* g, int x, int
     return reinterpret_cast<const platform::a_win_pixel32*>(
         platform::PixMap_Row(g->pix, y))[x - g->pix.bounds.left];
 }
+inline platform::a_win_pixel32 Pixel(const platform::a_gworld_ptr& g, int x, int y) {
+    return Pixel(g.get(), x, y);
+}
 inline uint32_t Rgb(platform::a_win_pixel32 p) {
     return p.raw & 0xFFFFFFu;
 }

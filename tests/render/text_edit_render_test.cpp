@@ -78,11 +78,10 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     EXPECT_EQ(up.layers[MINUS_LAYER].world, nullptr);
     // Print draws every text at print scale in its layer place, editing or not.
     g_render.edit_objid = text_id;
-    a_gworld_rec* p = Render_Unit_Print(t, 1, up, MakeRect(0, 0, 480, 480));
+    a_gworld_ptr p = Render_Unit_Print(t, 1, up, MakeRect(0, 0, 480, 480));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Rgb(Pixel(p, 20, 250)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(p, 120, 240)), Rgb(RED));
-    Dispose_GWorld(p);
     // Texts see pixels per point of the render: 480 px for 120 mm, 25.4 ÷ 72 mm a point.
     EXPECT_NEAR(g_last_text_size, 480.0 * 25.4 / 72.0 / 120.0, 1e-5);
     EXPECT_EQ(Current_TextSize_Mapping(), 0.0f);

@@ -18,12 +18,11 @@ TEST_F(Render_Test, print_masks_outside_the_disc_and_shows_the_symbol) {
     // catches: objects missing from the print, the corners left unmasked, a symbol off its place
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 40.0f, MakeRect(0, 0, 240, 240));
     Symbol(SYM_A, 60, 120, RED);
-    a_gworld_rec* w = Render_Unit_Print(t, 1, up, up.paintbounds);
+    a_gworld_ptr w = Render_Unit_Print(t, 1, up, up.paintbounds);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Rgb(Pixel(w, 60, 120)), Rgb(RED));  // the symbol's centre
     EXPECT_EQ(Rgb(Pixel(w, 2, 2)), 0xFFFFFFu);    // outside the disc: white paper
     EXPECT_EQ(Rgb(Pixel(w, 30, 120)), 0xFFFFFFu); // canvas
-    Dispose_GWorld(w);
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
@@ -43,11 +42,11 @@ TEST_F(Render_Test, hub_hole_on_screen_sheet_and_disc_printer) {
         Dispose_Unit_Content(up.content);
         Make_Unit(UNIT_CD, 120.0f, 120.0f, 40.0f, MakeRect(0, 0, 240, 240), c.tflags);
         Symbol(SYM_A, 120, 120, RED);
-        a_gworld_rec* w = c.print ? Render_Unit_Print(t, 1, up, up.paintbounds)
-                                  : Unit_Merge_Check(t, 1, up, up.paintbounds);
+        a_gworld_ptr printed;
+        if (c.print) printed = Render_Unit_Print(t, 1, up, up.paintbounds);
+        a_gworld_rec* w = c.print ? printed.get() : Unit_Merge_Check(t, 1, up, up.paintbounds);
         ASSERT_NE(w, nullptr);
         EXPECT_NEAR(Pixel(w, 120, 120).r, c.expect, 2) << c.print << " " << c.tflags;
-        if (c.print) Dispose_GWorld(w);
     }
 }
 
@@ -63,10 +62,9 @@ TEST_F(Render_Test, stacking_order_decides_overlaps_and_hidden_objects_vanish) {
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 100, 100)), Rgb(RED));
     up.content->oj.list[red + 1].flags &= ~VISIBLE_FLAG; // red is on top now
-    a_gworld_rec* p = Render_Unit_Print(t, 1, up, up.paintbounds);
+    a_gworld_ptr p = Render_Unit_Print(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(p, 100, 100)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(p, 92, 92)), 0xFFFFFFu);
-    Dispose_GWorld(p);
     // A rectangle has no outer mask: its corners are canvas and no mask layer is made.
     EXPECT_EQ(Rgb(Pixel(w, 0, 0)), 0xFFFFFFu);
     EXPECT_EQ(up.layers[OUTERMASK_LAYER].world, nullptr);
@@ -163,11 +161,10 @@ TEST_F(Render_Test, laser_ring_coverage_masks_outside_the_ring) {
         g_render.ls_coverage = c.coverage;
         up.content->canv.cv.canvas_key = a_keyset{2, 0, 1, 1};
         up.content->canv.cv.canvas_darkness = 0; // a black canvas shows where the design is
-        a_gworld_rec* w = Render_Unit_Print(t, 1, up, up.paintbounds);
+        a_gworld_ptr w = Render_Unit_Print(t, 1, up, up.paintbounds);
         ASSERT_NE(w, nullptr);
         const a_win_pixel32 p = Pixel(w, 587 + c.radius, 587);
         EXPECT_EQ(Rgb(p) == 0xFFFFFFu, !c.design) << c.coverage << " r " << c.radius;
-        Dispose_GWorld(w);
     }
     EXPECT_EQ(fails.internal_errors, 0);
 }
@@ -186,8 +183,8 @@ TEST_F(Render_Test, hover_status_of_a_symbol_is_safe) {
 TEST_F(Render_Test, feathered_disc_canvas_uses_the_soft_mask) {
     // catches: a feathered disc keeping its hard edge, or the ramp computed from the wrong radius
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 0.0f, MakeRect(0, 0, 200, 200));
-    a_gworld_rec* world = nullptr;
-    a_gworld_rec* mask = nullptr;
+    a_gworld_ptr world;
+    a_gworld_ptr mask;
     auto at = [&](int x, int y) { return int(PixMap_Row(mask->pix, y)[x]); };
     Calc_Outer_Mask(true, t, 1, up, up.paintbounds, world, mask);
     ASSERT_NE(mask, nullptr);
@@ -200,8 +197,6 @@ TEST_F(Render_Test, feathered_disc_canvas_uses_the_soft_mask) {
     EXPECT_EQ(at(9, 100), 134);      // mirrored
     EXPECT_EQ(at(100 + 70, 100), 0); // inside the ramp's start
     EXPECT_EQ(at(1, 1), 225);        // outside, on screen
-    Dispose_GWorld(world);
-    Dispose_GWorld(mask);
 }
 
 TEST_F(Render_Test, paint_layer_shows_through_its_mask_at_its_place) {
@@ -226,10 +221,9 @@ TEST_F(Render_Test, paint_layer_shows_through_its_mask_at_its_place) {
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);
     EXPECT_EQ(Rgb(Pixel(w, 75, 75)), Rgb(BLUE));
     EXPECT_EQ(Rgb(Pixel(w, 82, 82)), Rgb(RED));
-    a_gworld_rec* p = Render_Unit_Print(t, 1, up, MakeRect(0, 0, 400, 400));
+    a_gworld_ptr p = Render_Unit_Print(t, 1, up, MakeRect(0, 0, 400, 400));
     EXPECT_EQ(Rgb(Pixel(p, 158, 158)), Rgb(BLUE)); // the paint square is 80..160 at print
     EXPECT_EQ(Rgb(Pixel(p, 162, 162)), Rgb(RED));
-    Dispose_GWorld(p);
     up.paintinuse = false; // an unused paint layer takes no part
     Unit_PostRender(up);
     w = Unit_Merge_Check(t, 1, up, up.paintbounds);

@@ -11,6 +11,7 @@
 #include "art/pixt_cache.h"
 #include "platform/draw.h"
 #include "platform/fail.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin;
 using namespace tamrin::platform;
@@ -32,16 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Pixt_Cache_Init(PIXT_START_BUDGET);
     Border_Init();
     OP_OpenMemory(Build_Art({{a_keyset{7, 0, 0, 1}, Build_Pixt(w * 4, w, h, 0, 32, pixels)}}), "fuzz");
-    a_gworld_rec *world = nullptr, *cov = nullptr;
+    a_gworld_ptr world, cov;
     const Rect frame = MakeRect(0, 0, frame_w, frame_h);
     New_GWorld(MakeRect(0, 0, 256, 256), 32, nullptr, world);
     New_GWorld(MakeRect(0, 0, 256, 256), 8, gray_ctable, cov);
-    Push_GWorld(world);
-    Border_Draw(frame, 1, (data[0] & 0x80) != 0, cov);
-    Border_DrawElement(1, MakeRect(0, 0, 90, 90));
-    Pop_GWorld();
-    Dispose_GWorld(world);
-    Dispose_GWorld(cov);
+    {
+        const a_port_guard port(world);
+        Border_Draw(frame, 1, (data[0] & 0x80) != 0, cov.get());
+        Border_DrawElement(1, MakeRect(0, 0, 90, 90));
+    }
     Border_Shutdown();
     Pixt_Cache_Shutdown();
     OP_Stop();

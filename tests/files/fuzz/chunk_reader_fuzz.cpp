@@ -5,6 +5,7 @@
 #include "files/chunk_pixmap.h"
 #include "files/chunk_values.h"
 #include "files/chunk_world.h"
+#include "platform/pixmap_owner.h"
 #include "platform/platform_init.h"
 
 #include <cstddef>
@@ -27,13 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> mem(data + 1, data + size);
     Chunk_Init_Memory(&mem, 0);
 
-    PixMap pix;
-    Chunk_ReadPix(label, 1, pix);
-    Dispose_PixMap(pix);
-
-    a_masked_gworld mw;
-    Chunk_ReadMW(Chunk_Label("MASF"), Chunk_Label("MASM"), 1, mw);
-    Dispose_MW(mw);
+    {
+        a_pixmap_owner pix;
+        Chunk_ReadPix(label, 1, *pix);
+        a_masked_gworld_owner mw;
+        Chunk_ReadMW(Chunk_Label("MASF"), Chunk_Label("MASM"), 1, mw);
+    }
 
     if (Chunk_Find(label, 2)) {
         bool b;
