@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/gworld_owner.h"
+#include "platform/owner_internal.h"
 #include "platform/color.h"
 #include "platform/draw_internal.h"
 #include "platform/fail.h"

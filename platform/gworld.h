@@ -1,9 +1,9 @@
 #pragma once
 // Offscreen worlds (a pixel map plus its drawing state), masked worlds, and the current
-// drawing target with its five-deep stack. These are the raw forms: a world is a pointer
-// (nullptr = no world) that its creator disposes of. New code holds worlds in the owning forms
-// of gworld_owner.h and changes the target with the guard of port_guard.h. The pixels never
-// move while a world exists.
+// drawing target with its five-deep stack. A world is made into and held by its owner
+// (gworld_owner.h); an a_gworld_rec* here is a borrowed view (nullptr = no world), and so are
+// the two worlds of an a_masked_gworld record. The target changes through the guard of
+// port_guard.h. The pixels never move while a world exists.
 
 #include <memory>
 
@@ -76,33 +76,10 @@ struct a_gstate {
 
 inline constexpr int MAX_PORT_STACK = 5;
 
-// Creates a world of depth 1, 8, 16, 24 or 32 over nbounds, every byte set to fill (or left
-// unfilled, as New_PixMap), with a fresh drawing state (black on white, pen 1 × 1 patCopy, opacity 255).
-// Answers noErr, paramErr (depth, or a row the 14-bit row length cannot hold) or memFullErr; gworld is
-// nullptr then.
-OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_rec*& gworld,
-                 int32_t fill = 0);
-// The same for fixed internal sizes: a failure goes to the out-of-memory hook (memory) or the
-// internal-error hook (bad size) with label, and gworld is nullptr if the hook returns.
-void New_GWorldF(const char* label, const Rect& bounds, int16_t pixelsize, CTabHandle colortab,
-                 a_gworld_rec*& gworld);
-// A world over pixels the caller owns and keeps alive (a host window's back buffer, rows
-// rowbytes apart): drawing lands in that memory, and Dispose_GWorld leaves it alone (a resize
-// gives the world pixels of its own). paramErr for a depth, or a rowbytes below the row rule
-// or above 16,383.
-OSErr New_GWorld_Attached(const Rect& bounds, int16_t depth, CTabHandle colortab, uint8_t* base,
-                          int32_t rowbytes, a_gworld_rec*& gworld);
-// Releases the world and sets the pointer to nullptr (nullptr allowed). A world that is the
-// current target or on the stack is detached from it first.
-void Dispose_GWorld(a_gworld_rec*& gworld);
 // Nothing when the bounds already equal newbox; otherwise new zeroed pixels over newbox with
-// the same depth and table. Errors as New_GWorld (the world keeps no pixels then).
+// the same depth and table (a world over attached pixels gets pixels of its own). Errors as
+// New_GWorld (the world keeps no pixels then).
 OSErr Resize_GWorld(a_gworld_rec* gworld, const Rect& newbox);
-// nullptr src disposes dst. Otherwise dst becomes a copy of src (created when nullptr,
-// else resized); an existing dst of another depth is an internal error (paramErr).
-OSErr Copy_GWorld(a_gworld_rec* src, a_gworld_rec*& dst);
-// A new world with in's depth and table over bounds (zero); nullptr when in is nullptr.
-OSErr Imitate_GWorld(const Rect& bounds, a_gworld_rec* in, a_gworld_rec*& out);
 void GWorld_Zero(a_gworld_rec* world);
 
 PixMap* Get_GWorld_PixMap(a_gworld_rec* world);
@@ -119,13 +96,7 @@ void Set_GWorld(a_gworld_rec* world);
 // The world drawing lands in now (the window's back buffer for a window), or nullptr.
 a_gworld_rec* Current_Target();
 a_shadow_rec* Current_Shadow();
-// Push the current state and make world (window) current; pop restores it. A sixth push or a
-// pop of an empty stack (or a pop of the wrong kind) is an internal error and is refused
-// (answer false, nothing changes).
-bool Push_GWorld(a_gworld_rec* world);
-bool Pop_GWorld();
-bool Push_Window(a_window_port* window);
-bool Pop_Window();
+// Entries on the port stack (pushed by a_port_guard, at most MAX_PORT_STACK).
 int Port_Stack_Depth();
 void Get_GState(a_gstate& state);
 void Set_GState(const a_gstate& state);
@@ -133,9 +104,5 @@ void Set_GState(const a_gstate& state);
 void Port_Reset();
 
 void Null_MW(a_masked_gworld& mw);
-// bounds copied, fore a new 32-bit world without table, mask a new 8-bit world with
-// gray_ctable. Answers as New_GWorld; on failure mw is null.
-OSErr New_MW(const Rect& bounds, a_masked_gworld& mw);
-void Dispose_MW(a_masked_gworld& mw);
 
 } // namespace tamrin::platform

@@ -2,6 +2,8 @@
 
 #include "platform/gworld_owner.h"
 
+#include "platform/owner_internal.h"
+
 namespace tamrin::platform {
 
 namespace {
@@ -18,6 +20,14 @@ template <class F> OSErr Make_Into(a_gworld_ptr& out, F make) {
 
 void a_gworld_deleter::operator()(a_gworld_rec* world) const {
     Dispose_GWorld(world);
+}
+
+void a_masked_gworld_traits::Dispose(a_masked_gworld& mw) {
+    Dispose_MW(mw);
+}
+
+void a_masked_gworld_traits::Forget(a_masked_gworld& mw) {
+    Null_MW(mw);
 }
 
 OSErr New_GWorld(const Rect& nbounds, int16_t ndepth, CTabHandle colortab, a_gworld_ptr& out, int32_t fill) {

@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/pixmap_owner.h"
+#include "platform/owner_internal.h"
 
 namespace tamrin::platform {
 
@@ -120,6 +121,14 @@ OSErr PixMap_Resize(PixMap& pix, const Rect& newbounds) {
     OSErr err = New_PixMap(pix, newbounds, depth, ctab);
     if (err != noErr) Fill_Header(pix, depth, ctab); // keep depth and table, no pixels
     return err;
+}
+
+void a_pixmap_traits::Dispose(PixMap& pix) {
+    Dispose_PixMap(pix);
+}
+
+void a_pixmap_traits::Forget(PixMap& pix) {
+    Null_PixMap(pix);
 }
 
 OSErr New_PixMap(a_pixmap_owner& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab, int32_t fill) {

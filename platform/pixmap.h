@@ -45,7 +45,7 @@ struct PixMap {
     uint32_t planeBytes; // the pixel format tag ('BGRA', 'L555' or 0)
     CTabHandle pmTable;
     int32_t pmReserved;
-    bool pmOwnsPixels; // baseAddr was allocated here and is freed by Dispose_PixMap
+    bool pmOwnsPixels; // baseAddr was allocated here and is freed with the map's owner
 };
 
 // The standard tables and the system palette (the colours of an 8-bit map without a table).
@@ -78,7 +78,8 @@ void PixMap_Set_Alloc_Limit(int64_t max_bytes);
 // other than 1, 8, 16, 24, 32 or a negative width.
 int32_t Calc_RowBytes(int32_t width, int16_t depth);
 
-// Fills every header field and allocates height × rowBytes bytes, each set to fill (0..255),
+// Fills every header field and allocates height × rowBytes bytes for the map's owner to free
+// (fill the record of an a_pixmap_owner, pixmap_owner.h), each byte set to fill (0..255),
 // or left as they come for PIXMAP_UNFILLED (for callers that write every pixel; the bytes past
 // each row's last pixel are zeroed all the same, so whole-row copies stay repeatable). Empty
 // bounds give a map without pixels. paramErr for an unsupported depth or a row longer than
@@ -90,11 +91,9 @@ inline constexpr int32_t PIXMAP_TAIL_SLACK = 32;
 OSErr New_PixMap(PixMap& pix, const Rect& nbounds, int16_t depth, CTabHandle ctab, int32_t fill = 0);
 // The header of a map with no pixels (baseAddr nullptr, rowBytes 0, empty bounds).
 void New_Empty_PixMap(PixMap& pix, int16_t depth, CTabHandle ctab);
-// Attaches caller-owned pixels to a map made by New_Empty_PixMap (not freed by Dispose).
+// Attaches caller-owned pixels to a map made by New_Empty_PixMap (never freed by its owner).
 // paramErr when rowbytes is below the row rule or above 16,383.
 OSErr PixMap_Attach(PixMap& pix, uint8_t* base, int32_t rowbytes, const Rect& nbounds);
-// Frees owned pixels and sets baseAddr to nullptr; a null map is left alone.
-void Dispose_PixMap(PixMap& pix);
 // Disposes the pixels; unless newbounds is empty, allocates new zeroed pixels of the same
 // depth and table (old content lost). Errors as New_PixMap (the map is then null).
 OSErr PixMap_Resize(PixMap& pix, const Rect& newbounds);

@@ -2,6 +2,7 @@
 
 #include "platform/fail.h"
 #include "platform/gworld.h"
+#include "platform/owner_internal.h"
 
 namespace tamrin::platform {
 

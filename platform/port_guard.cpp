@@ -1,5 +1,7 @@
 #include "platform/port_guard.h"
 
+#include "platform/owner_internal.h"
+
 namespace tamrin::platform {
 
 a_port_guard::a_port_guard(a_gworld_rec* world) : kind_(GWORLD_PORT), pushed_(Push_GWorld(world)) {}

@@ -61,20 +61,12 @@ const int32_t* Rgn_Row_Spans(const a_region& rgn, int32_t row, uint32_t& count) 
     return rgn.xs.data() + it->first;
 }
 
-RgnHandle NewRgn() {
-    return new a_region{};
-}
-
-void DisposeRgn(RgnHandle rgn) {
+void a_region_deleter::operator()(a_region* rgn) const {
     delete rgn;
 }
 
-void a_region_deleter::operator()(a_region* rgn) const {
-    DisposeRgn(rgn);
-}
-
 a_region_ptr Make_Region() {
-    return a_region_ptr(NewRgn());
+    return a_region_ptr(new a_region{});
 }
 
 void SetEmptyRgn(RgnHandle rgn) {

@@ -2,8 +2,9 @@
 // The scan-line region: a set of pixels stored as bands of rows that share the same sorted,
 // disjoint, non-touching column spans [left, right). Right and bottom are exclusive, as for
 // Rect. A region is a value: an a_region on the stack for the length of a procedure, an
-// a_region_ptr (region_owner.h) where a record owns one; NewRgn and DisposeRgn are the raw heap
-// forms. Every operation accepts the same region as source and destination.
+// a_region_ptr (region_owner.h, made by Make_Region) where a record owns one on the heap. A
+// RgnHandle is a borrowed pointer to either. Every operation accepts the same region as source
+// and destination.
 
 #include <cstdint>
 #include <vector>
@@ -28,8 +29,6 @@ struct a_region {
 };
 using RgnHandle = a_region*;
 
-RgnHandle NewRgn();
-void DisposeRgn(RgnHandle rgn); // nullptr allowed
 void SetEmptyRgn(RgnHandle rgn);
 void SetRectRgn(RgnHandle rgn, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void RectRgn(RgnHandle rgn, const Rect& r);

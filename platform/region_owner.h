@@ -1,6 +1,6 @@
 #pragma once
-// An owned region: a_region_ptr holds one heap region and disposes of it (DisposeRgn) when
-// it is reset or goes out of scope. A region needed only for the length of a procedure is
+// An owned region: a_region_ptr holds one heap region and disposes of it when it is reset or
+// goes out of scope. A region needed only for the length of a procedure is
 // best a plain a_region on the stack, passed as &rgn; a_region_ptr is for records that hold
 // a region of their own and for regions handed from one owner to the next.
 

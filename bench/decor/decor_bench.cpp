@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <ctime>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "effects/render_cache.h"
 #include "platform/draw.h"
 #include "platform/fail.h"
+#include "platform/port_guard.h"
 
 using namespace tamrin;
 using namespace tamrin::platform;
@@ -43,7 +45,8 @@ std::vector<uint8_t> Canvas_Art() {
 }
 
 struct a_canvas_bench {
-    a_gworld_rec* target = nullptr;
+    a_gworld_ptr target;
+    std::unique_ptr<a_port_guard> port; // target is current while the bench runs
     a_cached_canvas canv{};
     a_canvas_bench() {
         Pixels_Init(nullptr);
@@ -53,13 +56,13 @@ struct a_canvas_bench {
         Cache_Init(4000000000LL, nullptr);
         OP_OpenMemory(Canvas_Art(), "bench");
         New_GWorld(MakeRect(0, 0, kWidth, kHeight), 32, nullptr, target);
-        Push_GWorld(target);
+        port = std::make_unique<a_port_guard>(target);
         Init_CV(canv.cv);
         canv.cv.canvas_key = a_keyset{2, 1, 2, 0};
     }
     ~a_canvas_bench() {
-        Pop_GWorld();
-        Dispose_GWorld(target);
+        port.reset();
+        target.reset();
         Dispose_Cached_Canvas(canv);
         Cache_Shutdown();
         Pixt_Cache_Shutdown();

@@ -13,7 +13,8 @@
 #include "imaging/pix_rows.h"
 #include "imaging/transfer.h"
 #include "imaging/transform.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
+#include "platform/pixmap_owner.h"
 
 using namespace tamrin;
 using namespace tamrin::platform;
@@ -42,9 +43,9 @@ template <class F> void Measure(benchmark::State& state, size_t bytes, F&& body)
 }
 
 struct a_bench_map {
-    PixMap pix{};
-    a_bench_map(int depth, int w, int h) { New_PixMap(pix, MakeRect(0, 0, w, h), depth, nullptr); }
-    ~a_bench_map() { Dispose_PixMap(pix); }
+    a_pixmap_owner owner;
+    PixMap& pix = *owner;
+    a_bench_map(int depth, int w, int h) { New_PixMap(owner, MakeRect(0, 0, w, h), depth, nullptr); }
 };
 
 void BM_Bicubic_1200_To_2835(benchmark::State& state) {
@@ -59,14 +60,13 @@ BENCHMARK(BM_Bicubic_1200_To_2835)->Unit(benchmark::kMillisecond);
 void BM_Masked_Blend_1200(benchmark::State& state) {
     Pixels_Init(nullptr);
     a_bench_map src(32, 1200, 1200), mask(8, 1200, 1200);
-    a_gworld_rec* world = nullptr;
+    a_gworld_ptr world;
     New_GWorld(MakeRect(0, 0, 1200, 1200), 32, nullptr, world);
     Fill_Pattern(src.pix);
     Fill_Pattern(mask.pix); // every coverage value, so most pixels mix
     const Rect r = src.pix.bounds;
     Measure(state, static_cast<size_t>(1200) * 1200 * 4,
-            [&] { Pix_To_Port_Deep(src.pix, &mask.pix, world, r, r, r, nullptr); });
-    Dispose_GWorld(world);
+            [&] { Pix_To_Port_Deep(src.pix, &mask.pix, world.get(), r, r, r, nullptr); });
 }
 BENCHMARK(BM_Masked_Blend_1200)->Unit(benchmark::kMillisecond);
 
@@ -75,9 +75,8 @@ void BM_Rotate_90_1200(benchmark::State& state) {
     a_bench_map src(32, 1200, 1200);
     Fill_Pattern(src.pix);
     Measure(state, static_cast<size_t>(1200) * 1200 * 4, [&] {
-        PixMap out{};
-        PixMap_Rotate(NEAREST, false, 900, src.pix, out);
-        Dispose_PixMap(out);
+        a_pixmap_owner out;
+        PixMap_Rotate(NEAREST, false, 900, src.pix, *out);
     });
 }
 BENCHMARK(BM_Rotate_90_1200)->Unit(benchmark::kMillisecond);

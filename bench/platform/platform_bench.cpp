@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "platform/gworld_owner.h"
+#include "platform/pixmap_owner.h"
 #include "platform/platform_init.h"
 #include "platform/region.h"
 #include "platform/seed_fill.h"
@@ -21,14 +23,16 @@ namespace {
 constexpr int32_t kSide = 1200;
 
 struct a_world_fixture {
+    a_gworld_ptr world_owner;
     a_gworld_rec* world = nullptr;
     a_world_fixture() {
         Platform_Reset();
-        New_GWorld(MakeRect(0, 0, kSide, kSide), 32, nullptr, world);
+        New_GWorld(MakeRect(0, 0, kSide, kSide), 32, nullptr, world_owner);
+        world = world_owner.get();
         Set_GWorld(world);
     }
     ~a_world_fixture() {
-        Dispose_GWorld(world);
+        world_owner.reset();
         Platform_Reset();
     }
 };
@@ -80,16 +84,16 @@ BENCHMARK(BM_Fill32_PixMap32_Fill)->Unit(benchmark::kMicrosecond);
 
 void BM_Copy32_GWorld(benchmark::State& state) {
     a_world_fixture f;
-    a_gworld_rec* dst = nullptr;
+    a_gworld_ptr dst;
     Copy_GWorld(f.world, dst);
     Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), true, [&] { Copy_GWorld(f.world, dst); });
-    Dispose_GWorld(dst);
 }
 BENCHMARK(BM_Copy32_GWorld)->Unit(benchmark::kMicrosecond);
 
 // A disc-like label region: outer circle minus hub hole, as the unit shapes build it.
 void BM_Region_DiscMinusHub(benchmark::State& state) {
-    RgnHandle disc = NewRgn(), hub = NewRgn();
+    a_region disc_rgn, hub_rgn;
+    RgnHandle disc = &disc_rgn, hub = &hub_rgn;
     for (auto _ : state) {
         OvalRgn(disc, MakeRect(0, 0, kSide, kSide));
         OvalRgn(hub, MakeRect(450, 450, 750, 750));
@@ -97,13 +101,12 @@ void BM_Region_DiscMinusHub(benchmark::State& state) {
         benchmark::DoNotOptimize(disc->bands.data());
     }
     state.counters["spans"] = double(Rgn_Span_Count(disc));
-    DisposeRgn(disc);
-    DisposeRgn(hub);
 }
 BENCHMARK(BM_Region_DiscMinusHub)->Unit(benchmark::kMicrosecond);
 
 void BM_Region_SetOps(benchmark::State& state) {
-    RgnHandle a = NewRgn(), b = NewRgn(), out = NewRgn();
+    a_region a_rgn, b_rgn, out_rgn;
+    RgnHandle a = &a_rgn, b = &b_rgn, out = &out_rgn;
     OvalRgn(a, MakeRect(0, 0, kSide, kSide));
     RoundRectRgn(b, MakeRect(300, 100, 1100, 1150), 200, 200);
     for (auto _ : state) {
@@ -112,51 +115,45 @@ void BM_Region_SetOps(benchmark::State& state) {
         XorRgn(a, b, out);
         benchmark::DoNotOptimize(out->xs.data());
     }
-    DisposeRgn(a);
-    DisposeRgn(b);
-    DisposeRgn(out);
 }
 BENCHMARK(BM_Region_SetOps)->Unit(benchmark::kMicrosecond);
 
 void BM_Region_Inset(benchmark::State& state) {
-    RgnHandle a = NewRgn(), work = NewRgn();
+    a_region a_rgn, work_rgn;
+    RgnHandle a = &a_rgn, work = &work_rgn;
     OvalRgn(a, MakeRect(0, 0, kSide, kSide));
     for (auto _ : state) {
         CopyRgn(a, work);
         InsetRgn(work, 8, 8);
         benchmark::DoNotOptimize(work->xs.data());
     }
-    DisposeRgn(a);
-    DisposeRgn(work);
 }
 BENCHMARK(BM_Region_Inset)->Unit(benchmark::kMicrosecond);
 
 void BM_Region_Paint32(benchmark::State& state) {
     a_world_fixture f;
-    RgnHandle disc = NewRgn(), hub = NewRgn();
+    a_region disc_rgn, hub_rgn;
+    RgnHandle disc = &disc_rgn, hub = &hub_rgn;
     OvalRgn(disc, f.world->pix.bounds);
     OvalRgn(hub, MakeRect(450, 450, 750, 750));
     DiffRgn(disc, hub, disc);
     SetForeColor(10, 20, 30);
     Run_Against_Plain(state, size_t(PixMap_Len(f.world->pix)), false, [&] { PaintRgn(disc); });
-    DisposeRgn(disc);
-    DisposeRgn(hub);
 }
 BENCHMARK(BM_Region_Paint32)->Unit(benchmark::kMicrosecond);
 
 // Bucket fill of a whole 1200 × 1200 32-bit world of one colour (the worst case of the span walk).
 void BM_SeedFill32(benchmark::State& state) {
     a_world_fixture f;
-    PixMap mask{};
+    a_pixmap_owner mask;
     New_PixMap(mask, f.world->pix.bounds, 1, nullptr);
     Rect bbox;
     for (auto _ : state) {
-        PixMap_Zero(mask);
-        SeedFill(f.world, mask, 600, 600, bbox);
-        benchmark::DoNotOptimize(mask.baseAddr);
+        PixMap_Zero(*mask);
+        SeedFill(f.world, *mask, 600, 600, bbox);
+        benchmark::DoNotOptimize(mask->baseAddr);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kSide * kSide);
-    Dispose_PixMap(mask);
 }
 BENCHMARK(BM_SeedFill32)->Unit(benchmark::kMillisecond);
 

@@ -18,8 +18,8 @@ namespace {
 // A 5 × 3 world: a 2 × 2 block at the top left 250,10,20 (a whole block, so that JPEG's
 // shared colour samples keep it); pixel (row 2, column 4) 30,140,200; the rest grey 90; the
 // fourth byte 0 as in ordinary pictures.
-a_gworld_rec* Test_World() {
-    a_gworld_rec* w = nullptr;
+a_gworld_ptr Test_World() {
+    a_gworld_ptr w;
     EXPECT_EQ(New_GWorld(MakeRect(0, 0, 5, 3), 32, nullptr, w), noErr);
     for (int32_t y = 0; y < 3; ++y)
         for (int32_t x = 0; x < 5; ++x) {
@@ -61,7 +61,7 @@ using Image_Export = Image_Test;
 TEST_F(Image_Export, another_reader_opens_every_format_at_its_resolution) {
     // catches: files other programs cannot open, channels swapped, the resolution not stored,
     // the fourth byte (0 in ordinary pictures) written as transparency
-    a_gworld_rec* world = Test_World();
+    const a_gworld_ptr world = Test_World();
     struct a_case {
         const char* name;
         a_file_format format;
@@ -78,7 +78,7 @@ TEST_F(Image_Export, another_reader_opens_every_format_at_its_resolution) {
     std::string command =
         "/usr/bin/python3 " + std::string(TAMRIN_SOURCE_DIR) + "/tests/imaging/check_exports.py";
     for (const a_case& c : cases) {
-        ASSERT_EQ(Export_World(c.format, 300, Scratch(c.name), world), 0) << c.name;
+        ASSERT_EQ(Export_World(c.format, 300, Scratch(c.name), world.get()), 0) << c.name;
         command += " " + Scratch(c.name);
     }
     std::istringstream lines(Run_Command(command));
@@ -97,27 +97,25 @@ TEST_F(Image_Export, another_reader_opens_every_format_at_its_resolution) {
             EXPECT_TRUE(Near(px42, 30, 140, 200, 0)) << px42;
         }
     }
-    Dispose_GWorld(world);
 }
 
 TEST_F(Image_Export, psd_stores_its_resolution) {
     // catches: a PSD without the resolution resource, or with the wrong fixed-point value
-    a_gworld_rec* world = Test_World();
-    ASSERT_EQ(Export_World(FMT_PSD, 300, Scratch("r.psd"), world), 0);
+    const a_gworld_ptr world = Test_World();
+    ASSERT_EQ(Export_World(FMT_PSD, 300, Scratch("r.psd"), world.get()), 0);
     std::vector<uint8_t> f = Read_File_Bytes(Scratch("r.psd"));
     // header 26, colour mode data 4, resources length 4, "8BIM", id 0x03ED at 38.
     ASSERT_GE(f.size(), 60u);
     EXPECT_EQ(Get_U16BE(f.data() + 38), 0x03ED);
     EXPECT_EQ(Get_U32BE(f.data() + 46), 300u << 16);
     EXPECT_EQ(f.size(), 26u + 4 + 4 + 28 + 4 + 2 + 5 * 3 * 3);
-    Dispose_GWorld(world);
 }
 
 TEST_F(Image_Export, pict_holds_packed_rgb_rows) {
     // catches: a PICT frame, resolution or opcode layout other readers reject, rows packed
     // with the components in the wrong order, an odd-aligned end opcode
-    a_gworld_rec* world = Test_World();
-    ASSERT_EQ(Export_World(FMT_PICT, 300, Scratch("p.pict"), world), 0);
+    const a_gworld_ptr world = Test_World();
+    ASSERT_EQ(Export_World(FMT_PICT, 300, Scratch("p.pict"), world.get()), 0);
     std::vector<uint8_t> f = Read_File_Bytes(Scratch("p.pict"));
     ASSERT_GT(f.size(), 620u);
     a_byte_reader r(f);
@@ -152,7 +150,6 @@ TEST_F(Image_Export, pict_holds_packed_rgb_rows) {
     if (r.Position() & 1) r.Skip(1);
     EXPECT_EQ(r.Read_U16BE(), 0x00FF);
     EXPECT_TRUE(r.At_End());
-    Dispose_GWorld(world);
 }
 
 TEST_F(Image_Export, pack_bits_round_trips) {
@@ -175,13 +172,13 @@ TEST_F(Image_Export, pack_bits_round_trips) {
 TEST_F(Image_Export, the_old_file_is_replaced_only_by_a_complete_one) {
     // catches: an export that deletes the old file before it has a new one, leaves its
     // temporary file behind, or replaces a shared file with a private one
-    a_gworld_rec* world = Test_World();
+    const a_gworld_ptr world = Test_World();
     namespace fs = std::filesystem;
     Write_File_Bytes(Scratch("keep.bmp"), {'o', 'l', 'd'});
     const fs::perms shared =
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(Scratch("keep.bmp"), shared);
-    ASSERT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), world), 0);
+    ASSERT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), world.get()), 0);
     std::vector<uint8_t> bytes = Read_File_Bytes(Scratch("keep.bmp"));
     EXPECT_EQ(fs::status(Scratch("keep.bmp")).permissions(), shared); // not the temporary's 0600
     ASSERT_GT(bytes.size(), 2u);
@@ -190,14 +187,14 @@ TEST_F(Image_Export, the_old_file_is_replaced_only_by_a_complete_one) {
 
     // The target is a folder: renaming over it fails, so the export fails and the folder stays.
     std::filesystem::create_directories(dir_ / "taken.psd" / "inside");
-    EXPECT_NE(Export_World(FMT_PSD, 72, Scratch("taken.psd"), world), 0);
+    EXPECT_NE(Export_World(FMT_PSD, 72, Scratch("taken.psd"), world.get()), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir_ / "taken.psd" / "inside"));
-    EXPECT_NE(Export_World(FMT_PSD, 72, Scratch("no/such/folder.psd"), world), 0);
+    EXPECT_NE(Export_World(FMT_PSD, 72, Scratch("no/such/folder.psd"), world.get()), 0);
 
     // An 8-bit world is refused before anything is written.
-    a_gworld_rec* grey = nullptr;
+    a_gworld_ptr grey;
     ASSERT_EQ(New_GWorld(MakeRect(0, 0, 2, 2), 8, gray_ctable, grey), noErr);
-    EXPECT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), grey), paramErr);
+    EXPECT_EQ(Export_World(FMT_BMP, 72, Scratch("keep.bmp"), grey.get()), paramErr);
     EXPECT_EQ(Read_File_Bytes(Scratch("keep.bmp")), bytes);
 
     size_t entries = 0;
@@ -206,6 +203,4 @@ TEST_F(Image_Export, the_old_file_is_replaced_only_by_a_complete_one) {
         ++entries;
     }
     EXPECT_EQ(entries, 2u); // keep.bmp and the folder taken.psd
-    Dispose_GWorld(grey);
-    Dispose_GWorld(world);
 }

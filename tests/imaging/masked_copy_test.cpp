@@ -68,22 +68,21 @@ TEST_F(Masked_Copy, coverage_mixes) {
         a_test_map src(32, 3, 1), mask(8, 3, 1, 0, 0, gray_ctable);
         src.Set({s, s, s});
         mask.Set({0, 128, 255});
-        a_gworld_rec* world = nullptr;
+        a_gworld_ptr world;
         ASSERT_EQ(New_GWorld(R(0, 0, 3 * scale, 1), 32, nullptr, world), noErr);
         PixMap32_Fill(world->pix, Make_Pixel32(0, 100, 255, 9));
-        Pix_To_Port_Deep(src.pix, &mask.pix, world, R(0, 0, 3, 1), R(0, 0, 3, 1), R(0, 0, 3 * scale, 1),
+        Pix_To_Port_Deep(src.pix, &mask.pix, world.get(), R(0, 0, 3, 1), R(0, 0, 3, 1), R(0, 0, 3 * scale, 1),
                          nullptr);
         V row;
         for (int x = 0; x < 3 * scale; x += scale)
             row.push_back(Row_Get(Pix_Row(world->pix, 0), x, 32));
         EXPECT_EQ(row, (V{d, mix, s})) << "scale " << scale;
-        Dispose_GWorld(world);
     }
 }
 
 TEST_F(Channel_Extract, reports_used_bounds) {
     // catches: the wrong byte taken for a channel, or a used rectangle off by one at its exclusive edges
-    a_gworld_rec *src = nullptr, *dst = nullptr;
+    a_gworld_ptr src, dst;
     ASSERT_EQ(New_GWorld(R(10, 10, 14, 13), 32, nullptr, src), noErr);
     ASSERT_EQ(New_GWorld(R(10, 10, 14, 13), 8, gray_ctable, dst), noErr);
     Row_Put(Pix_Row(src->pix, 1), 2, 32, Bgra(7, 0, 0, 3)); // pixel (12, 11)
@@ -96,10 +95,9 @@ TEST_F(Channel_Extract, reports_used_bounds) {
         {R_CHANNEL, 7, R(12, 11, 13, 12)}, {A_CHANNEL, 3, R(12, 11, 13, 12)}, {G_CHANNEL, 0, R(0, 0, 0, 0)}};
     for (const Case& c : cases) {
         Rect used = R(1, 1, 1, 1);
-        Extract_Channel(c.channel, src, dst, R(0, 0, 100, 100), used); // box larger than both maps
+        Extract_Channel(c.channel, src.get(), dst.get(), R(0, 0, 100, 100),
+                        used); // box larger than both maps
         EXPECT_TRUE(EqualRect(used, c.used)) << int(c.channel);
         EXPECT_EQ(Row_Get(Pix_Row(dst->pix, 1), 2, 8), c.value);
     }
-    Dispose_GWorld(src);
-    Dispose_GWorld(dst);
 }

@@ -8,19 +8,21 @@
 
 #include "imaging/pix_rows.h"
 #include "platform/fail.h"
-#include "platform/gworld.h"
+#include "platform/gworld_owner.h"
+#include "platform/port_guard.h"
 #include "platform/pixmap.h"
+#include "platform/pixmap_owner.h"
 
 namespace tamrin::imaging {
 
 // Owns one map for the length of a test.
 struct a_test_map {
-    platform::PixMap pix{};
+    platform::a_pixmap_owner owner;
+    platform::PixMap& pix = *owner;
     a_test_map(int depth, int w, int h, int left = 0, int top = 0, platform::CTabHandle ctab = nullptr) {
-        EXPECT_EQ(platform::New_PixMap(pix, MakeRect(left, top, left + w, top + h), depth, ctab), noErr);
+        EXPECT_EQ(platform::New_PixMap(owner, MakeRect(left, top, left + w, top + h), depth, ctab), noErr);
     }
     a_test_map(const a_test_map&) = delete;
-    ~a_test_map() { platform::Dispose_PixMap(pix); }
     // Row-major values, map-relative.
     void Set(const std::vector<uint32_t>& values) {
         int w = Pix_Width(pix);

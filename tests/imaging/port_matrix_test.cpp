@@ -20,11 +20,10 @@ Rect R(int left, int top, int right, int bottom) {
 }
 
 struct a_test_world {
-    a_gworld_rec* w = nullptr;
+    a_gworld_ptr w;
     a_test_world(int depth, const Rect& r) {
         EXPECT_EQ(New_GWorld(r, depth, depth == 8 ? gray_ctable : nullptr, w), noErr);
     }
-    ~a_test_world() { Dispose_GWorld(w); }
     uint32_t At(int x, int y) const {
         return Row_Get(Pix_Row(w->pix, y - w->pix.bounds.top), x - w->pix.bounds.left, w->pix.pixelSize);
     }
@@ -68,7 +67,7 @@ TEST_F(Port_Matrix, exact_placements_copy_pixels) {
     a_matrix m;
     Matrix_Identity(m);
     Matrix_Translate(m, 2, 1);
-    Port_To_Port_Matrix(src.w, shifted.w, R(0, 0, 3, 2), m, nullptr);
+    Port_To_Port_Matrix(src.w.get(), shifted.w.get(), R(0, 0, 3, 2), m, nullptr);
     EXPECT_EQ(shifted.At(2, 1), 10u);
     EXPECT_EQ(shifted.At(4, 2), 60u);
     EXPECT_EQ(shifted.At(1, 1), 0u);
@@ -78,13 +77,11 @@ TEST_F(Port_Matrix, exact_placements_copy_pixels) {
     Matrix_Identity(m);
     Matrix_Rotate(m, 90);
     Matrix_Translate(m, 0, 3);
-    Port_To_Port_Matrix(src.w, turned.w, R(0, 0, 3, 2), m, nullptr);
-    PixMap in{}, out{};
-    ASSERT_EQ(PixMap_Copy(src.w->pix, in), noErr);
-    ASSERT_EQ(PixMap_Rotate(NEAREST, false, 900, in, out), noErr);
+    Port_To_Port_Matrix(src.w.get(), turned.w.get(), R(0, 0, 3, 2), m, nullptr);
+    a_pixmap_owner in, out;
+    ASSERT_EQ(PixMap_Copy(src.w->pix, *in), noErr);
+    ASSERT_EQ(PixMap_Rotate(NEAREST, false, 900, *in, *out), noErr);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 2; ++x)
-            EXPECT_EQ(turned.At(x, y), Row_Get(Pix_Row(out, y), x, 8)) << x << "," << y;
-    Dispose_PixMap(in);
-    Dispose_PixMap(out);
+            EXPECT_EQ(turned.At(x, y), Row_Get(Pix_Row(*out, y), x, 8)) << x << "," << y;
 }

@@ -19,14 +19,13 @@ class TransferTest : public ImagingTest {
     void SetUp() override {
         ImagingTest::SetUp();
         ASSERT_EQ(New_GWorld(MakeRect(0, 0, 4, 4), 32, nullptr, world), noErr);
-        Set_GWorld(world);
+        Set_GWorld(world.get());
     }
     void TearDown() override {
         Set_GWorld(nullptr);
-        Dispose_GWorld(world);
         ImagingTest::TearDown();
     }
-    a_gworld_rec* world = nullptr;
+    a_gworld_ptr world;
 };
 
 Rect R(int left, int top, int right, int bottom) {

@@ -153,8 +153,7 @@ TEST_F(Outline_Figures, degenerate_units_draw_inside_their_box) {
         UnionRect(drawn, grown, both);
         EXPECT_TRUE(EqualRect(both, grown)) << c.name;
         EXPECT_EQ(!EmptyRect(drawn), c.draws) << c.name;
-        Pop_GWorld();
-        Dispose_GWorld(world);
+        Close_World();
     }
     EXPECT_EQ(fails.internal_errors, 0);
 }
@@ -203,8 +202,7 @@ TEST_F(Outline_Folds, fold_lines_where_the_measurements_put_them) {
             EXPECT_TRUE(Drawn(x, 14)) << c.name; // down to bottom − 1
             EXPECT_FALSE(Drawn(x, 15)) << c.name;
         }
-        Pop_GWorld();
-        Dispose_GWorld(world);
+        Close_World();
     }
 }
 
@@ -232,8 +230,7 @@ TEST_F(Outline_Figures, disc_units_carry_a_centre_crosshair) {
         EXPECT_FALSE(Drawn(60 + 11, 60));
         EXPECT_EQ(Drawn(60 - 20, 60), disc); // the 41-pixel hub
         EXPECT_TRUE(Drawn(0, 60));           // the edge
-        Pop_GWorld();
-        Dispose_GWorld(world);
+        Close_World();
     }
     Rect used = MakeRect(1, 1, 2, 2);
     Outline_Shape(ctx, 3, false, SOLID_LINE, 1, 5, true, INSIDE_BLEED, used);
@@ -261,8 +258,7 @@ TEST_F(Dash_Primitives, dashed_circles_and_ovals_leave_gaps_on_the_curve) {
     EXPECT_GT(off, 10); // a solid circle leaves none
     EXPECT_EQ(Pixel(50, 50), UNTOUCHED);
 
-    Pop_GWorld();
-    Dispose_GWorld(world);
+    Close_World();
     Open_World(MakeRect(0, 0, 100, 100));
     Outline_Shape_Oval(DASHED_LINE, 1, MakeRect(0, 0, 100, 60));
     int gaps = 0;

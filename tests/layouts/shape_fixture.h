@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "layouts/coord_mapping.h"
 #include "layouts/unit_shape.h"
 #include "platform/draw.h"
 #include "platform/fail.h"
 #include "platform/platform_init.h"
+#include "platform/port_guard.h"
 
 namespace tamrin::layouts {
 
@@ -25,20 +27,19 @@ class Shape_Test : public ::testing::Test {
         fails.Install();
     }
     void TearDown() override {
-        if (world) {
-            platform::Pop_GWorld();
-            platform::Dispose_GWorld(world);
-        }
+        Close_World();
         Mapping_Stack_Reset();
         platform::Platform_Reset();
     }
     // An 8-bit world over bounds, every pixel UNTOUCHED, made the current target; black pen
-    // on white.
+    // on white. A world opened before is closed first.
     void Open_World(const Rect& bounds) {
+        Close_World();
         ASSERT_EQ(platform::New_GWorld(bounds, 8, nullptr, world), noErr);
         for (int32_t y = bounds.top; y < bounds.bottom; ++y)
             std::memset(platform::PixMap_Row(world->pix, y), UNTOUCHED, size_t(Rect_Width(bounds)));
-        ASSERT_TRUE(platform::Push_GWorld(world));
+        port = std::make_unique<platform::a_port_guard>(world);
+        ASSERT_TRUE(port->ok());
         platform::PenNormal();
         platform::ForeColor(1);
         platform::BackColor(0);
@@ -56,8 +57,14 @@ class Shape_Test : public ::testing::Test {
                 if (Drawn(h, v)) UnionRect(out, MakeRect(h, v, h + 1, v + 1), out);
         return out;
     }
+    // The target goes back to what it was and the world is disposed of.
+    void Close_World() {
+        port.reset();
+        world.reset();
+    }
     platform::a_fail_record fails;
-    platform::a_gworld_rec* world = nullptr;
+    platform::a_gworld_ptr world;
+    std::unique_ptr<platform::a_port_guard> port; // world is the target while it is open
 };
 
 // A mapping of scale mult with millimetre 0 at pixel 0.

@@ -74,7 +74,7 @@ TEST_F(Sheet_Preview, preview_draws_paper_and_outlines_and_survives_a_zero_paper
     const a_shape_context ctx;
     EXPECT_EQ(Sheet_Preview_Height(ctx, t, 210, 1000), 297);
     Open_World(MakeRect(0, 0, 210, 297));
-    Draw_Sheet_Preview(ctx, t, world);
+    Draw_Sheet_Preview(ctx, t, world.get());
     EXPECT_EQ(Pixel(5, 5), PALETTE_WHITE);
     EXPECT_EQ(Pixel(110, 118), PALETTE_WHITE);      // inside the hub, off the crosshair
     EXPECT_NE(Pixel(40, 110), PALETTE_WHITE);       // the disc's left edge
@@ -82,7 +82,7 @@ TEST_F(Sheet_Preview, preview_draws_paper_and_outlines_and_survives_a_zero_paper
     EXPECT_EQ(Mapping_Stack_Depth(), 0);
     t.papersize = {0, 0};
     EXPECT_EQ(Sheet_Preview_Height(ctx, t, 210, 1000), 0);
-    Draw_Sheet_Preview(ctx, t, world);
+    Draw_Sheet_Preview(ctx, t, world.get());
     EXPECT_NE(Pixel(110, 118), PALETTE_WHITE); // only the surround
     EXPECT_EQ(Mapping_Stack_Depth(), 0);
     EXPECT_EQ(fails.internal_errors, 0);

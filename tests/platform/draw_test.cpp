@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/owner_internal.h"
 #include "platform/draw.h"
 #include "platform/pixel_cursor.h"
 #include "platform_fixture.h"
@@ -232,7 +233,8 @@ TEST_F(Drawing, shapes_and_polygons_cover_their_regions) {
     ForeColor(0);
     Rect r = MakeRect(2, 3, 17, 15);
     PaintOval(r);
-    RgnHandle oval = NewRgn(), painted = NewRgn(), diff = NewRgn();
+    a_region oval_rgn, painted_rgn, diff_rgn;
+    RgnHandle oval = &oval_rgn, painted = &painted_rgn, diff = &diff_rgn;
     OvalRgn(oval, r);
     BitMapToRegion(painted, g->pix);
     XorRgn(oval, painted, diff);
@@ -248,9 +250,6 @@ TEST_F(Drawing, shapes_and_polygons_cover_their_regions) {
     EXPECT_TRUE(PtInRgn(Point{9, 2}, painted));
     EXPECT_TRUE(PtInRgn(Point{9, 3}, painted)); // two pixels wide
     EXPECT_FALSE(PtInRgn(Point{9, 4}, painted));
-    DisposeRgn(oval);
-    DisposeRgn(painted);
-    DisposeRgn(diff);
 
     a_gworld_rec* p = Make(6, 5, 8);
     ForeColor(0);

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "platform/gworld.h"
+#include "platform/owner_internal.h"
 #include "platform/pixel_cursor.h"
 #include "platform_fixture.h"
 

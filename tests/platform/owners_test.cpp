@@ -6,6 +6,7 @@
 #include "platform/clip_guard.h"
 #include "platform/draw.h"
 #include "platform/gworld_owner.h"
+#include "platform/owner_internal.h"
 #include "platform/pixmap_owner.h"
 #include "platform/port_guard.h"
 #include "platform_fixture.h"

@@ -2,6 +2,7 @@
 
 #include "platform/pixel_cursor.h"
 #include "platform/pixmap.h"
+#include "platform/owner_internal.h"
 #include "platform_fixture.h"
 
 using namespace tamrin;

@@ -1,4 +1,5 @@
 #include "platform/draw.h"
+#include "platform/owner_internal.h"
 #include "platform_fixture.h"
 #include "region_text.h"
 

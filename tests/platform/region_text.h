@@ -22,10 +22,10 @@ inline std::string Rgn_Text(RgnHandle rgn) {
 
 // A region owned by the test.
 struct a_test_rgn {
-    RgnHandle h = NewRgn();
+    a_region_ptr owner = Make_Region();
+    RgnHandle h = owner.get();
     a_test_rgn() = default;
     a_test_rgn(int32_t l, int32_t t, int32_t r, int32_t b) { SetRectRgn(h, l, t, r, b); }
-    ~a_test_rgn() { DisposeRgn(h); }
     a_test_rgn(const a_test_rgn&) = delete;
     a_test_rgn& operator=(const a_test_rgn&) = delete;
     operator RgnHandle() const { return h; }

@@ -1,4 +1,5 @@
 #include "platform/gworld.h"
+#include "platform/owner_internal.h"
 #include "platform/pixel_cursor.h"
 #include "platform/seed_fill.h"
 #include "platform_fixture.h"
