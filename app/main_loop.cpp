@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/dwell.h"
 #include "app/keystroke.h"
+#include "app/module_start.h"
 #include "app/main_state.h"
 #include "app/print_request.h"
 #include "platform/clock.h"
@@ -98,7 +99,7 @@ bool Scroll_Key(const a_keystroke& ks) {
     if (dir_h == 0 && dir_v == 0) return false;
     const Point step = CalcScrollDelta(gs.views[0], (ks.mods & SHIFTKEY) != 0);
     SV_Begin_Interaction();
-    document::Doc_Scroll(dir_h * step.h, dir_v * step.v);
+    document::Doc_Scroll(dir_h * step.h, dir_v * step.v, Document_View_Steps());
     SV_End_Interaction();
     Road_Update();
     return true;

@@ -1,5 +1,7 @@
 #include "app/module_start.h"
 
+#include "app/doc_plugins.h"
+
 #include <cstdio>
 
 #include "content/unit_content.h"
@@ -74,16 +76,9 @@ a_oj_hooks Object_Hooks() {
     return h;
 }
 
-a_doc_hooks Document_Hooks() {
-    a_doc_hooks h;
-    h.new_content = [](a_doc_unit& up, const layouts::a_unit& spec) {
-        up.content = New_Unit_Content(spec.kind);
-    };
-    h.dispose_content = [](a_doc_unit& up) { Dispose_Unit_Content(up.content); };
-    h.copy_content = [](const a_doc_unit& src, a_doc_unit& dst) {
-        dst.content = src.content ? Copy_Unit_Content(*src.content) : nullptr;
-    };
-    h.has_content = [](const a_doc_unit& up) { return up.content && Unit_Content_Has_Objects(*up.content); };
+// What the program does when the document changes.
+a_doc_listener Document_Listener() {
+    a_doc_listener h;
     h.sound = [](int n) { Sound_Effect(static_cast<int16_t>(n)); };
     h.set_title = [](const std::string& title) {
         if (platform::g_host) platform::g_host->Window_Set_Title(platform::MAIN_WINDOW, title);
@@ -93,10 +88,6 @@ a_doc_hooks Document_Hooks() {
         SV_Set_Virtual(SV_CONFIG_ALL); // the fit zoom and the canvas panel follow the unit
     };
     h.changed_view = Edit_InvalAll;
-    h.view_focus = [] { return gs.view_focus; };
-    h.set_edit_focus = Focus_Set;
-    h.init_sp1 = Init_SP1;
-    h.current_medium = [](layouts::a_direct_print_kind kind) { return print::Media_Current_Slot(kind); };
     return h;
 }
 
@@ -114,7 +105,18 @@ void Modules_Init(int64_t physical_memory) {
     render::a_render_settings settings;
     settings.draw_text = render::Render_Text_Block;
     render::Render_Init(settings);
-    Doc_Init(Document_Hooks());
+    a_doc_plugins plugins = Content_Doc_Plugins();
+    plugins.init_sp1 = Init_SP1;
+    plugins.current_medium = [](layouts::a_direct_print_kind kind) { return print::Media_Current_Slot(kind); };
+    Doc_Init(plugins);
+    Doc_Add_Listener(Document_Listener());
+}
+
+a_doc_view_steps Document_View_Steps() {
+    a_doc_view_steps view;
+    view.view_focus = [] { return gs.view_focus; };
+    view.set_edit_focus = Focus_Set;
+    return view;
 }
 
 void Modules_Stop() {

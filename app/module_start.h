@@ -6,15 +6,19 @@
 #include <cstdint>
 #include <string>
 
+#include "document/doc.h"
 #include "ui/statevar.h"
 
 namespace tamrin::app {
 
 // The render cache and the stamp cache (budgets from the machine's memory), the loaded border,
 // the coordinate mappings, the object table, rendering, and the document with the program's
-// content.
+// content plug-ins (doc_plugins.h, with Init_SP1) and its listener.
 void Modules_Init(int64_t physical_memory);
 void Modules_Stop();
+
+// The document view as the steps of a command that scrolls or centres it.
+document::a_doc_view_steps Document_View_Steps();
 
 // The reactions of the framework, the controls and the window; undo steps are only named
 // until the history exists.

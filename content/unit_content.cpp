@@ -37,4 +37,15 @@ bool Unit_Content_Has_Objects(const a_unit_content& c) {
     return Obj_Count(c.oj, KINDSET_OBJECTS | KINDSET_SLOTS, false) > 0;
 }
 
+bool Unit_Content_Has_Anything(const a_unit_content& c) {
+    return Unit_Content_Has_Objects(c) || !Is_No_Canvas(c.canv.cv);
+}
+
+bool Unit_Contents_Equal(const a_unit_content& a, const a_unit_content& b) {
+    if (!Equal_CV(a.canv.cv, b.canv.cv) || a.oj.nlist != b.oj.nlist) return false;
+    for (int32_t omx = 1; omx <= a.oj.nlist; ++omx)
+        if (a.oj.list[omx].kind != b.oj.list[omx].kind) return false;
+    return true;
+}
+
 } // namespace tamrin::content

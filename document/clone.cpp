@@ -1,5 +1,7 @@
 #include "document/clone.h"
 
+#include "document/doc_notify.h"
+
 #include "platform/keys.h"
 
 using namespace tamrin::platform;
@@ -14,18 +16,6 @@ constexpr int SOUND_NO_CHANGE = 136;
 
 bool Valid_Unit(uint32_t ux) {
     return g_doc.doc_open && ux >= 1 && ux <= g_doc.doc_template.nunits;
-}
-
-void Sound(int n) {
-    if (Doc_Hooks().sound) Doc_Hooks().sound(n);
-}
-
-void Record(a_doc_history_op op) {
-    if (Doc_Hooks().history_record) Doc_Hooks().history_record(op);
-}
-
-void Changed_View() {
-    if (Doc_Hooks().changed_view) Doc_Hooks().changed_view();
 }
 
 } // namespace
@@ -67,7 +57,7 @@ void Map_Unit_Content(const a_doc_unit& src, a_doc_unit& dst) {
     dst.ruler_origin = src.ruler_origin;
     dst.edit_focus = src.edit_focus;
     dst.paintinuse = src.paintinuse;
-    if (Doc_Hooks().copy_content) Doc_Hooks().copy_content(src, dst);
+    Doc_Run_Plugin(&a_doc_plugins::copy_content, src, dst);
     Copy_Paint_Layer(src, dst);
 }
 
@@ -81,30 +71,29 @@ void Clone(uint32_t ux) {
     a_doc_unit& u = g_doc.unit(ux);
     u.clonef = true;
     Dispose_Unit_Content(u);
-    Record(DOC_OP_CLONE);
-    Changed_View();
+    Doc_Notify(&a_doc_listener::history_record, DOC_OP_CLONE);
+    Doc_Notify(&a_doc_listener::changed_view);
 }
 
 void Unclone(uint32_t ux) {
     if (!Valid_Unit(ux) || !g_doc.unit(ux).clonef) return;
     Copy_Unit_Content(Find_Clone_Master(ux), ux);
     g_doc.unit(ux).clonef = false;
-    Record(DOC_OP_UNCLONE);
-    Changed_View();
+    Doc_Notify(&a_doc_listener::history_record, DOC_OP_UNCLONE);
+    Doc_Notify(&a_doc_listener::changed_view);
 }
 
 bool Unit_Has_Content(const a_doc_unit& up) {
     if (up.paintinuse) return true;
-    return Doc_Hooks().has_content && Doc_Hooks().has_content(up);
+    return Doc_Ask_Plugin(&a_doc_plugins::has_content, false, up);
 }
 
 bool Equal_Units(uint32_t ax, uint32_t bx) {
     if (!Valid_Unit(ax) || !Valid_Unit(bx)) return false;
     const a_doc_unit& a = g_doc.unit(ax);
     const a_doc_unit& b = g_doc.unit(bx);
-    if (Doc_Hooks().equal_content) return Doc_Hooks().equal_content(a, b);
     // Without a content module there is only the paint flag to tell units apart.
-    return !a.paintinuse && !b.paintinuse;
+    return Doc_Ask_Plugin(&a_doc_plugins::equal_content, !a.paintinuse && !b.paintinuse, a, b);
 }
 
 bool Unit_Pristine(uint32_t ux) {
@@ -113,7 +102,7 @@ bool Unit_Pristine(uint32_t ux) {
     return Equal_Units(ux, master);
 }
 
-void Toggle_Clone(uint32_t ux) {
+void Toggle_Clone(uint32_t ux, const a_clone_steps& steps) {
     if (!Valid_Unit(ux)) return;
     const a_doc_unit& u = g_doc.unit(ux);
     if (u.clonef) {
@@ -121,24 +110,24 @@ void Toggle_Clone(uint32_t ux) {
         return;
     }
     if (u.groupx == 1 || ux == 1) {
-        Sound(SOUND_NO_CHANGE);
+        Doc_Notify(&a_doc_listener::sound, SOUND_NO_CHANGE);
         return;
     }
-    if (Unit_Pristine(ux) || (Doc_Hooks().confirm_clone && Doc_Hooks().confirm_clone())) Clone(ux);
+    if (Unit_Pristine(ux) || (steps.confirm_clone && steps.confirm_clone())) Clone(ux);
 }
 
 void Toggle_Print(uint32_t ux) {
     if (!Valid_Unit(ux)) return;
     g_doc.unit(ux).printf = !g_doc.unit(ux).printf;
-    Record(DOC_OP_TOGGLEPRINT);
-    Changed_View();
+    Doc_Notify(&a_doc_listener::history_record, DOC_OP_TOGGLEPRINT);
+    Doc_Notify(&a_doc_listener::changed_view);
 }
 
 void Jump_To_Unit(uint32_t ux) {
     if (!Valid_Unit(ux)) return;
-    Sound(SOUND_TOGGLE);
+    Doc_Notify(&a_doc_listener::sound, SOUND_TOGGLE);
     Select_Doc_Unit(ux);
-    Changed_View();
+    Doc_Notify(&a_doc_listener::changed_view);
 }
 
 void Cycle_Unit_Selected(bool forward) {

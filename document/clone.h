@@ -3,6 +3,7 @@
 // moving between units.
 
 #include <cstdint>
+#include <functional>
 
 #include "document/doc.h"
 
@@ -20,11 +21,17 @@ uint32_t Repair_Doc_Units();
 
 void Clone(uint32_t ux);
 void Unclone(uint32_t ux);
+// The question of the clone switch, supplied by the command: text 236 (turn an original into a
+// clone?), true for OK. Without it the answer is Cancel.
+struct a_clone_steps {
+    std::function<bool()> confirm_clone;
+};
+
 // The clone switch: a clone becomes independent; the first unit of a run only sounds 136; an
 // original equal to its master becomes a clone at once; any other asks first.
-void Toggle_Clone(uint32_t ux);
+void Toggle_Clone(uint32_t ux, const a_clone_steps& steps);
 // Whether unit ux equals its master by value: content and paint layer (a unit with painting is
-// never pristine unless the hooks compare the painting as equal).
+// never pristine unless the plug-ins compare the painting as equal).
 bool Unit_Pristine(uint32_t ux);
 bool Equal_Units(uint32_t ax, uint32_t bx);
 // Whether an original unit holds anything (objects, canvas, or painting).

@@ -1,5 +1,7 @@
 #include "document/doc.h"
 
+#include "document/doc_notify.h"
+
 #include "layouts/template_list.h"
 
 using namespace tamrin::layouts;
@@ -10,7 +12,9 @@ a_doc_rec g_doc;
 
 namespace {
 
-a_doc_hooks hooks;
+a_doc_plugins plugins;
+std::vector<std::pair<a_doc_listener_id, a_doc_listener>> listeners;
+a_doc_listener_id last_listener_id = 0;
 
 Point Centre_Of(const Rect& r) {
     return MakePoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -18,9 +22,9 @@ Point Centre_Of(const Rect& r) {
 
 } // namespace
 
-void Doc_Init(const a_doc_hooks& h) {
+void Doc_Init(const a_doc_plugins& p) {
     Doc_Reset();
-    hooks = h;
+    plugins = p;
 }
 
 void Doc_Reset() {
@@ -30,17 +34,31 @@ void Doc_Reset() {
 
 void Doc_Shutdown() {
     Doc_Reset();
-    hooks = a_doc_hooks{};
+    plugins = a_doc_plugins{};
+    listeners.clear();
 }
 
-const a_doc_hooks& Doc_Hooks() {
-    return hooks;
+const a_doc_plugins& Doc_Plugins() {
+    return plugins;
+}
+
+a_doc_listener_id Doc_Add_Listener(const a_doc_listener& listener) {
+    listeners.emplace_back(++last_listener_id, listener);
+    return last_listener_id;
+}
+
+void Doc_Remove_Listener(a_doc_listener_id id) {
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+const std::vector<std::pair<a_doc_listener_id, a_doc_listener>>& Doc_Listeners() {
+    return listeners;
 }
 
 std::string Doc_Name_Changed(const std::string& newname) {
     std::string title = APP_DESCRIPTION;
     if (!newname.empty()) title += " - " + newname;
-    if (hooks.set_title) hooks.set_title(title);
+    Doc_Notify(&a_doc_listener::set_title, title);
     return title;
 }
 
@@ -52,8 +70,8 @@ bool Doc_New(const a_template& t) {
     g_doc.doc_path = UNTITLED_NAME;
     Doc_Name_Changed(g_doc.doc_path);
     New_Doc_Buffers();
-    if (hooks.init_sp1) {
-        hooks.init_sp1();
+    if (plugins.init_sp1) {
+        plugins.init_sp1();
     } else {
         g_doc.doc_open = true;
         Select_Doc_Unit(1);
@@ -69,7 +87,7 @@ bool Proj_PickLayout2(uint32_t paperx) {
 }
 
 void Dispose_Unit_Content(a_doc_unit& up) {
-    if (up.content && hooks.dispose_content) hooks.dispose_content(up);
+    if (up.content) Doc_Run_Plugin(&a_doc_plugins::dispose_content, up);
     up.content = nullptr;
     up.paintinuse = false;
     Dispose_Static_Layers(up);
@@ -86,7 +104,7 @@ void Dispose_Doc_Buffers() {
 
 void Doc_Dispose() {
     Dispose_Doc_Buffers();
-    if (g_doc.doc_open && hooks.history_clear) hooks.history_clear();
+    if (g_doc.doc_open) Doc_Notify(&a_doc_listener::history_clear);
     g_doc.doc_open = false;
 }
 
@@ -103,7 +121,7 @@ void New_Doc_Unit(uint32_t ux) {
     a_doc_unit& u = g_doc.unit(ux);
     u.clonef = false;
     u.printf = true;
-    if (hooks.new_content) hooks.new_content(u, g_doc.doc_template.unit(ux));
+    Doc_Run_Plugin(&a_doc_plugins::new_content, u, g_doc.doc_template.unit(ux));
     u.layers[TOTAL_LAYER].targ_seq = 1;
     u.layers[MINUS_LAYER].targ_seq = 1;
 }
@@ -112,7 +130,7 @@ void New_Doc_Buffers() {
     const a_template& t = g_doc.doc_template;
     g_doc.doc_changed = false;
     g_doc.doc_ncopies = 1;
-    g_doc.doc_mediax = hooks.current_medium ? hooks.current_medium(Calc_Direct_Print_KindT(t)) : 0;
+    g_doc.doc_mediax = Doc_Ask_Plugin(&a_doc_plugins::current_medium, int16_t{0}, Calc_Direct_Print_KindT(t));
     g_doc.upx = 0;
     g_doc.up = nullptr;
     uint32_t run = 0;
@@ -123,7 +141,7 @@ void New_Doc_Buffers() {
         Null_Doc_Unit(ux, run);
         if (starts_run) New_Doc_Unit(ux);
     }
-    if (hooks.history_start) hooks.history_start();
+    Doc_Notify(&a_doc_listener::history_start);
 }
 
 a_direct_print_kind Calc_Direct_Print_Kind() {
@@ -134,7 +152,7 @@ void Select_Doc_Unit(uint32_t newx) {
     if (newx == g_doc.upx || newx < 1 || newx > g_doc.doc_template.nunits) return;
     g_doc.upx = newx;
     g_doc.up = &g_doc.unit(newx);
-    if (hooks.unit_selected) hooks.unit_selected(newx);
+    Doc_Notify(&a_doc_listener::unit_selected, newx);
 }
 
 } // namespace tamrin::document

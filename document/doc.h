@@ -3,8 +3,9 @@
 // unit, clones and print flags. Exactly one document record exists, g_doc.
 //
 // The content of a unit (object table, canvas, paint layer pixels) belongs to the content, art
-// and paint modules; the document reaches it only through the hooks installed by Doc_Init, so
-// that it never includes upward and its tests need no interface.
+// and paint modules; the document reaches it only through the plug-ins installed by Doc_Init,
+// tells the program what changed through its listener list, and asks the user through steps
+// the calling command supplies, so that it never includes upward and its tests need no interface.
 
 #include <cstdint>
 #include <functional>
@@ -34,15 +35,16 @@ struct a_doc_unit {
     uint32_t excluded_id = 0;
     Rect render_dirty{}, refresh_dirty{};
     a_cached_gworld layers[NSTATICLAYERS];      // owned; see static_layer.h
-    content::a_unit_content* content = nullptr; // made and disposed of by the hooks
+    content::a_unit_content* content = nullptr; // made and disposed of by the plug-ins
 };
 
 // History operations the document names.
 enum a_doc_history_op { DOC_OP_CLONE, DOC_OP_UNCLONE, DOC_OP_TOGGLEPRINT };
 
-// What the document needs of the modules above it. Every member may be empty: a document
-// without hooks has units without content (the command-line tool, tests).
-struct a_doc_hooks {
+// The content modules' plug-ins: how a unit's content is made, copied, compared and disposed
+// of. The program installs them once at start-up (Doc_Init). A member left empty acts as a
+// content module that holds nothing: units without content (the command-line tool, tests).
+struct a_doc_plugins {
     // Default content for an independent unit of this kind (canvas of the kind, empty table).
     std::function<void(a_doc_unit& up, const layouts::a_unit& spec)> new_content;
     // Disposes of the unit's content and sets up.content to null.
@@ -54,8 +56,17 @@ struct a_doc_hooks {
     std::function<bool(const a_doc_unit& up)> has_content;
     // Whether two units' contents are equal by value (objects, canvas, paint layer).
     std::function<bool(const a_doc_unit& a, const a_doc_unit& b)> equal_content;
-    // Asks text 236 (turn an original into a clone?); true for OK.
-    std::function<bool()> confirm_clone;
+    // The preferences' current medium of a direct-print kind (0 when empty).
+    std::function<int16_t(layouts::a_direct_print_kind kind)> current_medium;
+    // The per-project interface state of a new or read project: tools and controls to their
+    // defaults, the document opened through the interface (doc_open), current unit 1. Empty:
+    // the document opens itself and selects unit 1.
+    std::function<void()> init_sp1;
+};
+
+// What the document reports as it changes. Every listener on the list hears each notification
+// it has a member for, in the order the listeners were added; an empty member is skipped.
+struct a_doc_listener {
     std::function<void(int n)> sound; // sound effect n
     std::function<void(a_doc_history_op op)> history_record;
     std::function<void()> history_start; // History_Base: start afresh
@@ -63,17 +74,8 @@ struct a_doc_hooks {
     std::function<void(uint32_t ux)> unit_selected; // focus, canvas sliders, check marks
     std::function<void()> changed_view;             // repaint the unit list and the view
     std::function<void(const std::string& title)> set_title;
-    std::function<int16_t(layouts::a_direct_print_kind kind)> current_medium; // preferences' medium
-    // The document view: its focus (unit pixels), setting the edit focus, and moving the mouse
-    // pointer to the view's centre.
-    std::function<Point()> view_focus;
-    std::function<void(Point focus)> set_edit_focus;
-    std::function<void()> center_pointer;
-    // The per-project interface state of a new or read project: tools and controls to their
-    // defaults, the document opened through the interface (doc_open), current unit 1. Empty:
-    // the document opens itself and selects unit 1.
-    std::function<void()> init_sp1;
 };
+using a_doc_listener_id = uint32_t;
 
 struct a_doc_rec {
     std::string doc_path; // the project file; "Untitled" for a new project
@@ -97,10 +99,15 @@ extern a_doc_rec g_doc;
 inline constexpr const char* UNTITLED_NAME = "Untitled";
 inline constexpr const char* APP_DESCRIPTION = "Tamrin";
 
-void Doc_Init(const a_doc_hooks& hooks);
-void Doc_Reset();    // disposes of any open document; hooks stay
-void Doc_Shutdown(); // disposes of any open document and removes the hooks
-const a_doc_hooks& Doc_Hooks();
+// Installs the content plug-ins (a document already open is disposed of first).
+void Doc_Init(const a_doc_plugins& plugins);
+void Doc_Reset();    // disposes of any open document; plug-ins and listeners stay
+void Doc_Shutdown(); // disposes of any open document, removes the plug-ins and every listener
+const a_doc_plugins& Doc_Plugins();
+// Adds a listener to the list; it hears notifications until Doc_Remove_Listener(its id) or
+// Doc_Shutdown.
+a_doc_listener_id Doc_Add_Listener(const a_doc_listener& listener);
+void Doc_Remove_Listener(a_doc_listener_id id);
 
 // Opens a new project on template (a template Is_Template_Usable refuses is not opened: the
 // answer is false). Disposes of any open document first; current unit 1.
@@ -127,9 +134,18 @@ layouts::a_direct_print_kind Calc_Direct_Print_Kind();
 // Makes unit newx (1..nunits) current; nothing happens when it already is or is out of range.
 void Select_Doc_Unit(uint32_t newx);
 
+// The document view, supplied by the command that scrolls or centres it: its focus (unit
+// pixels), setting the edit focus, and moving the mouse pointer to the view's centre. A
+// missing step is skipped (a scroll without the focus does nothing).
+struct a_doc_view_steps {
+    std::function<Point()> view_focus;
+    std::function<void(Point focus)> set_edit_focus;
+    std::function<void()> center_pointer;
+};
+
 // Moves the edit focus by (deltax, deltay) unit pixels from the view's focus; nothing for (0, 0).
-void Doc_Scroll(int32_t deltax, int32_t deltay);
+void Doc_Scroll(int32_t deltax, int32_t deltay, const a_doc_view_steps& view);
 // Centres the view on targ (sound 172) and moves the pointer to the view's centre.
-void Doc_Center(Point targ);
+void Doc_Center(Point targ, const a_doc_view_steps& view);
 
 } // namespace tamrin::document

@@ -1,6 +1,7 @@
 #include "document/layout_switch.h"
 
 #include "document/clone.h"
+#include "document/doc_notify.h"
 
 using namespace tamrin::layouts;
 
@@ -75,8 +76,7 @@ a_template_mapping Remap_From_Choices(const a_template& t, const std::vector<uin
 
 void Do_Remap(const a_template& t, const a_template_mapping& map) {
     if (!g_doc.doc_open || !Is_Template_Usable(t)) return;
-    const a_doc_hooks& hooks = Doc_Hooks();
-    if (hooks.history_clear) hooks.history_clear();
+    Doc_Notify(&a_doc_listener::history_clear);
     std::unique_ptr<a_doc_unit> old_units[MAXNUNITS];
     const uint32_t old_n = g_doc.doc_template.nunits;
     for (uint32_t ux = 0; ux < old_n; ++ux)
@@ -94,7 +94,7 @@ void Do_Remap(const a_template& t, const a_template_mapping& map) {
         }
     }
     Select_Doc_Unit(1);
-    if (hooks.history_start) hooks.history_start();
+    Doc_Notify(&a_doc_listener::history_start);
     g_doc.doc_changed = true;
     for (auto& u : old_units) {
         if (u) Dispose_Unit_Content(*u);

@@ -167,9 +167,12 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
     if (editing) {
         // The rest of the unit is copied whole; the edited text goes above it and the mask.
         Port_To_Port(minus.world.get(), layer.world.get(), total, total, srcCopy, nullptr);
-        a_oj_item& edited = up.content->oj.list[edit_omx];
-        if (edit_omx != 0 && edited.om && g_render.draw_text)
-            g_render.draw_text(*edited.om, Screen_Text_Draw(up, EDIT_PORT, total, layer.world.get()));
+        // A unit without content has no edited text (edit_omx 0), so its content is not read.
+        if (edit_omx != 0) {
+            a_oj_item& edited = up.content->oj.list[edit_omx];
+            if (edited.om && g_render.draw_text)
+                g_render.draw_text(*edited.om, Screen_Text_Draw(up, EDIT_PORT, total, layer.world.get()));
+        }
     }
     up.excluded_id = g_render.edit_objid;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/cli/cli_command.h"
+#include "app/doc_plugins.h"
 #include "app/print_request.h"
 #include "art/art_file.h"
 #include "art/pixt_cache.h"
@@ -224,14 +225,9 @@ a_cli_session::a_cli_session() {
     print::a_print_inputs media;
     media.media = print::Media_Defaults(Media_Names());
     print::Print_Init(media);
-    a_doc_hooks hooks;
-    hooks.new_content = [](a_doc_unit& up, const a_unit& spec) { up.content = New_Unit_Content(spec.kind); };
-    hooks.dispose_content = [](a_doc_unit& up) { Dispose_Unit_Content(up.content); };
-    hooks.copy_content = [](const a_doc_unit& src, a_doc_unit& dst) {
-        dst.content = src.content ? Copy_Unit_Content(*src.content) : nullptr;
-    };
-    hooks.current_medium = [](a_direct_print_kind kind) { return print::Media_Current_Slot(kind); };
-    Doc_Init(hooks);
+    a_doc_plugins plugins = Content_Doc_Plugins();
+    plugins.current_medium = [](a_direct_print_kind kind) { return print::Media_Current_Slot(kind); };
+    Doc_Init(plugins);
 }
 
 a_cli_session::~a_cli_session() {

@@ -6,14 +6,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/main_init.h"
 #include "app/main_state.h"
+#include "content/photo_rec.h"
+#include "content/unit_content.h"
+#include "document/clone.h"
+#include "layouts/record/layout_ids.h"
+#include "platform/clock.h"
+#include "platform/host.h"
 #include "platform/headless/headless_host.h"
 #include "tools/art_generator/art_file_writer.h"
+#include "ui/string_list.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::platform::headless;
 using namespace tamrin::app;
 using namespace tamrin::tools::art_generator;
+using namespace tamrin::layouts;
+using namespace tamrin::document;
+using namespace tamrin::content;
+using tamrin::ui::Str_Shutdown;
 
 namespace fs = std::filesystem;
 
@@ -163,4 +175,41 @@ TEST(Program_Loop, command_line_errors_and_hand_overs) {
     EXPECT_EQ(r.alerts[0], "Parameter not numeric");
     EXPECT_TRUE(r.shown);
     EXPECT_GE(r.ms, 200u); // the loop went on idling after the hand-over
+}
+
+TEST(Program_Startup, installs_the_content_plugins_of_the_document) {
+    // catches: a program that leaves the document without its content plug-ins, so that a unit
+    // holding only objects counts as empty and any two unpainted units count as equal
+    const fs::path dir = Program_Folder("plugins");
+    Write_Art(dir / "Tamrin.ART4", {ABOUT_KEY});
+    a_headless_host host(1024, 750);
+    Host_Init(&host);
+    Clock_Init([&host]() -> uint64_t { return host.Milliseconds(); });
+    Main_State_Init();
+    a_init_inputs in;
+    in.program_folder = dir.string();
+    in.mounts_file = (dir / "no-mounts").string();
+    ASSERT_TRUE(Main_Init(in));
+    a_template t{};
+    t.papersize = {210, 297};
+    t.nunits = 2;
+    for (uint32_t ux = 0; ux < 2; ++ux) {
+        t.units[ux].kind = UNIT_CD;
+        t.units[ux].bbox = {float(ux) * 120, 0, float(ux) * 120 + 120, 120};
+    }
+    ASSERT_TRUE(Doc_New(t));
+    ASSERT_NE(g_doc.unit(1).content, nullptr); // made by the content module
+    EXPECT_FALSE(Unit_Has_Content(g_doc.unit(1)));
+    ASSERT_GT(Obj_Append(g_doc.unit(1).content->oj, SYMBOL_BLOCK, New_PH_Rec(), nullptr), 0);
+    EXPECT_TRUE(Unit_Has_Content(g_doc.unit(1)));
+    Toggle_Clone(2, a_clone_steps{}); // unit 2 becomes a copy of unit 1
+    EXPECT_TRUE(Equal_Units(1, 2));
+    g_doc.unit(2).content->canv.cv.canvas_nrot = 1;
+    EXPECT_FALSE(Equal_Units(1, 2));
+    Main_Stop();
+    EXPECT_FALSE(g_doc.doc_open);
+    EXPECT_FALSE(Doc_Plugins().new_content); // removed again with the rest of the program
+    Str_Shutdown();
+    Clock_Shutdown();
+    Host_Shutdown();
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "document/clone.h"
 #include "layouts/template_list.h"
 #include "platform/keys.h"
@@ -14,7 +17,7 @@ namespace {
 
 class Doc_Units : public ::testing::Test {
   protected:
-    void SetUp() override { Doc_Init(world_.Hooks()); }
+    void SetUp() override { world_.Install(); }
     void TearDown() override {
         Doc_Shutdown();
         EXPECT_EQ(world_.live_contents, 0); // every content made was disposed of
@@ -101,33 +104,33 @@ TEST_F(Doc_Units, clone_switch) {
     // catches: the first unit of a run becoming a clone, a changed original discarded without
     // asking, or a painted unit counted as pristine
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD, UNIT_CD})));
-    Toggle_Clone(1);
+    Toggle_Clone(1, world_.Clone_Steps());
     EXPECT_FALSE(g_doc.unit(1).clonef);
     EXPECT_EQ(world_.sounds, std::vector<int>{136});
 
     Set_Content(1, 5);
-    Toggle_Clone(2); // a clone becomes independent with its master's content
+    Toggle_Clone(2, world_.Clone_Steps()); // a clone becomes independent with its master's content
     EXPECT_FALSE(g_doc.unit(2).clonef);
     EXPECT_EQ(Content(2), 5);
 
-    Toggle_Clone(2); // equal to its master: a clone at once
+    Toggle_Clone(2, world_.Clone_Steps()); // equal to its master: a clone at once
     EXPECT_TRUE(g_doc.unit(2).clonef);
     EXPECT_EQ(world_.confirms, 0);
 
-    Toggle_Clone(2);
+    Toggle_Clone(2, world_.Clone_Steps());
     Set_Content(2, 6);
-    Toggle_Clone(2); // changed: asked, and Cancel keeps it
+    Toggle_Clone(2, world_.Clone_Steps()); // changed: asked, and Cancel keeps it
     EXPECT_EQ(world_.confirms, 1);
     EXPECT_FALSE(g_doc.unit(2).clonef);
     EXPECT_EQ(Content(2), 6);
 
     Set_Content(2, 5);
     g_doc.unit(2).paintinuse = true; // same objects, but painted
-    Toggle_Clone(2);
+    Toggle_Clone(2, world_.Clone_Steps());
     EXPECT_EQ(world_.confirms, 2);
     EXPECT_FALSE(g_doc.unit(2).clonef);
     world_.confirm_answer = true;
-    Toggle_Clone(2);
+    Toggle_Clone(2, world_.Clone_Steps());
     EXPECT_TRUE(g_doc.unit(2).clonef);
     EXPECT_EQ(g_doc.unit(2).content, nullptr);
 }
@@ -155,4 +158,52 @@ TEST_F(Doc_Units, print_flags_and_cycling) {
     EXPECT_FALSE(UnitList_KeyFilter('A', false));
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD})));
     EXPECT_FALSE(UnitList_KeyFilter(VKEY_TAB, true)); // one unit: Tab is not taken
+}
+
+TEST_F(Doc_Units, every_listener_hears_each_change_until_removed) {
+    // catches: a list that keeps only the last listener, removal of the wrong one, a listener
+    // that adds another while it is told breaking the walk, or listeners kept after shutdown
+    std::vector<std::string> heard;
+    auto recorder = [&](const std::string& name) {
+        a_doc_listener l;
+        l.history_record = [&heard, name](a_doc_history_op op) {
+            heard.push_back(name + std::to_string(op));
+        };
+        l.set_title = [&heard, name](const std::string& title) { heard.push_back(name + ":" + title); };
+        return l;
+    };
+    const a_doc_listener_id a = Doc_Add_Listener(recorder("a"));
+    a_doc_listener adder = recorder("b");
+    bool added = false;
+    adder.changed_view = [&] {
+        if (!added) Doc_Add_Listener(recorder("c"));
+        added = true;
+    };
+    const a_doc_listener_id b = Doc_Add_Listener(adder);
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT, UNIT_RECT})));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:Tamrin - Untitled", "b:Tamrin - Untitled"}));
+    heard.clear();
+    Toggle_Print(2); // history, then the view: b adds c, which hears from the next change on
+    Toggle_Print(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a2", "b2", "a2", "b2", "c2"}));
+    heard.clear();
+    Doc_Remove_Listener(a);
+    Doc_Remove_Listener(b);
+    Toggle_Clone(2, a_clone_steps{}); // a clone becomes independent: only c hears it
+    EXPECT_EQ(heard, (std::vector<std::string>{"c1"}));
+    heard.clear();
+    Doc_Shutdown();
+    Doc_Name_Changed("x");
+    EXPECT_TRUE(heard.empty());
+    world_.Install(); // as the fixture's tear-down expects
+}
+
+TEST_F(Doc_Units, clone_switch_without_a_question_keeps_a_changed_original) {
+    // catches: a command that supplies no question turning a changed original into a clone
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD})));
+    Toggle_Clone(2, world_.Clone_Steps());
+    Set_Content(2, 3);
+    Toggle_Clone(2, a_clone_steps{});
+    EXPECT_FALSE(g_doc.unit(2).clonef);
+    EXPECT_EQ(Content(2), 3);
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "document/clone.h"
 #include "document/doc.h"
 
 namespace tamrin::content {
@@ -21,33 +22,47 @@ struct a_fake_world {
     bool confirm_answer = false;
     int live_contents = 0; // made and not yet disposed of
 
-    a_doc_hooks Hooks() {
-        a_doc_hooks h;
-        h.new_content = [this](a_doc_unit& up, const layouts::a_unit&) {
+    a_doc_plugins Plugins() {
+        a_doc_plugins p;
+        p.new_content = [this](a_doc_unit& up, const layouts::a_unit&) {
             up.content = new content::a_unit_content{};
             ++live_contents;
         };
-        h.dispose_content = [this](a_doc_unit& up) {
+        p.dispose_content = [this](a_doc_unit& up) {
             delete up.content;
             up.content = nullptr;
             --live_contents;
         };
-        h.copy_content = [this](const a_doc_unit& src, a_doc_unit& dst) {
+        p.copy_content = [this](const a_doc_unit& src, a_doc_unit& dst) {
             dst.content = new content::a_unit_content{src.content ? src.content->value : 0};
             ++live_contents;
         };
-        h.has_content = [](const a_doc_unit& up) { return up.content && up.content->value != 0; };
-        h.equal_content = [](const a_doc_unit& a, const a_doc_unit& b) {
+        p.has_content = [](const a_doc_unit& up) { return up.content && up.content->value != 0; };
+        p.equal_content = [](const a_doc_unit& a, const a_doc_unit& b) {
             const int va = a.content ? a.content->value : 0, vb = b.content ? b.content->value : 0;
             return va == vb && a.paintinuse == b.paintinuse;
         };
-        h.confirm_clone = [this] {
+        return p;
+    }
+    a_doc_listener Listener() {
+        a_doc_listener l;
+        l.sound = [this](int n) { sounds.push_back(n); };
+        l.history_start = [this] { ++history_starts; };
+        return l;
+    }
+    // The clone switch's question, counted and answered with confirm_answer.
+    a_clone_steps Clone_Steps() {
+        a_clone_steps s;
+        s.confirm_clone = [this] {
             ++confirms;
             return confirm_answer;
         };
-        h.sound = [this](int n) { sounds.push_back(n); };
-        h.history_start = [this] { ++history_starts; };
-        return h;
+        return s;
+    }
+    // Installs the plug-ins and the listener.
+    void Install() {
+        Doc_Init(Plugins());
+        Doc_Add_Listener(Listener());
     }
 };
 

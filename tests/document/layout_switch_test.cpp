@@ -11,7 +11,7 @@ namespace {
 
 class Layout_Switch : public ::testing::Test {
   protected:
-    void SetUp() override { Doc_Init(world_.Hooks()); }
+    void SetUp() override { world_.Install(); }
     void TearDown() override {
         Doc_Shutdown();
         EXPECT_EQ(world_.live_contents, 0);
@@ -66,7 +66,7 @@ TEST_F(Layout_Switch, a_source_left_over_asks) {
     // catches: a decorated unit silently dropped when the new layout has no room for it
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_CD})));
     Set_Content(1, 1);
-    Toggle_Clone(2);
+    Toggle_Clone(2, world_.Clone_Steps());
     Set_Content(2, 2);
     bool asked = false;
     EXPECT_EQ(Switch_To(Template_Of({UNIT_CD}), {}, asked), SWITCH_CANCELLED);

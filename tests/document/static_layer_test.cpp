@@ -19,7 +19,7 @@ class Static_Layer : public ::testing::Test {
   protected:
     void SetUp() override {
         Pixels_Init(nullptr);
-        Doc_Init(world_.Hooks());
+        world_.Install();
     }
     void TearDown() override {
         Doc_Shutdown();
@@ -75,7 +75,7 @@ TEST_F(Static_Layer, unclone_copies_the_painting_deeply) {
     // catches: a clone made independent sharing its master's paint pixels
     ASSERT_TRUE(Doc_New(Template_Of({UNIT_RECT, UNIT_RECT})));
     Paint_Dot(1, 10, 20);
-    Toggle_Clone(2);
+    Toggle_Clone(2, world_.Clone_Steps());
     const a_cached_gworld& copy = g_doc.unit(2).layers[PAINT1_LAYER];
     ASSERT_NE(copy.world, nullptr);
     EXPECT_NE(copy.world, g_doc.unit(1).layers[PAINT1_LAYER].world);
@@ -113,19 +113,18 @@ TEST_F(Static_Layer, remap_fits_the_painting_to_the_new_canvas) {
 TEST_F(Static_Layer, scroll_and_centre_go_through_the_view) {
     // catches: a zero scroll moving the focus, or a scroll not starting from the view's focus
     std::vector<Point> set;
-    a_doc_hooks h = world_.Hooks();
-    h.view_focus = [] { return MakePoint(100, 50); };
-    h.set_edit_focus = [&](Point p) { set.push_back(p); };
+    a_doc_view_steps view;
+    view.view_focus = [] { return MakePoint(100, 50); };
+    view.set_edit_focus = [&](Point p) { set.push_back(p); };
     int centred = 0;
-    h.center_pointer = [&] { ++centred; };
-    Doc_Init(h);
-    Doc_Scroll(0, 0);
+    view.center_pointer = [&] { ++centred; };
+    Doc_Scroll(0, 0, view);
     EXPECT_TRUE(set.empty());
-    Doc_Scroll(5, -3);
+    Doc_Scroll(5, -3, view);
     ASSERT_EQ(set.size(), 1u);
     EXPECT_EQ(set[0].h, 105);
     EXPECT_EQ(set[0].v, 47);
-    Doc_Center(MakePoint(7, 8));
+    Doc_Center(MakePoint(7, 8), view);
     EXPECT_EQ(set.back().h, 7);
     EXPECT_EQ(centred, 1);
     EXPECT_EQ(world_.sounds.back(), 172);

@@ -44,7 +44,7 @@ class Print_Test_Base : public ::testing::Test {
         layouts::Mapping_Stack_Init();
         content::Obj_Init(content::a_oj_hooks{});
         render::Render_Init(render::a_render_settings{});
-        document::a_doc_hooks hooks;
+        document::a_doc_plugins hooks;
         hooks.new_content = [](document::a_doc_unit& up, const layouts::a_unit& spec) {
             up.content = content::New_Unit_Content(spec.kind);
         };

@@ -14,8 +14,8 @@ using namespace tamrin::render;
 
 namespace {
 
-a_doc_hooks Content_Hooks() {
-    a_doc_hooks hooks;
+a_doc_plugins Content_Plugins() {
+    a_doc_plugins hooks;
     hooks.new_content = [](a_doc_unit& u, const a_unit& spec) { u.content = New_Unit_Content(spec.kind); };
     hooks.dispose_content = [](a_doc_unit& u) { Dispose_Unit_Content(u.content); };
     hooks.copy_content = [](const a_doc_unit& src, a_doc_unit& dst) {
@@ -29,7 +29,7 @@ a_doc_hooks Content_Hooks() {
 TEST_F(Render_Test, current_unit_follows_the_zoom_and_hands_over_the_redraw) {
     // catches: a zoomed-out view composited at full size, or refresh areas handed over twice
     Make_Unit(UNIT_RECT, 100.0f, 50.0f, 0.0f, MakeRect(0, 0, 320, 160));
-    Doc_Init(Content_Hooks());
+    Doc_Init(Content_Plugins());
     ASSERT_TRUE(Doc_New(t));
     Select_Doc_Unit(1);
     ASSERT_NE(g_doc.up, nullptr);

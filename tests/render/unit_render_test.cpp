@@ -180,6 +180,24 @@ TEST_F(Render_Test, hover_status_of_a_symbol_is_safe) {
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
+TEST_F(Render_Test, a_unit_without_content_renders_white_while_editing_is_marked) {
+    // catches: the edited text looked up in the content of a unit that has none (a member access
+    // through a null pointer, stopped by the sanitizer build), or such a unit drawn other than white
+    Make_Unit(UNIT_RECT, 100.0f, 50.0f, 0.0f, MakeRect(0, 0, 200, 100));
+    Dispose_Unit_Content(up.content);
+    g_render.edit_ux = 1;
+    g_render.edit_objid = 1234;
+    a_gworld_rec* w = Unit_Merge_Check(t, 1, up, up.paintbounds);
+    ASSERT_NE(w, nullptr);
+    int not_white = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            not_white += Rgb(Pixel(w, x, y)) != 0xFFFFFFu;
+    EXPECT_EQ(not_white, 0);
+    EXPECT_EQ(up.excluded_id, 1234u);
+    EXPECT_EQ(fails.internal_errors, 0);
+}
+
 TEST_F(Render_Test, feathered_disc_canvas_uses_the_soft_mask) {
     // catches: a feathered disc keeping its hard edge, or the ramp computed from the wrong radius
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 0.0f, MakeRect(0, 0, 200, 200));

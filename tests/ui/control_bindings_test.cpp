@@ -18,12 +18,12 @@ class Control_Bindings : public a_control_world {
   protected:
     void SetUp() override {
         a_control_world::SetUp();
-        a_doc_hooks hooks;
-        hooks.new_content = [](a_doc_unit& u, const layouts::a_unit& spec) {
+        a_doc_plugins plugins;
+        plugins.new_content = [](a_doc_unit& u, const layouts::a_unit& spec) {
             u.content = content::New_Unit_Content(spec.kind);
         };
-        hooks.dispose_content = [](a_doc_unit& u) { content::Dispose_Unit_Content(u.content); };
-        Doc_Init(hooks);
+        plugins.dispose_content = [](a_doc_unit& u) { content::Dispose_Unit_Content(u.content); };
+        Doc_Init(plugins);
         layouts::a_template t{};
         t.nunits = 1;
         t.papersize = a_fpoint{210.0f, 297.0f};

@@ -10,7 +10,7 @@
 namespace tamrin::ui {
 
 inline bool Open_Disc_Document() {
-    document::Doc_Init(document::a_doc_hooks{});
+    document::Doc_Init(document::a_doc_plugins{});
     layouts::Build_Template_List();
     return document::Proj_PickLayout2(
         layouts::Find_Template_By_Name("-AAA_CD00A4_", layouts::English_Layout_Texts()));
