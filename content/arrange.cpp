@@ -43,15 +43,15 @@ int32_t Hi(const Rect& r, bool h) {
 
 void Layer_Arrange(a_oj_master& m, int32_t oldx, int32_t newx) {
     if (oldx < 1 || oldx > m.nlist || newx < 1 || newx > m.nlist || oldx == newx) return;
-    const a_oj_item moved = m.list[oldx];
+    a_oj_item moved = std::move(m.list[oldx]);
     if (newx > oldx) {
         for (int32_t i = oldx; i < newx; ++i)
-            m.list[i] = m.list[i + 1];
+            m.list[i] = std::move(m.list[i + 1]);
     } else {
         for (int32_t i = oldx; i > newx; --i)
-            m.list[i] = m.list[i - 1];
+            m.list[i] = std::move(m.list[i - 1]);
     }
-    m.list[newx] = moved;
+    m.list[newx] = std::move(moved);
     Obj_Mark(m, newx);
     Record(OP_BLOCK_MOVEZ);
 }
@@ -232,9 +232,7 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
         if (it.kind == PHOTO_BLOCK || it.kind == SYMBOL_BLOCK) {
             nx = PH_Dup(m, basis, bounds);
         } else if (it.kind == TEXT_BLOCK && it.om && g_oj.hooks.text.copy) {
-            a_om_rec* om = g_oj.hooks.text.copy(*it.om);
-            nx = Obj_Append(m, TEXT_BLOCK, nullptr, om);
-            if (nx == 0 && g_oj.hooks.text.dispose) g_oj.hooks.text.dispose(om);
+            nx = Obj_Append(m, TEXT_BLOCK, nullptr, g_oj.hooks.text.copy(*it.om));
             if (nx != 0) m.list[nx].flags |= PENDING_FLAG;
         }
         if (nx == 0 && Is_Table_Full(m)) break; // refused with the limit sound; stop here

@@ -11,7 +11,7 @@ namespace {
 
 void Restore(a_oj_master& m, a_drag_state& d) {
     for (int32_t i = 1; i <= m.nlist; ++i)
-        if (d.used[i]) Obj_Copy(m.list[i], d.saved[i], false);
+        if (d.used[i]) Obj_Copy(m.list[i], d.saved[i]);
 }
 
 void Apply(a_oj_master& m, a_drag_state& d, Point cell, bool constrain, const Rect& bounds) {
@@ -28,11 +28,6 @@ void Apply(a_oj_master& m, a_drag_state& d, Point cell, bool constrain, const Re
 
 void Dispose_Saved(a_drag_state& d) {
     for (int32_t i = 0; i <= MAX_OJ; ++i) {
-        if (!d.used[i]) continue;
-        a_oj_master holder{};
-        holder.nlist = 1;
-        holder.list[1] = d.saved[i];
-        Obj_Master_Dispose(holder);
         d.saved[i] = a_oj_item{};
         d.used[i] = false;
     }
@@ -52,8 +47,7 @@ void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t 
         for (int32_t i = 0; i <= MAX_OJ; ++i)
             d.used[i] = false;
         for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);) {
-            d.saved[omx] = a_oj_item{};
-            Obj_Copy(d.saved[omx], m.list[omx], true);
+            Obj_Copy(d.saved[omx], m.list[omx]);
             d.used[omx] = true;
         }
         d.start = cell;

@@ -32,18 +32,6 @@ uint32_t NextUniqueID() {
     return ++g_oj.next_id;
 }
 
-namespace {
-
-void Dispose_Records(a_oj_item& it) {
-    Dispose_PH_Rec(it.ph);
-    if (it.om) {
-        if (g_oj.hooks.text.dispose) g_oj.hooks.text.dispose(it.om);
-        it.om = nullptr; // without a text module nothing owns it beyond this entry
-    }
-}
-
-} // namespace
-
 void New_OMaster(a_oj_master& m) {
     m.seq = 0;
     m.nlist = 1;
@@ -52,41 +40,32 @@ void New_OMaster(a_oj_master& m) {
 
 void Obj_Master_Dispose(a_oj_master& m) {
     for (int32_t i = m.nlist; i >= 1; --i)
-        Dispose_Records(m.list[i]);
+        m.list[i] = a_oj_item{};
     m.nlist = 0;
     m.seq = 0;
 }
 
-void Obj_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag) {
-    // Overwriting must not orphan dst's own records (a text's cached worlds above all).
-    if (!allocflag) Dispose_Records(dst);
+void Obj_Copy(a_oj_item& dst, const a_oj_item& src) {
     dst.objid = src.objid;
     dst.flags = src.flags;
     dst.kind = src.kind;
-    dst.ph = nullptr;
-    dst.om = nullptr;
-    if (src.ph) {
-        dst.ph = new a_ph_rec(*src.ph);
-    }
-    if (src.om && g_oj.hooks.text.copy) dst.om = g_oj.hooks.text.copy(*src.om);
+    dst.ph = src.ph ? std::make_unique<a_ph_rec>(*src.ph) : nullptr;
+    dst.om = src.om && g_oj.hooks.text.copy ? g_oj.hooks.text.copy(*src.om) : nullptr;
 }
 
 void Obj_Master_Copy(a_oj_master& dst, const a_oj_master& src) {
     Obj_Master_Dispose(dst);
     dst.seq = src.seq;
     const int32_t n = src.nlist < 0 ? 0 : (src.nlist > MAX_OJ ? MAX_OJ : src.nlist);
-    for (int32_t i = 1; i <= n; ++i) {
-        dst.list[i] = a_oj_item{};
-        Obj_Copy(dst.list[i], src.list[i], true);
-    }
+    for (int32_t i = 1; i <= n; ++i)
+        Obj_Copy(dst.list[i], src.list[i]);
     dst.nlist = n;
 }
 
 void Obj_Dispose(a_oj_master& m, int32_t omx) {
     if (omx < 1 || omx > m.nlist) return;
-    Dispose_Records(m.list[omx]);
     for (int32_t i = omx; i < m.nlist; ++i)
-        m.list[i] = m.list[i + 1];
+        m.list[i] = std::move(m.list[i + 1]); // the entry at omx goes with its records
     m.list[m.nlist] = a_oj_item{};
     --m.nlist;
 }
@@ -95,14 +74,14 @@ bool Is_Table_Full(const a_oj_master& m) {
     return m.nlist >= MAX_OJ;
 }
 
-int32_t Obj_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om) {
+int32_t Obj_Append(a_oj_master& m, a_oj_kind kind, a_ph_ptr ph, a_om_ptr om) {
     if (Is_Table_Full(m)) {
         if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_LIMIT);
         if (g_oj.hooks.alert) g_oj.hooks.alert(TABLE_FULL_TEXT);
         return 0;
     }
     const int32_t omx = ++m.nlist;
-    m.list[omx] = a_oj_item{NextUniqueID(), VISIBLE_FLAG, kind, ph, om};
+    m.list[omx] = a_oj_item{NextUniqueID(), VISIBLE_FLAG, kind, std::move(ph), std::move(om)};
     return omx;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/photo_rec.h"
@@ -47,15 +48,21 @@ inline constexpr a_kindset KINDSET_ALL = 31;
 // How objects move together when dragged.
 enum a_move_class : uint8_t { MOVES_NULL, MOVES_XY, MOVES_POLAR, MOVES_Y };
 
-// The text record belongs to the text module; the table reaches it only through a_text_ops.
+// The text record belongs to the text module (text_rec.h); the table reaches it only through
+// a_text_ops. Its owner disposes of the record with everything its cache holds.
 struct a_om_rec;
+struct a_om_deleter {
+    void operator()(a_om_rec* om) const;
+};
+using a_om_ptr = std::unique_ptr<a_om_rec, a_om_deleter>;
 
+// An entry owns its records: moving an entry hands them on, Obj_Copy copies them deeply.
 struct a_oj_item {
-    uint32_t objid;
-    uint8_t flags;
-    a_oj_kind kind;
-    a_ph_rec* ph; // kinds 0–2, owned
-    a_om_rec* om; // TEXT_BLOCK, owned
+    uint32_t objid = 0;
+    uint8_t flags = 0;
+    a_oj_kind kind = PHOTO_BLOCK;
+    a_ph_ptr ph; // kinds 0–2
+    a_om_ptr om; // TEXT_BLOCK
 };
 
 struct a_oj_master {
@@ -74,9 +81,7 @@ struct a_text_ops {
     std::function<bool(const a_om_rec& om, Point cell)> is_inside;
     std::function<void(a_om_rec& om, int32_t dx, int32_t dy)> move_xy;
     // A new deep copy without the rendered caches (they are rebuilt on demand).
-    std::function<a_om_rec*(const a_om_rec& om)> copy;
-    // Disposes the record with its cached worlds and path cache; sets om to null.
-    std::function<void(a_om_rec*& om)> dispose;
+    std::function<a_om_ptr(const a_om_rec& om)> copy;
     std::function<a_move_class(const a_om_rec& om)> move_class;
     // Brings the text's layout up to date before it is drawn (marks what changed).
     std::function<void(a_om_rec& om)> bring_up_to_date;
@@ -146,15 +151,15 @@ void New_OMaster(a_oj_master& m);
 void Obj_Master_Dispose(a_oj_master& m); // every entry from the top down; seq := 0
 // Deep copy; dst (a valid or zeroed table) is disposed first.
 void Obj_Master_Copy(a_oj_master& dst, const a_oj_master& src);
-// Copies src over dst. allocflag: dst's records are new. Otherwise dst's own records are
-// disposed (a text with its cached worlds) before the copy takes their place.
-void Obj_Copy(a_oj_item& dst, const a_oj_item& src, bool allocflag);
+// Copies src over dst with deep copies of its records; dst's own records are disposed of (a
+// text with its cached worlds) as the copies take their place.
+void Obj_Copy(a_oj_item& dst, const a_oj_item& src);
 void Obj_Dispose(a_oj_master& m, int32_t omx);
 
-// Appends an entry with a fresh id and VISIBLE_FLAG; the table owns ph/om from here. A full
-// table refuses it (limit sound, TABLE_FULL_TEXT) and answers 0, leaving the records with
-// the caller.
-int32_t Obj_Append(a_oj_master& m, a_oj_kind kind, a_ph_rec* ph, a_om_rec* om);
+// Appends an entry with a fresh id and VISIBLE_FLAG, which owns ph and om from here. A full
+// table refuses it (limit sound, TABLE_FULL_TEXT) and answers 0; the records are then
+// disposed of.
+int32_t Obj_Append(a_oj_master& m, a_oj_kind kind, a_ph_ptr ph, a_om_ptr om);
 bool Is_Table_Full(const a_oj_master& m);
 
 bool Obj_Enum(const a_oj_master& m, int32_t& omx, a_kindset kindset, bool selected, bool forward);

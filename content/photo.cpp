@@ -12,12 +12,8 @@ using namespace tamrin::effects;
 namespace tamrin::content {
 
 int32_t PH_New(a_oj_master& m, a_oj_kind kind) {
-    a_ph_rec* ph = New_PH_Rec();
-    int32_t omx = Obj_Append(m, kind, ph, nullptr);
-    if (omx == 0) {
-        Dispose_PH_Rec(ph);
-        return 0;
-    }
+    int32_t omx = Obj_Append(m, kind, New_PH_Rec(), nullptr);
+    if (omx == 0) return 0;
     Check_Layer_Order(m, omx);
     return omx;
 }
@@ -25,10 +21,10 @@ int32_t PH_New(a_oj_master& m, a_oj_kind kind) {
 void Check_Layer_Order(a_oj_master& m, int32_t& index) {
     int32_t lowest = ENUM_INIT;
     if (!Obj_Enum(m, lowest, Kind_Bit(TEXT_BLOCK), false, true) || lowest > index) return;
-    const a_oj_item moved = m.list[index];
+    a_oj_item moved = std::move(m.list[index]);
     for (int32_t i = index; i > lowest; --i)
-        m.list[i] = m.list[i - 1];
-    m.list[lowest] = moved;
+        m.list[i] = std::move(m.list[i - 1]);
+    m.list[lowest] = std::move(moved);
     index = lowest;
 }
 
@@ -83,7 +79,7 @@ int32_t PH_Dup(a_oj_master& m, int32_t basis, const Rect& bounds) {
 }
 
 void Photo_Set_Center(a_oj_master& m, int32_t omx, Point new_center) {
-    a_ph_rec* ph = m.list[omx].ph;
+    a_ph_rec* ph = m.list[omx].ph.get();
     if (!ph) return;
     Obj_Mark(m, omx);
     const int32_t nh = new_center.h == KEEP_COORD ? ph->dst_center.h : new_center.h;
@@ -95,7 +91,7 @@ void Photo_Set_Center(a_oj_master& m, int32_t omx, Point new_center) {
 
 void Photo_Delta_XY1(a_oj_master& m, int32_t omx, bool constrain, int32_t dx, int32_t dy,
                      const Rect& bounds) {
-    a_ph_rec* ph = m.list[omx].ph;
+    a_ph_rec* ph = m.list[omx].ph.get();
     if (!ph) return;
     if (constrain) {
         if (std::abs(dx) <= std::abs(dy))

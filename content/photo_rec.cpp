@@ -14,16 +14,11 @@ using namespace tamrin::effects;
 
 namespace tamrin::content {
 
-a_ph_rec* New_PH_Rec() {
-    auto* ph = new a_ph_rec;
-    std::memset(static_cast<void*>(ph), 0, sizeof *ph);
+a_ph_ptr New_PH_Rec() {
+    a_ph_ptr ph(new a_ph_rec);
+    std::memset(static_cast<void*>(ph.get()), 0, sizeof *ph);
     Null_Spec(ph->spec);
     return ph;
-}
-
-void Dispose_PH_Rec(a_ph_rec*& ph) {
-    delete ph;
-    ph = nullptr;
 }
 
 Rect PH_NetBox(const a_ph_rec& ph) {

@@ -3,6 +3,7 @@
 // unit (cells), and the procedures that need nothing but the record: its box and drawing.
 
 #include <cstdint>
+#include <memory>
 
 #include "effects/object_spec.h"
 #include "effects/render_cache.h"
@@ -18,9 +19,11 @@ struct a_ph_rec {
     Rect dst_box;     // the rendered object's rectangle centred on dst_center, cells
 };
 
+// An owned record; objects hold theirs in the table (object_table.h).
+using a_ph_ptr = std::unique_ptr<a_ph_rec>;
+
 // A zeroed record with a null spec.
-a_ph_rec* New_PH_Rec();
-void Dispose_PH_Rec(a_ph_rec*& ph);
+a_ph_ptr New_PH_Rec();
 
 Rect PH_NetBox(const a_ph_rec& ph);
 // A rectangle of the size of bounds centred on anchor (halves of odd sizes go left and up).

@@ -25,9 +25,7 @@ Point Default_Center(const Rect& pb, int32_t kind) {
 
 // Appends rec to m; the table owns it from here (nothing is kept when it is full).
 int32_t Append_Text(a_oj_master& m, a_om_ptr rec) {
-    const int32_t omx = Obj_Append(m, TEXT_BLOCK, nullptr, rec.get());
-    if (omx != 0) rec.release();
-    return omx;
+    return Obj_Append(m, TEXT_BLOCK, nullptr, std::move(rec));
 }
 
 void Lay_Out(int32_t omx, a_om_rec& om) {

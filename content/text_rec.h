@@ -111,11 +111,6 @@ struct a_om_rec : a_om_content {
     a_text_cache cache;
 };
 
-struct a_om_deleter {
-    void operator()(a_om_rec* om) const;
-};
-using a_om_ptr = std::unique_ptr<a_om_rec, a_om_deleter>;
-
 // A zeroed record holding only the end marker.
 a_om_ptr New_OM_Rec();
 // A new record with src's content and an empty cache.

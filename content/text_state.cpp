@@ -44,11 +44,7 @@ a_text_ops Text_Table_Ops() {
         om.anchor.v = Clamp16(om.anchor.v + dy);
         End_Text_Change(0, om);
     };
-    ops.copy = [](const a_om_rec& om) { return OM_Copy(om).release(); };
-    ops.dispose = [](a_om_rec*& om) {
-        a_om_deleter{}(om);
-        om = nullptr;
-    };
+    ops.copy = [](const a_om_rec& om) { return OM_Copy(om); };
     ops.move_class = [](const a_om_rec& om) { return Layout_Move_Class(om.layout); };
     ops.bring_up_to_date = [](a_om_rec& om) { OM_BringUpToDate(0, om); };
     return ops;

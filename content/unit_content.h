@@ -16,6 +16,8 @@ struct a_unit_content {
 };
 
 // A new content: the paint-layer-only table and the canvas of the kind (white, unadjusted).
+// The content is handed across to the document on purpose, as a bare pointer its plug-ins
+// keep in the unit record (document/doc.h): Dispose_Unit_Content is its one disposer.
 a_unit_content* New_Unit_Content(int32_t kind);
 void Dispose_Unit_Content(a_unit_content*& c);
 // A deep copy (objects with their records; the canvas choice, not its rendered copy).

@@ -34,8 +34,9 @@ struct a_doc_unit {
     Rect paintbounds{};      // the pixel canvas (0, 0, height, width)
     uint32_t excluded_id = 0;
     Rect render_dirty{}, refresh_dirty{};
-    a_cached_gworld layers[NSTATICLAYERS];      // owned; see static_layer.h
-    content::a_unit_content* content = nullptr; // made and disposed of by the plug-ins
+    a_cached_gworld layers[NSTATICLAYERS]; // owned; see static_layer.h
+    // Opaque here: handed across by the content plug-ins, which make and dispose of it.
+    content::a_unit_content* content = nullptr;
 };
 
 // History operations the document names.

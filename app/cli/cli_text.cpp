@@ -148,7 +148,7 @@ bool Add_Cli_Text(a_oj_master& m, const a_text_unit& unit, const a_text_arg& t) 
     int32_t basis = ENUM_INIT;
     if (Obj_Enum(m, basis, Kind_Bit(TEXT_BLOCK), false, false) && m.list[basis].om) {
         Point basis_center, basis_anchor;
-        Calc_New_Anchor(m.list[basis].om, basis_center, basis_anchor, radius);
+        Calc_New_Anchor(m.list[basis].om.get(), basis_center, basis_anchor, radius);
     }
     const Point at = MakePoint(t.h, t.v);
     const int32_t omx = Text_New4(m, polar ? at : center, at, radius, t.text);

@@ -1,6 +1,6 @@
 #pragma once
 // Set-up of the object-table tests: recording hooks, text records that stand for a box and a
-// move class (their hooks count live records), and tables built from boxes.
+// move class, and tables built from boxes.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 namespace tamrin::content {
 
 // A text that is only its box, with a layout of the wanted move class.
-inline a_om_rec* Box_Text(Rect box, a_move_class mc) {
-    a_om_rec* om = New_OM_Rec().release();
+inline a_om_ptr Box_Text(Rect box, a_move_class mc) {
+    a_om_ptr om = New_OM_Rec();
     om->bbox = box;
     om->layout = mc == MOVES_POLAR ? LAYOUT_CIRC_CW : mc == MOVES_Y ? LAYOUT_CONTOUR : LAYOUT_HORZ;
     return om;
@@ -23,7 +23,6 @@ inline a_om_rec* Box_Text(Rect box, a_move_class mc) {
 
 class Obj_Test : public ::testing::Test {
   protected:
-    static inline int live_texts = 0;
     std::vector<a_oj_sound> sounds;
     std::vector<a_oj_history_op> history;
     std::vector<std::string> alerts;
@@ -33,7 +32,6 @@ class Obj_Test : public ::testing::Test {
 
     void SetUp() override {
         fails.Install();
-        live_texts = 0;
         a_oj_hooks h;
         h.sound = [this](a_oj_sound s) { sounds.push_back(s); };
         h.history = [this](a_oj_history_op op) { history.push_back(op); };
@@ -41,15 +39,7 @@ class Obj_Test : public ::testing::Test {
         h.text.net_box = [](const a_om_rec& om) { return om.bbox; };
         h.text.is_inside = [](const a_om_rec& om, Point c) { return PtInRect(c, om.bbox); };
         h.text.move_xy = [](a_om_rec& om, int32_t dx, int32_t dy) { OffsetRect(om.bbox, dx, dy); };
-        h.text.copy = [](const a_om_rec& om) {
-            ++live_texts;
-            return OM_Copy(om).release();
-        };
-        h.text.dispose = [](a_om_rec*& om) {
-            --live_texts;
-            a_om_deleter{}(om);
-            om = nullptr;
-        };
+        h.text.copy = [](const a_om_rec& om) { return OM_Copy(om); };
         h.text.move_class = [](const a_om_rec& om) { return Layout_Move_Class(om.layout); };
         Obj_Init(h);
         Obj_Set_Phase(KINDSET_OBJECTS, SYMBOL_BLOCK);
@@ -57,7 +47,6 @@ class Obj_Test : public ::testing::Test {
     }
     void TearDown() override {
         Obj_Master_Dispose(m);
-        EXPECT_EQ(live_texts, 0);
         Obj_Shutdown();
         platform::Fail_Reset();
     }
@@ -71,7 +60,6 @@ class Obj_Test : public ::testing::Test {
         return omx;
     }
     int32_t Add_Text(Rect box, a_move_class mc = MOVES_XY) {
-        ++live_texts;
         return Obj_Append(m, TEXT_BLOCK, nullptr, Box_Text(box, mc));
     }
     void Select(std::initializer_list<int32_t> ixs) {

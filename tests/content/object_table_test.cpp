@@ -215,7 +215,8 @@ TEST_F(Obj_Test, selection_mix_follows_the_phase_kind) {
 }
 
 TEST_F(Obj_Test, delete_all_leaves_the_paint_layer) {
-    // catches: the paint layer deleted with the objects, or a text record leaked on deletion
+    // catches: the paint layer deleted with the objects, or a record kept in a slot past the
+    // end of the table after deletion
     Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
     Add_Text(MakeRect(0, 0, 10, 10));
     Add(PHOTO_BLOCK, MakeRect(0, 0, 10, 10));
@@ -223,7 +224,8 @@ TEST_F(Obj_Test, delete_all_leaves_the_paint_layer) {
     Enum_Obj_Del(m);
     ASSERT_EQ(m.nlist, 1);
     EXPECT_EQ(m.list[1].kind, PAINT_BLOCK);
-    EXPECT_EQ(live_texts, 0);
+    for (int32_t i = 2; i <= 4; ++i)
+        EXPECT_TRUE(!m.list[i].ph && !m.list[i].om) << i;
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_DEL}));
     Enum_Obj_Del(m);
     EXPECT_EQ(sounds, (std::vector<a_oj_sound>{OBJ_SND_ERROR}));
@@ -263,26 +265,26 @@ TEST_F(Obj_Test, duplicate_stops_at_a_full_table) {
 }
 
 TEST_F(Obj_Test, copy_over_an_entry_disposes_its_text) {
-    // catches: restoring a saved copy over a live text (every drag step) leaking its record
+    // catches: restoring a saved copy over a live text (every drag step) sharing the saved
+    // record instead of copying it, or moves accumulating (a leak shows in the sanitizer build)
     const int32_t t = Add_Text(MakeRect(0, 0, 50, 50));
     a_oj_item saved{};
-    Obj_Copy(saved, m.list[t], true);
-    EXPECT_EQ(live_texts, 2);
+    Obj_Copy(saved, m.list[t]);
+    ASSERT_NE(saved.om, nullptr);
+    EXPECT_NE(saved.om, m.list[t].om);
     for (int step = 0; step < 10; ++step) {
-        Obj_Copy(m.list[t], saved, false);
+        Obj_Copy(m.list[t], saved);
         OffsetRect(m.list[t].om->bbox, 1, 0);
     }
-    EXPECT_EQ(live_texts, 2);
+    EXPECT_NE(saved.om, m.list[t].om);
+    EXPECT_EQ(saved.om->bbox.left, 0);
     EXPECT_EQ(m.list[t].om->bbox.left, 1); // re-applied from the saved copy, not accumulated
     a_oj_master copy{};
     Obj_Master_Copy(copy, m);
     EXPECT_EQ(copy.nlist, m.nlist);
     EXPECT_NE(copy.list[t].om, m.list[t].om);
     Obj_Master_Dispose(copy);
-    a_oj_master holder{};
-    holder.nlist = 1;
-    holder.list[1] = saved;
-    Obj_Master_Dispose(holder);
+    EXPECT_EQ(copy.list[t].om, nullptr);
 }
 
 TEST_F(Obj_Test, nudge_and_move_to_fractions) {
@@ -302,8 +304,8 @@ TEST_F(Obj_Test, nudge_and_move_to_fractions) {
 }
 
 TEST_F(Obj_Test, drag_reapplies_from_saved_copies_without_leaks) {
-    // catches: moves accumulating step by step, incompatible objects dragged along, or every
-    // step's restore leaking the live text's record
+    // catches: moves accumulating step by step, incompatible objects dragged along, saved
+    // copies sharing the live records, or saved copies kept after the drag
     const int32_t s = Add(SYMBOL_BLOCK, MakeRect(100, 100, 120, 120));
     const int32_t txt = Add_Text(MakeRect(200, 200, 260, 220));
     const int32_t ring = Add_Text(MakeRect(0, 0, 300, 300), MOVES_POLAR);
@@ -311,15 +313,17 @@ TEST_F(Obj_Test, drag_reapplies_from_saved_copies_without_leaks) {
     static a_drag_state d;
     Obj_Track_Move(m, d, TRACK_INIT, s, MakePoint(110, 110), false, unit);
     EXPECT_FALSE(Is_Obj_Selected(m, ring));
-    EXPECT_EQ(live_texts, 3); // the ring text, the dragged text and its saved copy
+    ASSERT_NE(d.saved[txt].om, nullptr); // a copy of the dragged text, not the text itself
+    EXPECT_NE(d.saved[txt].om, m.list[txt].om);
+    EXPECT_EQ(d.saved[ring].om, nullptr);
     for (int step = 1; step <= 20; ++step)
         Obj_Track_Move(m, d, TRACK_MOVE, s, MakePoint(110 + step, 110 + step * 2), false, unit);
-    EXPECT_EQ(live_texts, 3);
+    EXPECT_NE(d.saved[txt].om, m.list[txt].om);
     Obj_Track_Move(m, d, TRACK_STOP, s, MakePoint(150, 115), true, unit); // constrained: x only
     EXPECT_TRUE(EqualRect(Box(s), MakeRect(140, 100, 160, 120)));
     EXPECT_TRUE(EqualRect(Box(txt), MakeRect(240, 200, 300, 220)));
     EXPECT_TRUE(EqualRect(Box(ring), MakeRect(0, 0, 300, 300)));
-    EXPECT_EQ(live_texts, 2);
+    EXPECT_TRUE(!d.saved[s].ph && !d.saved[txt].om); // the saved copies are gone
     EXPECT_EQ(history, (std::vector<a_oj_history_op>{OP_BLOCK_MOVEXY}));
 }
 

@@ -103,7 +103,7 @@ TEST_F(Text_Test, straight_moves_and_alignment) {
 TEST_F(Text_Test, the_table_sees_texts_through_their_frame) {
     // catches: a text hit outside its frame, a table copy sharing the rendered cache, a box
     // asked of a text never laid out
-    const int32_t omx = Obj_Append(m, TEXT_BLOCK, nullptr, Make(u"ab").release());
+    const int32_t omx = Obj_Append(m, TEXT_BLOCK, nullptr, Make(u"ab"));
     ASSERT_NE(omx, 0);
     const Rect box = Obj_BBox(m, omx);
     EXPECT_TRUE(EqualRect(box, MakeRect(85, 68, 142, 130)));

@@ -314,7 +314,7 @@ TEST_F(Text_Test, frames_and_overflow_marks_in_the_view) {
     // catches: marks drawn for hidden texts or at the wrong place, a frame in the wrong colour
     a_om_ptr om = Make(std::u16string(400, u'm'), LAYOUT_SPIRAL_CW);
     om->radius = 30;
-    const int32_t omx = Obj_Append(m, TEXT_BLOCK, nullptr, om.release());
+    const int32_t omx = Obj_Append(m, TEXT_BLOCK, nullptr, std::move(om));
     OM_Recalc(omx, *m.list[omx].om);
     ASSERT_GE(m.list[omx].om->noverflows, 1u);
     const Point mark = m.list[omx].om->overflows[1].pos;

@@ -19,9 +19,9 @@ struct a_test_content {
     a_unit_content* c = New_Unit_Content(UNIT_CD);
     ~a_test_content() { Dispose_Unit_Content(c); }
     void Add(a_oj_kind kind, int16_t h = 0) {
-        a_ph_rec* ph = New_PH_Rec();
+        a_ph_ptr ph = New_PH_Rec();
         ph->dst_center = MakePoint(h, h);
-        ASSERT_GT(Obj_Append(c->oj, kind, ph, nullptr), 0);
+        ASSERT_GT(Obj_Append(c->oj, kind, std::move(ph), nullptr), 0);
     }
 };
 

@@ -14,8 +14,8 @@ using namespace tamrin::render;
 namespace {
 
 // A text drawn by the stand-in hook below as its box filled with its colour.
-a_om_rec* Box_Text(Rect box, a_win_pixel32 colour) {
-    a_om_rec* om = New_OM_Rec().release();
+a_om_ptr Box_Text(Rect box, a_win_pixel32 colour) {
+    a_om_ptr om = New_OM_Rec();
     om->bbox = box;
     om->base_color = colour;
     return om;
@@ -40,10 +40,6 @@ TEST_F(Render_Test, edited_text_is_drawn_above_everything_until_editing_stops) {
     // or a change of the edited text not redrawing the unit
     a_oj_hooks hooks;
     int updates = 0;
-    hooks.text.dispose = [](a_om_rec*& om) {
-        a_om_deleter{}(om);
-        om = nullptr;
-    };
     hooks.text.bring_up_to_date = [&updates](a_om_rec&) { ++updates; };
     Obj_Init(hooks);
     Make_Unit(UNIT_CD, 120.0f, 120.0f, 40.0f, MakeRect(0, 0, 240, 240));
