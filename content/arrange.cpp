@@ -43,15 +43,15 @@ int32_t Hi(const Rect& r, bool h) {
 
 void Layer_Arrange(a_oj_master& m, int32_t oldx, int32_t newx) {
     if (oldx < 1 || oldx > m.nlist || newx < 1 || newx > m.nlist || oldx == newx) return;
-    a_oj_item moved = std::move(m.list[oldx]);
+    a_oj_item moved = std::move(m.at(oldx));
     if (newx > oldx) {
         for (int32_t i = oldx; i < newx; ++i)
-            m.list[i] = std::move(m.list[i + 1]);
+            m.at(i) = std::move(m.at(i + 1));
     } else {
         for (int32_t i = oldx; i > newx; --i)
-            m.list[i] = std::move(m.list[i - 1]);
+            m.at(i) = std::move(m.at(i - 1));
     }
-    m.list[newx] = std::move(moved);
+    m.at(newx) = std::move(moved);
     Obj_Mark(m, newx);
     Record(OP_BLOCK_MOVEZ);
 }
@@ -216,7 +216,7 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
     // Take the list first: duplicates are inserted below the texts and shift indexes.
     std::vector<uint32_t> ids;
     for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);)
-        ids.push_back(m.list[omx].objid);
+        ids.push_back(m.at(omx).objid);
     if (ids.empty()) {
         Play(OBJ_SND_ERROR);
         return;
@@ -225,15 +225,15 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
     for (uint32_t id : ids) {
         int32_t basis = 0;
         for (int32_t i = 1; i <= m.nlist; ++i)
-            if (m.list[i].objid == id) basis = i;
+            if (m.at(i).objid == id) basis = i;
         if (basis == 0) continue;
-        const a_oj_item& it = m.list[basis];
+        const a_oj_item& it = m.at(basis);
         int32_t nx = 0;
         if (it.kind == PHOTO_BLOCK || it.kind == SYMBOL_BLOCK) {
             nx = PH_Dup(m, basis, bounds);
         } else if (it.kind == TEXT_BLOCK && it.om && g_oj.hooks.text.copy) {
             nx = Obj_Append(m, TEXT_BLOCK, nullptr, g_oj.hooks.text.copy(*it.om));
-            if (nx != 0) m.list[nx].flags |= PENDING_FLAG;
+            if (nx != 0) m.at(nx).flags |= PENDING_FLAG;
         }
         if (nx == 0 && Is_Table_Full(m)) break; // refused with the limit sound; stop here
         if (nx != 0) ++made;

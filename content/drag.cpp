@@ -11,7 +11,7 @@ namespace {
 
 void Restore(a_oj_master& m, a_drag_state& d) {
     for (int32_t i = 1; i <= m.nlist; ++i)
-        if (d.used[i]) Obj_Copy(m.list[i], d.saved[i]);
+        if (d.used[i]) Obj_Copy(m.at(i), d.saved[i]);
 }
 
 void Apply(a_oj_master& m, a_drag_state& d, Point cell, bool constrain, const Rect& bounds) {
@@ -47,7 +47,7 @@ void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t 
         for (int32_t i = 0; i <= MAX_OJ; ++i)
             d.used[i] = false;
         for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);) {
-            Obj_Copy(d.saved[omx], m.list[omx]);
+            Obj_Copy(d.saved[omx], m.at(omx));
             d.used[omx] = true;
         }
         d.start = cell;

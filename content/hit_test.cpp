@@ -14,7 +14,7 @@ int32_t Obj_Find(const a_oj_master& m, Point cell, a_obj_part& part) {
     int64_t best_score = 0, depth = 0;
     for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, g_oj.curr_kindset, false, false);) {
         depth += 100;
-        const a_oj_item& it = m.list[omx];
+        const a_oj_item& it = m.at(omx);
         bool hit = false;
         if (it.kind == TEXT_BLOCK) {
             hit = it.om && g_oj.hooks.text.is_inside && g_oj.hooks.text.is_inside(*it.om, cell);
@@ -35,7 +35,7 @@ int32_t Obj_Find(const a_oj_master& m, Point cell, a_obj_part& part) {
 
 std::string Calc_Hover_PStatus(a_oj_master& m, int32_t omx) {
     if (omx < 1 || omx > m.nlist) return "";
-    a_oj_item& it = m.list[omx];
+    a_oj_item& it = m.at(omx);
     if (it.kind == TEXT_BLOCK) return "Text object";
     if (it.kind == PAINT_BLOCK) return "Paint layer";
     if (!it.ph) return "";

@@ -7,7 +7,7 @@
 namespace tamrin::content {
 
 a_obj_part Calc_Photo_Part(const a_oj_master& m, int32_t omx, Point cell) {
-    const a_oj_item& it = m.list[omx];
+    const a_oj_item& it = m.at(omx);
     if (!it.ph) return NO_PART;
     const Rect b = it.ph->dst_box;
     int32_t one = NULL_OMX;
@@ -34,7 +34,7 @@ a_press_result Obj_MouseDown(a_oj_master& m, const a_obj_press& p, int32_t& omx,
         Obj_Select_None(m);
         return PRESS_CLEARED;
     }
-    const a_oj_kind kind = m.list[omx].kind;
+    const a_oj_kind kind = m.at(omx).kind;
     if (kind == PHOTO_BLOCK || kind == SYMBOL_BLOCK) part = Calc_Photo_Part(m, omx, p.cell);
     if (p.hold) {
         if (!Is_Obj_Selected(m, omx)) {

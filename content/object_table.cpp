@@ -28,6 +28,18 @@ void Obj_Set_Phase(a_kindset kindset, a_oj_kind primary) {
     g_oj.primary = primary;
 }
 
+a_oj_item& a_oj_master::at(int32_t omx) {
+    if (omx >= 1 && omx <= nlist && nlist <= MAX_OJ) return list[omx];
+    Internal_Error("Object index");
+    static a_oj_item spare;
+    spare = a_oj_item{}; // whatever an earlier caller left in it goes
+    return spare;
+}
+
+const a_oj_item& a_oj_master::at(int32_t omx) const {
+    return const_cast<a_oj_master&>(*this).at(omx);
+}
+
 uint32_t NextUniqueID() {
     return ++g_oj.next_id;
 }

@@ -70,8 +70,10 @@ struct a_oj_master {
     int32_t nlist;
     a_oj_item list[MAX_OJ + 1]; // list[1..nlist]; list[0] unused
 
-    a_oj_item& at(int32_t omx) { return list[omx]; }
-    const a_oj_item& at(int32_t omx) const { return list[omx]; }
+    // Entry omx, 1..nlist; any other index is an internal error answered with an empty
+    // spare entry, never a wild read.
+    a_oj_item& at(int32_t omx);
+    const a_oj_item& at(int32_t omx) const;
 };
 
 // What the text module provides for text entries. Every member may be empty: texts then have

@@ -21,10 +21,10 @@ int32_t PH_New(a_oj_master& m, a_oj_kind kind) {
 void Check_Layer_Order(a_oj_master& m, int32_t& index) {
     int32_t lowest = ENUM_INIT;
     if (!Obj_Enum(m, lowest, Kind_Bit(TEXT_BLOCK), false, true) || lowest > index) return;
-    a_oj_item moved = std::move(m.list[index]);
+    a_oj_item moved = std::move(m.at(index));
     for (int32_t i = index; i > lowest; --i)
-        m.list[i] = std::move(m.list[i - 1]);
-    m.list[lowest] = std::move(moved);
+        m.at(i) = std::move(m.at(i - 1));
+    m.at(lowest) = std::move(moved);
     index = lowest;
 }
 
@@ -32,7 +32,7 @@ int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t
                       const Rect& bounds) {
     const int32_t omx = PH_New(m, SYMBOL_BLOCK);
     if (omx == 0) return 0;
-    a_ph_rec& ph = *m.list[omx].ph;
+    a_ph_rec& ph = *m.at(omx).ph;
     ph.spec.source.kind = SOURCE_DATABASE;
     ph.spec.source.key = key;
     ph.spec.scalingh = ph.spec.scalingv = size;
@@ -49,23 +49,23 @@ int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t
 }
 
 void Photo_Merge(a_oj_master& m, int32_t omx, bool setf) {
-    Photo_Calc_DstBox(*m.list[omx].ph);
+    Photo_Calc_DstBox(*m.at(omx).ph);
     if (setf) {
         for (int32_t i = 1; i <= m.nlist; ++i)
-            m.list[i].flags &= ~SELECTED_FLAG;
-        m.list[omx].flags |= SELECTED_FLAG;
+            m.at(i).flags &= ~SELECTED_FLAG;
+        m.at(omx).flags |= SELECTED_FLAG;
     }
     Obj_Mark(m, omx);
 }
 
 int32_t PH_Dup(a_oj_master& m, int32_t basis, const Rect& bounds) {
-    if (!m.list[basis].ph) return 0;
-    const a_ph_rec copy = *m.list[basis].ph;
-    const int32_t omx = PH_New(m, m.list[basis].kind == SLOT_BLOCK ? PHOTO_BLOCK : m.list[basis].kind);
+    if (!m.at(basis).ph) return 0;
+    const a_ph_rec copy = *m.at(basis).ph;
+    const int32_t omx = PH_New(m, m.at(basis).kind == SLOT_BLOCK ? PHOTO_BLOCK : m.at(basis).kind);
     if (omx == 0) return 0;
-    a_ph_rec& ph = *m.list[omx].ph;
+    a_ph_rec& ph = *m.at(omx).ph;
     ph = copy;
-    m.list[omx].flags |= PENDING_FLAG;
+    m.at(omx).flags |= PENDING_FLAG;
     int32_t dx = 40, dy = 40;
     if (ph.dst_center.h + dx > bounds.right - 10 || ph.dst_center.v + dy > bounds.bottom - 10) {
         dx = 10 - ph.dst_center.h;
@@ -79,7 +79,7 @@ int32_t PH_Dup(a_oj_master& m, int32_t basis, const Rect& bounds) {
 }
 
 void Photo_Set_Center(a_oj_master& m, int32_t omx, Point new_center) {
-    a_ph_rec* ph = m.list[omx].ph.get();
+    a_ph_rec* ph = m.at(omx).ph.get();
     if (!ph) return;
     Obj_Mark(m, omx);
     const int32_t nh = new_center.h == KEEP_COORD ? ph->dst_center.h : new_center.h;
@@ -91,7 +91,7 @@ void Photo_Set_Center(a_oj_master& m, int32_t omx, Point new_center) {
 
 void Photo_Delta_XY1(a_oj_master& m, int32_t omx, bool constrain, int32_t dx, int32_t dy,
                      const Rect& bounds) {
-    a_ph_rec* ph = m.list[omx].ph.get();
+    a_ph_rec* ph = m.at(omx).ph.get();
     if (!ph) return;
     if (constrain) {
         if (std::abs(dx) <= std::abs(dy))
@@ -108,13 +108,13 @@ void Photo_Delta_XY1(a_oj_master& m, int32_t omx, bool constrain, int32_t dx, in
 }
 
 bool PH_Is_Inside(const a_oj_master& m, int32_t omx, Point cell) {
-    if (omx < 1 || omx > m.nlist || !m.list[omx].ph) return false;
-    return PtInRect(cell, m.list[omx].ph->dst_box);
+    if (omx < 1 || omx > m.nlist || !m.at(omx).ph) return false;
+    return PtInRect(cell, m.at(omx).ph->dst_box);
 }
 
 void Obj_Move_XY(a_oj_master& m, int32_t omx, int32_t dx, int32_t dy, const Rect& bounds) {
     if (omx < 1 || omx > m.nlist) return;
-    a_oj_item& it = m.list[omx];
+    a_oj_item& it = m.at(omx);
     if (it.kind == PHOTO_BLOCK || it.kind == SYMBOL_BLOCK) {
         Photo_Delta_XY1(m, omx, false, dx, dy, bounds);
     } else if (it.kind == TEXT_BLOCK && it.om && g_oj.hooks.text.move_xy) {

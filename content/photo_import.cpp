@@ -90,7 +90,7 @@ int32_t Photo_New_External2(a_oj_master& m, const a_photo_source& src, Point cen
         Dispose_MW(body);
         return 0;
     }
-    a_ph_rec& ph = *m.list[omx].ph;
+    a_ph_rec& ph = *m.at(omx).ph;
     ph.spec.source.kind = src.kind;
     if (src.kind == SOURCE_EXTFILE) Set_Path(ph.spec.source, src.path);
     ph.spec.subset = body.bounds;
@@ -155,14 +155,14 @@ int32_t Photo_Paste(a_oj_master& m, a_source_kind kind, a_masked_gworld& body, c
 }
 
 bool Photo_Fix2(a_oj_master& m, int32_t omx, const std::string& path, bool embed) {
-    if (omx < 1 || omx > m.nlist || m.list[omx].kind != PHOTO_BLOCK || !m.list[omx].ph) return false;
+    if (omx < 1 || omx > m.nlist || m.at(omx).kind != PHOTO_BLOCK || !m.at(omx).ph) return false;
     a_picture_scan_rec scan;
     if (path.size() > 255) {
         Alert(READ_FAILED_TEXT);
         return false;
     }
     if (Read_BitMap(true, path, scan) != 0) return false;
-    a_ph_rec& ph = *m.list[omx].ph;
+    a_ph_rec& ph = *m.at(omx).ph;
     Obj_Mark(m, omx);
     ph.spec.subset = scan.body.bounds;
     ph.spec.source = a_source_desc{};

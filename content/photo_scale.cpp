@@ -29,8 +29,8 @@ int16_t Calc_Default_Scaling(int32_t pw, int32_t ph, int32_t w, int32_t h) {
 
 Point Calc_New_Center(const a_oj_master& m, int32_t basex, const Rect& bounds) {
     Point c = MakePoint((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    if (basex >= 1 && basex <= m.nlist && m.list[basex].ph && m.list[basex].ph->dst_center.h == c.h &&
-        m.list[basex].ph->dst_center.v == c.v)
+    if (basex >= 1 && basex <= m.nlist && m.at(basex).ph && m.at(basex).ph->dst_center.h == c.h &&
+        m.at(basex).ph->dst_center.v == c.v)
         c = MakePoint(c.h + 40, c.v + 40);
     return c;
 }
@@ -68,11 +68,11 @@ bool Photo_Scale(a_ph_rec& ph, a_scale_command cmd, const Rect& bounds) {
 bool Photo_Scale_Selected(a_oj_master& m, a_scale_command cmd, const Rect& bounds) {
     const a_kindset kinds = Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK);
     int32_t omx = ENUM_INIT;
-    if (Obj_Count(m, kinds, true) != 1 || !Obj_Enum(m, omx, kinds, true, true) || !m.list[omx].ph)
+    if (Obj_Count(m, kinds, true) != 1 || !Obj_Enum(m, omx, kinds, true, true) || !m.at(omx).ph)
         return false;
     Obj_Mark(m, omx);
-    if (!Photo_Scale(*m.list[omx].ph, cmd, bounds)) return false;
-    Photo_Calc_DstBox(*m.list[omx].ph);
+    if (!Photo_Scale(*m.at(omx).ph, cmd, bounds)) return false;
+    Photo_Calc_DstBox(*m.at(omx).ph);
     Obj_Mark(m, omx);
     return true;
 }
@@ -89,10 +89,10 @@ int32_t Photo_Toggle_Selected(a_oj_master& m, a_photo_toggle which) {
     int32_t n = 0;
     for (int32_t omx = ENUM_INIT;
          Obj_Enum(m, omx, Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK), true, true);) {
-        a_spec& s = m.list[omx].ph->spec;
+        a_spec& s = m.at(omx).ph->spec;
         BOOL8& f = which == TOGGLE_FLIPX ? s.flipx : which == TOGGLE_FLIPY ? s.flipy : s.invert;
         f = f ? 0 : 1;
-        Photo_Calc_DstBox(*m.list[omx].ph);
+        Photo_Calc_DstBox(*m.at(omx).ph);
         Obj_Mark(m, omx);
         ++n;
     }
@@ -111,7 +111,7 @@ int32_t Photo_Rotate_Selected(a_oj_master& m, bool clockwise) {
     int32_t n = 0;
     for (int32_t omx = ENUM_INIT;
          Obj_Enum(m, omx, Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK), true, true);) {
-        a_ph_rec& ph = *m.list[omx].ph;
+        a_ph_rec& ph = *m.at(omx).ph;
         Obj_Mark(m, omx);
         ph.spec.angle = Quarter_Turn(ph.spec.angle, clockwise);
         Photo_Calc_DstBox(ph);
@@ -170,8 +170,8 @@ void Photo_Resize_Step(const a_photo_resize& r, Point cell, bool alt, int16_t& s
 
 bool Track_Photo_Scaling(a_oj_master& m, a_photo_resize& r, a_track_mode mode, int32_t omx, a_obj_part part,
                          Point cell, bool alt) {
-    if (omx < 1 || omx > m.nlist || !m.list[omx].ph) return false;
-    a_ph_rec& ph = *m.list[omx].ph;
+    if (omx < 1 || omx > m.nlist || !m.at(omx).ph) return false;
+    a_ph_rec& ph = *m.at(omx).ph;
     if (mode == TRACK_INIT) return Photo_Resize_Begin(ph, part, r);
     int16_t h = 0, v = 0;
     Rect box{};
@@ -188,7 +188,7 @@ bool Track_Photo_Scaling(a_oj_master& m, a_photo_resize& r, a_track_mode mode, i
     if (mode == TRACK_STOP) {
         Photo_Calc_DstBox(ph);
         Obj_Mark(m, omx);
-        Record(m.list[omx].kind == SYMBOL_BLOCK ? OP_SYMBOL_SIZE : OP_PHOTO_SIZE);
+        Record(m.at(omx).kind == SYMBOL_BLOCK ? OP_SYMBOL_SIZE : OP_PHOTO_SIZE);
     }
     return true;
 }

@@ -83,7 +83,7 @@ int32_t Do_Paste_PH(a_oj_master& m, const a_ph_clip& clip) {
     const int32_t omx = PH_New(m, clip.kind);
     if (omx == 0) return 0;
     rec.spec.hintx = 0;
-    *m.list[omx].ph = rec;
+    *m.at(omx).ph = rec;
     Photo_Merge(m, omx, true);
     if (g_oj.hooks.history) g_oj.hooks.history(OP_PHOTO_PASTE);
     return omx;

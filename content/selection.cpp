@@ -9,13 +9,13 @@ void Play(a_oj_sound s) {
 }
 
 void Set_Selected(a_oj_master& m, int32_t omx, bool on) {
-    uint8_t& f = m.list[omx].flags;
+    uint8_t& f = m.at(omx).flags;
     const bool was = f & SELECTED_FLAG;
     if (was == on) return;
     f = on ? (f | SELECTED_FLAG) : (f & ~SELECTED_FLAG);
     // Photo and symbol frames carry corner handles, hence the wider margin.
-    if (g_oj.hooks.redraw_frame && m.list[omx].kind != PAINT_BLOCK)
-        g_oj.hooks.redraw_frame(Obj_BBox(m, omx), m.list[omx].kind == TEXT_BLOCK ? 3 : 8);
+    if (g_oj.hooks.redraw_frame && m.at(omx).kind != PAINT_BLOCK)
+        g_oj.hooks.redraw_frame(Obj_BBox(m, omx), m.at(omx).kind == TEXT_BLOCK ? 3 : 8);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void End_Selection_Change() {
 }
 
 void Selection_Set1(a_oj_master& m, int32_t omx, uint32_t now) {
-    if (omx < 1 || omx > m.nlist || m.list[omx].kind == PAINT_BLOCK) return;
+    if (omx < 1 || omx > m.nlist || m.at(omx).kind == PAINT_BLOCK) return;
     Begin_Selection_Change(m);
     for (int32_t i = 1; i <= m.nlist; ++i)
         Set_Selected(m, i, i == omx);
@@ -60,16 +60,16 @@ void Selection_Set1(a_oj_master& m, int32_t omx, uint32_t now) {
 }
 
 void Selection_Toggle(a_oj_master& m, int32_t omx) {
-    if (omx < 1 || omx > m.nlist || m.list[omx].kind == PAINT_BLOCK) return;
+    if (omx < 1 || omx > m.nlist || m.at(omx).kind == PAINT_BLOCK) return;
     Begin_Selection_Change(m);
-    Set_Selected(m, omx, !(m.list[omx].flags & SELECTED_FLAG));
+    Set_Selected(m, omx, !(m.at(omx).flags & SELECTED_FLAG));
     End_Selection_Change();
 }
 
 void Obj_Select_None(a_oj_master& m) {
     Begin_Selection_Change(m);
     for (int32_t i = 1; i <= m.nlist; ++i)
-        if (m.list[i].kind <= TEXT_BLOCK) Set_Selected(m, i, false);
+        if (m.at(i).kind <= TEXT_BLOCK) Set_Selected(m, i, false);
     g_oj.last_sel_ix = 0;
     End_Selection_Change();
 }
@@ -77,7 +77,7 @@ void Obj_Select_None(a_oj_master& m) {
 void Obj_Select_None_Except(a_oj_master& m, a_oj_kind targ_kind) {
     Begin_Selection_Change(m);
     for (int32_t i = 1; i <= m.nlist; ++i)
-        if (m.list[i].kind != targ_kind) Set_Selected(m, i, false);
+        if (m.at(i).kind != targ_kind) Set_Selected(m, i, false);
     End_Selection_Change();
 }
 
@@ -92,8 +92,8 @@ void Selection_Convert_Pending(a_oj_master& m) {
     Begin_Selection_Change(m);
     Obj_Select_None(m);
     for (int32_t omx = ENUM_INIT; Obj_Enum(m, omx, g_oj.curr_kindset, false, true);) {
-        if (!(m.list[omx].flags & PENDING_FLAG)) continue;
-        m.list[omx].flags &= ~PENDING_FLAG;
+        if (!(m.at(omx).flags & PENDING_FLAG)) continue;
+        m.at(omx).flags &= ~PENDING_FLAG;
         Set_Selected(m, omx, true);
     }
     End_Selection_Change();
@@ -121,7 +121,7 @@ a_selection_mix Calc_Selection_Mix(const a_oj_master& m) {
     if (g_oj.primary == PAINT_BLOCK) return ZERO_PURE;
     int32_t n = 0;
     for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);) {
-        if (m.list[omx].kind != g_oj.primary) return MOTLEY;
+        if (m.at(omx).kind != g_oj.primary) return MOTLEY;
         ++n;
     }
     return n == 0 ? ZERO_PURE : (n == 1 ? ONE_PURE : (n == 2 ? TWO_PURE : THREE_PURE));

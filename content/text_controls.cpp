@@ -176,8 +176,8 @@ void Set_Text_Block_HJust(uint8_t newjust, a_om_rec& om) {
 
 bool Delta_Text_Major(a_oj_master& m, a_colour_bar changed) {
     int32_t omx = ENUM_INIT;
-    if (!Obj_Enum(m, omx, Kind_Bit(TEXT_BLOCK), true, true) || !m.list[omx].om) return false;
-    a_om_rec& om = *m.list[omx].om;
+    if (!Obj_Enum(m, omx, Kind_Bit(TEXT_BLOCK), true, true) || !m.at(omx).om) return false;
+    a_om_rec& om = *m.at(omx).om;
     Begin_Text_Change(om);
     Sliders_To_OM(g_text.controls, g_text.palette, changed, om);
     End_Text_Change(omx, om);

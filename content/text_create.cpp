@@ -65,7 +65,7 @@ int32_t OM_New(a_oj_master& m) {
 int32_t Text_New4(a_oj_master& m, Point center, Point anchor, int16_t radius, std::u16string_view ss) {
     const int32_t omx = OM_New(m);
     if (omx == 0) return 0;
-    a_om_rec& om = *m.list[omx].om;
+    a_om_rec& om = *m.at(omx).om;
     om.rotcenter = center;
     om.anchor = anchor;
     om.radius = radius;
@@ -111,8 +111,8 @@ int32_t OM_Dup(a_oj_master& m, const a_om_content& basis) {
     Calc_New_Anchor(&basis, r->rotcenter, r->anchor, r->radius);
     const int32_t omx = Append_Text(m, std::move(r));
     if (omx == 0) return 0;
-    m.list[omx].flags = PENDING_FLAG | VISIBLE_FLAG;
-    Lay_Out(omx, *m.list[omx].om);
+    m.at(omx).flags = PENDING_FLAG | VISIBLE_FLAG;
+    Lay_Out(omx, *m.at(omx).om);
     return omx;
 }
 

@@ -49,7 +49,7 @@ void OM_Draw_Frame(const a_om_rec& om, bool hilite, bool editing, bool visible,
 
 void Draw_Overflow_Marks(const a_oj_master& m, const a_cell_to_view& to_view) {
     for (int32_t omx = 1; omx <= m.nlist; ++omx) {
-        const a_oj_item& it = m.list[omx];
+        const a_oj_item& it = m.at(omx);
         if (it.kind != TEXT_BLOCK || !it.om || !(it.flags & VISIBLE_FLAG)) continue;
         for (uint32_t k = 1; k <= it.om->noverflows && k <= uint32_t(MAX_PENDING_OVERFLOWS); ++k) {
             const Point c = to_view(it.om->overflows[k].pos);

@@ -44,7 +44,7 @@ bool Unit_Content_Has_Anything(const a_unit_content& c) {
 bool Unit_Contents_Equal(const a_unit_content& a, const a_unit_content& b) {
     if (!Equal_CV(a.canv.cv, b.canv.cv) || a.oj.nlist != b.oj.nlist) return false;
     for (int32_t omx = 1; omx <= a.oj.nlist; ++omx)
-        if (a.oj.list[omx].kind != b.oj.list[omx].kind) return false;
+        if (a.oj.at(omx).kind != b.oj.at(omx).kind) return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "document/doc_notify.h"
 
 #include "layouts/template_list.h"
+#include "platform/fail.h"
 
 using namespace tamrin::layouts;
 
@@ -36,6 +37,18 @@ void Doc_Shutdown() {
     Doc_Reset();
     plugins = a_doc_plugins{};
     listeners.clear();
+}
+
+a_doc_unit& a_doc_rec::unit(uint32_t ux) {
+    if (ux >= 1 && ux <= MAXNUNITS && doc_units[ux - 1]) return *doc_units[ux - 1];
+    platform::Internal_Error("Doc unit");
+    static a_doc_unit spare;
+    spare = a_doc_unit{}; // whatever an earlier caller left in it goes
+    return spare;
+}
+
+const a_doc_unit& a_doc_rec::unit(uint32_t ux) const {
+    return const_cast<a_doc_rec&>(*this).unit(ux);
 }
 
 const a_doc_plugins& Doc_Plugins() {
@@ -98,7 +111,7 @@ void Dispose_Doc_Buffers() {
         if (u) Dispose_Unit_Content(*u);
         u.reset();
     }
-    g_doc.upx = 0;
+    g_doc.upx = NO_UNIT;
     g_doc.up = nullptr;
 }
 
@@ -131,7 +144,7 @@ void New_Doc_Buffers() {
     g_doc.doc_changed = false;
     g_doc.doc_ncopies = 1;
     g_doc.doc_mediax = Doc_Ask_Plugin(&a_doc_plugins::current_medium, int16_t{0}, Calc_Direct_Print_KindT(t));
-    g_doc.upx = 0;
+    g_doc.upx = NO_UNIT;
     g_doc.up = nullptr;
     uint32_t run = 0;
     for (uint32_t ux = 1; ux <= t.nunits; ++ux) {

@@ -78,6 +78,9 @@ struct a_doc_listener {
 };
 using a_doc_listener_id = uint32_t;
 
+// The unit number that names no unit (no current unit).
+inline constexpr uint32_t NO_UNIT = 0;
+
 struct a_doc_rec {
     std::string doc_path; // the project file; "Untitled" for a new project
     layouts::a_template doc_template{};
@@ -87,11 +90,13 @@ struct a_doc_rec {
     int16_t doc_mediax = 0;
     int16_t doc_ncopies = 1;                                   // 0..999
     std::unique_ptr<a_doc_unit> doc_units[layouts::MAXNUNITS]; // unit ux is doc_units[ux - 1]
-    uint32_t upx = 0;                                          // current unit, 0 = none
+    uint32_t upx = NO_UNIT;                                    // current unit
     a_doc_unit* up = nullptr;                                  // its record
 
-    a_doc_unit& unit(uint32_t ux) { return *doc_units[ux - 1]; }
-    const a_doc_unit& unit(uint32_t ux) const { return *doc_units[ux - 1]; }
+    // Unit ux, whose record must exist (1..nunits of an open project); any other number is
+    // an internal error answered with an empty spare record, never a wild read.
+    a_doc_unit& unit(uint32_t ux);
+    const a_doc_unit& unit(uint32_t ux) const;
 };
 
 extern a_doc_rec g_doc;

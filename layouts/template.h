@@ -29,7 +29,8 @@ struct a_template {
     uint32_t nunits;         // 1..MAXNUNITS
     a_unit units[MAXNUNITS]; // unit ux (1-based) is units[ux - 1]
 
-    const a_unit& unit(uint32_t ux) const { return units[ux - 1]; }
+    // Unit ux, 1..nunits; any other number is an internal error answered with an empty unit.
+    const a_unit& unit(uint32_t ux) const;
 };
 
 enum a_expand_result {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/fail.h"
+
 namespace tamrin::layouts {
 
 namespace {
@@ -97,6 +99,13 @@ a_expand_result Expand_Template(const a_ctemplate& ctemplate, a_template& xtempl
         }
     }
     return EXPAND_OK;
+}
+
+const a_unit& a_template::unit(uint32_t ux) const {
+    if (ux >= 1 && ux <= nunits && nunits <= MAXNUNITS) return units[ux - 1];
+    platform::Internal_Error("Template unit");
+    static const a_unit empty{};
+    return empty;
 }
 
 bool Is_Template_Usable(const a_template& t) {

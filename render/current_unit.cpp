@@ -12,7 +12,7 @@ namespace tamrin::render {
 
 a_gworld_rec* Current_Unit_Merge_Check(const a_view_zoom& zoom, Rect& merge_bounds) {
     merge_bounds = Rect{};
-    if (!g_doc.doc_open || !g_doc.up || g_doc.upx == 0) return nullptr;
+    if (!g_doc.doc_open || !g_doc.up || g_doc.upx == NO_UNIT) return nullptr;
     a_doc_unit& up = *g_doc.up;
     merge_bounds = up.paintbounds;
     if (zoom.den > 0 && zoom.num > 0 && zoom.num < zoom.den) {

@@ -21,7 +21,7 @@ void Unit_PostRender(a_doc_unit& up) {
 void Obj_PostRender(a_doc_unit& up, int32_t omx) {
     if (!up.content || omx < 1 || omx > up.content->oj.nlist) return;
     a_oj_master& m = up.content->oj;
-    switch (m.list[omx].kind) {
+    switch (m.at(omx).kind) {
     case PHOTO_BLOCK:
     case SYMBOL_BLOCK:
     case TEXT_BLOCK:

@@ -101,8 +101,8 @@ void Check_Text_Formats(const a_template& t, uint32_t ux, a_doc_unit& up) {
     const a_text_unit_scope unit(Render_Text_Unit(t, ux, up));
     a_oj_master& m = up.content->oj;
     for (int32_t omx = 1; omx <= m.nlist; ++omx)
-        if (m.list[omx].kind == TEXT_BLOCK && (m.list[omx].flags & VISIBLE_FLAG) && m.list[omx].om)
-            g_oj.hooks.text.bring_up_to_date(*m.list[omx].om);
+        if (m.at(omx).kind == TEXT_BLOCK && (m.at(omx).flags & VISIBLE_FLAG) && m.at(omx).om)
+            g_oj.hooks.text.bring_up_to_date(*m.at(omx).om);
 }
 
 namespace {
@@ -121,12 +121,12 @@ int32_t Compose_Unit(const a_template& t, uint32_t ux, a_doc_unit& up, const Rec
         Render_Canvas(true, t.unit(ux).kind, up.content->canv, sm, total);
         a_oj_master& m = up.content->oj;
         for (int32_t omx = 1; omx <= m.nlist; ++omx) {
-            if (!(m.list[omx].flags & VISIBLE_FLAG)) continue;
-            if (editing && m.list[omx].objid == g_render.edit_objid) {
+            if (!(m.at(omx).flags & VISIBLE_FLAG)) continue;
+            if (editing && m.at(omx).objid == g_render.edit_objid) {
                 edit_omx = omx;
                 continue;
             }
-            Merge_Object(up, m.list[omx], s, target);
+            Merge_Object(up, m.at(omx), s, target);
         }
     } else {
         SetBackColor(255, 255, 255);
@@ -169,7 +169,7 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
         Port_To_Port(minus.world.get(), layer.world.get(), total, total, srcCopy, nullptr);
         // A unit without content has no edited text (edit_omx 0), so its content is not read.
         if (edit_omx != 0) {
-            a_oj_item& edited = up.content->oj.list[edit_omx];
+            a_oj_item& edited = up.content->oj.at(edit_omx);
             if (edited.om && g_render.draw_text)
                 g_render.draw_text(*edited.om, Screen_Text_Draw(up, EDIT_PORT, total, layer.world.get()));
         }
@@ -242,7 +242,7 @@ a_gworld_ptr Render_Unit_Print(const a_template& t, uint32_t ux, a_doc_unit& up,
         Render_Canvas(false, t.unit(ux).kind, up.content->canv, total, total);
         a_oj_master& m = up.content->oj;
         for (int32_t omx = 1; omx <= m.nlist; ++omx) {
-            a_oj_item& obj = m.list[omx];
+            a_oj_item& obj = m.at(omx);
             if (!(obj.flags & VISIBLE_FLAG)) continue;
             if ((obj.kind == PHOTO_BLOCK || obj.kind == SYMBOL_BLOCK) && obj.ph) {
                 // The record at print scale: sizes and placement multiplied by total ÷ unit.

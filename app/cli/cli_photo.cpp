@@ -167,7 +167,7 @@ bool Add_Cli_Photo(a_oj_master& m, const a_photo_arg& p, const Rect& bounds, std
         error = "the unit is full";
         return false;
     }
-    a_ph_rec& ph = *m.list[omx].ph;
+    a_ph_rec& ph = *m.at(omx).ph;
     if (p.size != 0) ph.spec.scalingh = ph.spec.scalingv = int16_t(p.size);
     ph.spec.angle = int16_t(p.angle);
     if (!Apply_Effects(p.effects, ph.spec, error)) return false;

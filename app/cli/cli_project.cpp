@@ -176,8 +176,8 @@ bool Dress_Unit(uint32_t ux, a_doc_unit& up, const a_content_args& a) {
         const int32_t omx = Symbol_New_At(up.content->oj, s.key, MakePoint(s.h, s.v), int16_t(s.size),
                                           k_symbol_colours[i % 4], up.paintbounds);
         if (omx == 0) return false;
-        up.content->oj.list[omx].ph->spec.angle = int16_t(s.angle);
-        Photo_Calc_DstBox(*up.content->oj.list[omx].ph);
+        up.content->oj.at(omx).ph->spec.angle = int16_t(s.angle);
+        Photo_Calc_DstBox(*up.content->oj.at(omx).ph);
     }
     for (const a_text_arg& t : a.texts)
         if (!Add_Cli_Text(up.content->oj, Render_Text_Unit(g_doc.doc_template, ux, up), t)) return false;

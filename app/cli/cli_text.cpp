@@ -146,14 +146,14 @@ bool Add_Cli_Text(a_oj_master& m, const a_text_unit& unit, const a_text_arg& t) 
     Calc_New_Anchor(nullptr, center, anchor, radius);
     // A circular or spiral text nests inside the one before it, as new texts do in the program.
     int32_t basis = ENUM_INIT;
-    if (Obj_Enum(m, basis, Kind_Bit(TEXT_BLOCK), false, false) && m.list[basis].om) {
+    if (Obj_Enum(m, basis, Kind_Bit(TEXT_BLOCK), false, false) && m.at(basis).om) {
         Point basis_center, basis_anchor;
-        Calc_New_Anchor(m.list[basis].om.get(), basis_center, basis_anchor, radius);
+        Calc_New_Anchor(m.at(basis).om.get(), basis_center, basis_anchor, radius);
     }
     const Point at = MakePoint(t.h, t.v);
     const int32_t omx = Text_New4(m, polar ? at : center, at, radius, t.text);
     if (omx == 0) return false;
-    a_om_rec& om = *m.list[omx].om;
+    a_om_rec& om = *m.at(omx).om;
     if (t.underline) {
         Begin_Text_Change(om);
         for (int32_t cx = 1; cx < om.nxyl; ++cx)

@@ -89,7 +89,7 @@ struct a_scene {
             const Point c = MakePoint(150 + (i % 5) * 220, 200 + (i / 5) * 240);
             const int32_t omx = Symbol_New_At(up.content->oj, key, c, int16_t(800 + 100 * (i % 4)),
                                               Make_Pixel32(uint8_t(20 * i), 60, 120, 255), up.paintbounds);
-            a_ph_rec& ph = *up.content->oj.list[omx].ph;
+            a_ph_rec& ph = *up.content->oj.at(omx).ph;
             ph.spec.angle = int16_t(i * 150 % 900);
             ph.spec.shadf = i % 2 == 0;
             Photo_Calc_DstBox(ph);

@@ -398,3 +398,18 @@ TEST_F(Obj_Test, selection_changes_redraw_frames_not_content) {
     EXPECT_TRUE(renders.empty());
     EXPECT_EQ(m.seq, seq);
 }
+
+TEST_F(Obj_Test, entry_indices_outside_the_table_are_internal_errors) {
+    // catches: an index of 0, past nlist or past the table reading a stale or wild entry
+    // instead of reporting it
+    const int32_t s = Add(SYMBOL_BLOCK, MakeRect(0, 0, 10, 10));
+    Obj_Dispose(m, s); // its slot is past the end now
+    for (int32_t omx : {0, 2, MAX_OJ + 1, -5, ENUM_INIT}) {
+        const int before = fails.internal_errors;
+        const a_oj_item& it = m.at(omx);
+        EXPECT_TRUE(!it.ph && !it.om && it.objid == 0) << omx;
+        EXPECT_EQ(fails.internal_errors, before + 1) << omx;
+    }
+    EXPECT_EQ(m.at(1).kind, PAINT_BLOCK);
+    EXPECT_EQ(fails.internal_errors, 5);
+}

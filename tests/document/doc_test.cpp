@@ -5,6 +5,7 @@
 
 #include "document/clone.h"
 #include "layouts/template_list.h"
+#include "platform/fail.h"
 #include "platform/keys.h"
 #include "tests/document/fake_content.h"
 
@@ -206,4 +207,22 @@ TEST_F(Doc_Units, clone_switch_without_a_question_keeps_a_changed_original) {
     Toggle_Clone(2, a_clone_steps{});
     EXPECT_FALSE(g_doc.unit(2).clonef);
     EXPECT_EQ(Content(2), 3);
+}
+
+TEST_F(Doc_Units, unit_numbers_outside_the_project_are_internal_errors) {
+    // catches: a unit number of 0, past the project's units or past the unit table read wild
+    // (or a template unit past nunits read from stale slots) instead of reported
+    a_fail_record fails;
+    fails.Install();
+    ASSERT_TRUE(Doc_New(Template_Of({UNIT_CD, UNIT_RECT})));
+    for (uint32_t ux : {0u, 3u, uint32_t(MAXNUNITS + 1), 0xFFFFFFFFu}) {
+        const int before = fails.internal_errors;
+        a_doc_unit& u = g_doc.unit(ux);
+        EXPECT_EQ(u.content, nullptr) << ux; // an empty spare record
+        EXPECT_EQ(g_doc.doc_template.unit(ux).kind, 0) << ux;
+        EXPECT_EQ(fails.internal_errors, before + 2) << ux;
+    }
+    EXPECT_EQ(g_doc.unit(2).paintbounds.right, 640); // the real units are untouched
+    EXPECT_EQ(g_doc.doc_template.unit(1).kind, UNIT_CD);
+    Fail_Reset();
 }
