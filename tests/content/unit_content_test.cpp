@@ -25,16 +25,19 @@ struct a_test_content {
     }
 };
 
+// A change made to a fresh content, and what it should answer.
+struct a_content_case {
+    const char* what;
+    std::function<void(a_test_content&)> change;
+    bool expected;
+};
+
 } // namespace
 
 TEST(Unit_Content, anything_is_an_object_a_slot_or_a_canvas) {
     // catches: a unit holding only objects, only a slot or only a canvas counted as empty (so a
     // layout switch drops it), or the paint layer's entry counted as content
-    const struct {
-        const char* what;
-        std::function<void(a_test_content&)> change;
-        bool anything;
-    } cases[] = {
+    const a_content_case cases[] = {
         {"fresh: the paint layer only", [](a_test_content&) {}, false},
         {"a symbol", [](a_test_content& t) { t.Add(SYMBOL_BLOCK); }, true},
         {"a slot", [](a_test_content& t) { t.Add(SLOT_BLOCK); }, true},
@@ -44,18 +47,14 @@ TEST(Unit_Content, anything_is_an_object_a_slot_or_a_canvas) {
     for (const auto& k : cases) {
         a_test_content t;
         k.change(t);
-        EXPECT_EQ(Unit_Content_Has_Anything(*t.c), k.anything) << k.what;
+        EXPECT_EQ(Unit_Content_Has_Anything(*t.c), k.expected) << k.what;
     }
 }
 
 TEST(Unit_Content, equal_when_canvas_and_kinds_in_order_agree) {
     // catches: units with different canvases, lengths or kind orders counted as equal (the clone
     // switch would then discard an original without asking), or a moved object counted as a change
-    const struct {
-        const char* what;
-        std::function<void(a_test_content&)> change;
-        bool equal;
-    } cases[] = {
+    const a_content_case cases[] = {
         {"the same kinds, placed elsewhere",
          [](a_test_content& t) { t.Add(SYMBOL_BLOCK, 50), t.Add(SLOT_BLOCK, 9); }, true},
         {"kinds in another order", [](a_test_content& t) { t.Add(SLOT_BLOCK), t.Add(SYMBOL_BLOCK); }, false},
@@ -70,7 +69,7 @@ TEST(Unit_Content, equal_when_canvas_and_kinds_in_order_agree) {
         base.Add(SYMBOL_BLOCK);
         base.Add(SLOT_BLOCK);
         k.change(other);
-        EXPECT_EQ(Unit_Contents_Equal(base.c[0], other.c[0]), k.equal) << k.what;
-        EXPECT_EQ(Unit_Contents_Equal(other.c[0], base.c[0]), k.equal) << k.what;
+        EXPECT_EQ(Unit_Contents_Equal(*base.c, *other.c), k.expected) << k.what;
+        EXPECT_EQ(Unit_Contents_Equal(*other.c, *base.c), k.expected) << k.what;
     }
 }
