@@ -107,7 +107,9 @@ void Modules_Init(int64_t physical_memory) {
     render::Render_Init(settings);
     a_doc_plugins plugins = Content_Doc_Plugins();
     plugins.init_sp1 = Init_SP1;
-    plugins.current_medium = [](layouts::a_direct_print_kind kind) { return print::Media_Current_Slot(kind); };
+    plugins.current_medium = [](layouts::a_direct_print_kind kind) {
+        return print::Media_Current_Slot(kind);
+    };
     Doc_Init(plugins);
     Doc_Add_Listener(Document_Listener());
 }

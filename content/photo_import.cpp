@@ -1,6 +1,8 @@
 #include "content/photo_import.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "content/photo.h"
 #include "content/photo_scale.h"
@@ -23,10 +25,10 @@ void Record(a_oj_history_op op) {
 }
 
 // The whole image file for embedding; nullptr (with the memory message) when it cannot be had.
-a_raw_bytes* Read_Original(const std::string& path) {
+std::unique_ptr<a_raw_bytes> Read_Original(const std::string& path) {
     std::string bytes;
     if (Read_Input_File(path, PHOTO_MAX_FILE_BYTES, bytes) != INPUT_OK) return nullptr;
-    auto* raw = new (std::nothrow) a_raw_bytes(bytes.begin(), bytes.end());
+    std::unique_ptr<a_raw_bytes> raw(new (std::nothrow) a_raw_bytes(bytes.begin(), bytes.end()));
     if (!raw) Alert(SCAN_NO_MEMORY_TEXT);
     return raw;
 }
@@ -83,23 +85,23 @@ int16_t Read_BitMap(bool alerts, const std::string& path, a_picture_scan_rec& sc
     return 0;
 }
 
-int32_t Photo_New_External2(a_oj_master& m, const a_photo_source& src, Point center, a_masked_gworld& body,
-                            const Rect& bounds) {
+int32_t Photo_New_External2(a_oj_master& m, const a_photo_source& src, Point center,
+                            a_masked_gworld_owner& body, const Rect& bounds) {
     const int32_t omx = PH_New(m, PHOTO_BLOCK);
     if (omx == 0) {
-        Dispose_MW(body);
+        body.reset();
         return 0;
     }
     a_ph_rec& ph = *m.at(omx).ph;
     ph.spec.source.kind = src.kind;
     if (src.kind == SOURCE_EXTFILE) Set_Path(ph.spec.source, src.path);
-    ph.spec.subset = body.bounds;
+    ph.spec.subset = body->bounds;
     ph.codec = src.codec;
     ph.dst_center = center;
-    a_raw_bytes* raw =
+    std::unique_ptr<a_raw_bytes> raw =
         src.embed && src.codec != 0 && src.kind == SOURCE_EXTFILE ? Read_Original(src.path) : nullptr;
-    const int32_t pw = Rect_Width(body.bounds), phh = Rect_Height(body.bounds);
-    Cache_Insert_External(ph.spec.source, body, raw);
+    const int32_t pw = Rect_Width(body->bounds), phh = Rect_Height(body->bounds);
+    Cache_Insert_External(ph.spec.source, body, std::move(raw));
     ph.spec.scalingh = ph.spec.scalingv =
         Calc_Default_Scaling(pw, phh, Rect_Width(bounds), Rect_Height(bounds));
     Photo_Merge(m, omx, true);
@@ -143,7 +145,7 @@ int32_t Photo_Import_Files(a_oj_master& m, const std::vector<std::string>& paths
     return made;
 }
 
-int32_t Photo_Paste(a_oj_master& m, a_source_kind kind, a_masked_gworld& body, const Rect& bounds) {
+int32_t Photo_Paste(a_oj_master& m, a_source_kind kind, a_masked_gworld_owner& body, const Rect& bounds) {
     const Point c = kind == SOURCE_COLLAGE
                         ? MakePoint((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2)
                         : Calc_New_Center(m, m.nlist, bounds);
@@ -164,14 +166,14 @@ bool Photo_Fix2(a_oj_master& m, int32_t omx, const std::string& path, bool embed
     if (Read_BitMap(true, path, scan) != 0) return false;
     a_ph_rec& ph = *m.at(omx).ph;
     Obj_Mark(m, omx);
-    ph.spec.subset = scan.body.bounds;
+    ph.spec.subset = scan.body->bounds;
     ph.spec.source = a_source_desc{};
     ph.spec.source.kind = SOURCE_EXTFILE;
     Set_Path(ph.spec.source, path);
     ph.codec = Scan_Codec_Word(scan);
     // Embedded like a newly imported photo, so that the project keeps it if the file moves.
-    a_raw_bytes* raw = embed && ph.codec != 0 ? Read_Original(path) : nullptr;
-    Cache_Insert_External(ph.spec.source, scan.body, raw);
+    std::unique_ptr<a_raw_bytes> raw = embed && ph.codec != 0 ? Read_Original(path) : nullptr;
+    Cache_Insert_External(ph.spec.source, scan.body, std::move(raw));
     Dispose_Scan(scan);
     Photo_Merge(m, omx, false);
     Record(OP_PHOTO_FIXLINK);

@@ -39,7 +39,7 @@ struct a_photo_source {
 // A new photo of body (taken over: handed to the render cache, or disposed when the table is
 // full) at center, sized by Calc_Default_Scaling, made the only selection. 0 when full.
 int32_t Photo_New_External2(a_oj_master& m, const a_photo_source& src, Point center,
-                            platform::a_masked_gworld& body, const Rect& bounds);
+                            platform::a_masked_gworld_owner& body, const Rect& bounds);
 // Reads path and makes the photo at center; 0 when the file cannot be read or the table is full.
 int32_t Photo_New_External(a_oj_master& m, bool verbose, const a_photo_source& src, Point center,
                            const Rect& bounds);
@@ -51,7 +51,7 @@ int32_t Photo_Import_Files(a_oj_master& m, const std::vector<std::string>& paths
 
 // A pasted picture (SOURCE_CLIPBOARD) or a finished collage (SOURCE_COLLAGE): a new photo at
 // the default centre (a collage at the unit's centre). body is taken over.
-int32_t Photo_Paste(a_oj_master& m, effects::a_source_kind kind, platform::a_masked_gworld& body,
+int32_t Photo_Paste(a_oj_master& m, effects::a_source_kind kind, platform::a_masked_gworld_owner& body,
                     const Rect& bounds);
 
 // Gives photo omx the picture of a new file, keeping size, angle and adjustments; the box

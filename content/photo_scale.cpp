@@ -68,8 +68,7 @@ bool Photo_Scale(a_ph_rec& ph, a_scale_command cmd, const Rect& bounds) {
 bool Photo_Scale_Selected(a_oj_master& m, a_scale_command cmd, const Rect& bounds) {
     const a_kindset kinds = Kind_Bit(PHOTO_BLOCK) | Kind_Bit(SYMBOL_BLOCK);
     int32_t omx = ENUM_INIT;
-    if (Obj_Count(m, kinds, true) != 1 || !Obj_Enum(m, omx, kinds, true, true) || !m.at(omx).ph)
-        return false;
+    if (Obj_Count(m, kinds, true) != 1 || !Obj_Enum(m, omx, kinds, true, true) || !m.at(omx).ph) return false;
     Obj_Mark(m, omx);
     if (!Photo_Scale(*m.at(omx).ph, cmd, bounds)) return false;
     Photo_Calc_DstBox(*m.at(omx).ph);

@@ -91,9 +91,8 @@ a_gworld_ptr Render_Picture_Part(const a_template& t, uint32_t masterx, int32_t 
                                  const Rect& out) {
     const a_unit_turn turn = Unit_Turn(t.unit(masterx).uflags);
     const Rect total = turn.swap ? MakeRect(0, 0, out_h, out_w) : MakeRect(0, 0, out_w, out_h);
-    // Ownership of the new world passes from the renderer to this owner.
-    a_gworld_ptr world(render::Render_Unit_Print(t, masterx, g_doc.unit(masterx), total,
-                                                 Turn_Source(turn, out, out_w, out_h)));
+    a_gworld_ptr world = render::Render_Unit_Print(t, masterx, g_doc.unit(masterx), total,
+                                                   Turn_Source(turn, out, out_w, out_h));
     if (world && Turn_Picture(turn, world, out) != noErr) world.reset();
     return world;
 }

@@ -37,7 +37,7 @@ TEST_F(Print_Trays, every_tray_shows_and_prints_its_disc) {
         a_doc_unit& up = g_doc.unit(1);
         // On screen: the design on the ring, the grey pasteboard over hub and corners.
         a_gworld_rec* screen = render::Unit_Merge_Check(t, 1, up, up.paintbounds);
-        a_gworld_rec* mask = up.layers[OUTERMASK_LAYER].mask;
+        a_gworld_rec* mask = up.layers[OUTERMASK_LAYER].mask.get();
         ASSERT_NE(screen, nullptr);
         ASSERT_NE(mask, nullptr);
         const Rect b = up.paintbounds;

@@ -151,10 +151,9 @@ TEST_F(Photo_Render, missing_pictures_draw_the_pattern_and_the_program_goes_on) 
     EXPECT_EQ(Rgb(Pixel(w, pbox.left + 3, pbox.top + 3)), 0xFFFFFFu);
     EXPECT_NE(Rgb(Pixel(w, sbox.left + 1, sbox.top + 1)), Rgb(RED)); // not a plain coloured block
     EXPECT_GT(g_words, 0);
-    a_gworld_rec* p = Render_Unit_Print(t, 1, up, up.paintbounds);
+    const a_gworld_ptr p = Render_Unit_Print(t, 1, up, up.paintbounds);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(Rgb(Pixel(p, pbox.left, pbox.top + 5)), 0xFFFFFFu); // print leaves the place empty
-    Dispose_GWorld(p);
+    EXPECT_EQ(Rgb(Pixel(p.get(), pbox.left, pbox.top + 5)), 0xFFFFFFu); // print leaves the place empty
     EXPECT_EQ(fails.internal_errors, 0);
 }
 
