@@ -14,6 +14,7 @@
 #include "art/art_file.h"
 #include "art/artwork_table.h"
 #include "art/pixt_cache.h"
+#include "content/text_edit.h"
 #include "content/text_state.h"
 #include "document/doc.h"
 #include "platform/clock.h"
@@ -39,6 +40,7 @@
 #include "ui/param_text.h"
 #include "ui/sound_effect.h"
 #include "ui/statevar.h"
+#include "ui/text_edit_session.h"
 #include "ui/window_reactions.h"
 #include "ui/string_list.h"
 
@@ -263,6 +265,8 @@ bool Main_Init(const a_init_inputs& in) {
     Intf_Init(Control_Inputs());
     Bind_Control_Procs();
     Bind_Window_Procs();
+    Bind_Text_Edit_Procs();
+    Text_Edit_Start();
     Proc_Bind_Action(PROC_PROJ_QUIT, Do_File_Quit);
     Tool_Pixt_Init();
     Node_Init(g_backend.get(), &Control_Items());
@@ -297,6 +301,7 @@ void Main_Stop() {
     Pixt_Cache_Shutdown();
     OP_Stop();
     print::Print_Shutdown();
+    content::Text_Edit_Shutdown();
     Text_Shutdown();
     Fonts_Shutdown();
     Fail_Reset();

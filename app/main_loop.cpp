@@ -13,6 +13,8 @@
 #include "ui/event_road.h"
 #include "ui/host_node_backend.h"
 #include "ui/statevar.h"
+#include "ui/text_edit_caret.h"
+#include "ui/text_edit_session.h"
 #include "ui/interface_rec.h"
 #include "ui/view_geometry.h"
 #include "document/doc.h"
@@ -156,6 +158,7 @@ void Do_Idle() {
     if (g_main.mytask) {
         a_host_mouse m = g_host->Mouse_State();
         Do_Null_Event(false, m.window, m.global, m.local);
+        if (document::g_doc.doc_open) Caret_Tick();
         g_host->Sleep_Ms(10);
     } else {
         g_host->Sleep_Ms(100);
@@ -186,10 +189,11 @@ void DoMouseDown(a_window_ref window, uint8_t host_mods, Point lwhere, uint32_t 
     Road_Mouse(stroke);
 }
 
-// The text editor and the key routing of the menus see keys first once they exist; the
-// interface's controls are offered what they leave (Road_Key, inside the bracket).
+// The text editor sees keys first, then the view's scrolling keys (and the key routing of
+// the menus once it exists); the interface's controls are offered what they leave
+// (Road_Key, inside the bracket).
 void Do_Key(const a_keystroke& ks) {
-    if (Scroll_Key(ks)) return;
+    if (Text_Edit_Key(ks) || Scroll_Key(ks)) return;
     Road_Key(ks);
 }
 

@@ -53,7 +53,9 @@ Point Read_Point(a_byte_reader& r) {
     return p;
 }
 
-void Write_Char(a_byte_writer& w, const a_xyl_char& c) {
+}  // namespace
+
+void XYL_Write(a_byte_writer& w, const a_xyl_char& c) {
     w.Write_U16BE(c.cc_char);
     w.Write_U32BE(c.cc_fontx);
     Write_Pixel(w, c.cc_color);
@@ -64,7 +66,7 @@ void Write_Char(a_byte_writer& w, const a_xyl_char& c) {
     w.Write_Zeros(13);
 }
 
-void Read_Char(a_byte_reader& r, a_xyl_char& c) {
+void XYL_Read(a_byte_reader& r, a_xyl_char& c) {
     c = a_xyl_char{};
     c.cc_char = r.Read_U16BE();
     c.cc_fontx = r.Read_U32BE();
@@ -75,6 +77,8 @@ void Read_Char(a_byte_reader& r, a_xyl_char& c) {
         *f = r.Read_U8();
     r.Skip(13);
 }
+
+namespace {
 
 void Empty_Text(a_om_content& om) {
     om = a_om_content{};
@@ -103,7 +107,7 @@ void OM_Write(a_byte_writer& w, const a_om_content& om) {
     w.Write_S32BE(om.nxyl);
     w.Write_S16BE(XYL_VERSION);
     for (int32_t cx = 1; cx <= om.nxyl && cx <= MAX_NXYL; ++cx)
-        Write_Char(w, om.xyl[cx]);
+        XYL_Write(w, om.xyl[cx]);
     w.Write_U16BE(OM_CHECK_WORD);
 }
 
@@ -130,7 +134,7 @@ OSErr OM_Read(a_byte_reader& r, a_om_content& om) {
         return paramErr;
     }
     for (int32_t cx = 1; cx <= n; ++cx)
-        Read_Char(r, om.xyl[cx]);
+        XYL_Read(r, om.xyl[cx]);
     om.nxyl = n;
     if (r.Read_U16BE() != OM_CHECK_WORD || r.Failed()) {
         Empty_Text(om);

@@ -17,6 +17,10 @@ inline constexpr int16_t XYL_VERSION = 4000;
 inline constexpr uint16_t OM_CHECK_WORD = 0x1234;
 inline constexpr size_t XYL_STORED_BYTES = 35;
 
+// One character's content (XYL_STORED_BYTES); layout results are not stored.
+void XYL_Write(platform::a_byte_writer& w, const a_xyl_char& c);
+void XYL_Read(platform::a_byte_reader& r, a_xyl_char& c);
+
 void OM_Write(platform::a_byte_writer& w, const a_om_content& om);
 // Reads one record into om (overwritten whole). paramErr for a wrong version, a count outside
 // 1..4000, a block cut short or a wrong check word; om then holds an empty text. The

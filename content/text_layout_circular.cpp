@@ -37,6 +37,7 @@ void Place_Line(a_om_rec& om, int32_t k, double rb, a_circle_sweep& sw) {
         c.mm_t = Clamp16(Round((ta + tb) / 2.0 * 1800.0 / PI) + int32_t(sw.dir) * 900);
         c.mm_x = Clamp16(Round(rb * std::cos(ta)) + om.rotcenter.h);
         c.mm_y = Clamp16(om.rotcenter.v - Round(rb * std::sin(ta)));
+        c.mm_ud = Round(s); // the arc length along the line, for moves between lines
         s += width;
         const double lo = std::min(ta, tb), hi = std::max(ta, tb);
         sw.amin = sw.any ? std::min(sw.amin, lo) : lo;

@@ -41,6 +41,8 @@ uint32_t Validate_Counts(a_om_content& om) {
     return repaired;
 }
 
+constexpr int16_t CC_SIZE_MIN = 20, CC_SIZE_MAX = 300;
+
 uint32_t Validate_Chars(a_om_content& om, int32_t nfonts) {
     uint32_t repaired = 0;
     for (int32_t cx = 1; cx <= om.nxyl; ++cx) {
@@ -52,6 +54,11 @@ uint32_t Validate_Chars(a_om_content& om, int32_t nfonts) {
         if (c.cc_fontx > uint32_t(nfonts > 0 ? nfonts : 0)) {
             c.cc_fontx = 0;
             repaired |= REPAIRED_FONT;
+        }
+        // A character's size is a share of the text's size, as the adjust control sets it.
+        if (c.cc_size != 0 && (c.cc_size < CC_SIZE_MIN || c.cc_size > CC_SIZE_MAX)) {
+            c.cc_size = 100;
+            repaired |= REPAIRED_RANGE;
         }
         Fix_Flag(c.cc_boldf, repaired);
         Fix_Flag(c.cc_italf, repaired);

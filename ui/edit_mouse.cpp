@@ -19,6 +19,7 @@
 #include "ui/edit_view.h"
 #include "ui/interface_rec.h"
 #include "ui/sound_effect.h"
+#include "ui/text_edit_session.h"
 #include "ui/view_geometry.h"
 
 using namespace tamrin::content;
@@ -45,12 +46,12 @@ void Not_Built(const char* name) {
     if (logged.insert(name).second) std::fprintf(stderr, "tamrin: %s is not built yet\n", name);
 }
 
+} // namespace
+
 int32_t Double_Click_Ticks() {
     return g_host ? g_host->Double_Click_Ms() / 16 : 30;
 }
 
-// Whether the button stays down past half the double-click time, or the mouse moves away
-// while it is down (a drag is a hold too).
 bool Is_Hold(Point start) {
     if (!g_host) return false;
     const uint64_t until = g_host->Milliseconds() + uint64_t(Double_Click_Ticks()) * 16 / 2;
@@ -63,6 +64,8 @@ bool Is_Hold(Point start) {
         g_host->Sleep_Ms(10);
     }
 }
+
+namespace {
 
 // The selected objects' boxes are drawn anew in the composite.
 void Post_Selected(a_oj_master& m) {
@@ -128,6 +131,10 @@ bool Obj_Press(const a_mousestroke& stroke, Point cell) {
     p.text_phase = gs.curr_phase == TEXT_PHASE;
     p.now = static_cast<uint32_t>(TickCount());
     p.dbl_ticks = static_cast<uint32_t>(Double_Click_Ticks());
+    if (p.text_phase && Text_Edit_Press(stroke, cell)) {
+        Doc_DrawS(gs.views[0].bounds);
+        return true;
+    }
     p.hold = Is_Hold(stroke.lmouse);
     int32_t omx = NULL_OMX;
     a_obj_part part = NO_PART;
@@ -139,10 +146,16 @@ bool Obj_Press(const a_mousestroke& stroke, Point cell) {
         Not_Built("Track_Photo_Scaling");
         break;
     case PRESS_NEW_TEXT:
-        Not_Built("Text_New_At");
+        Text_New_At(cell);
         break;
     case PRESS_DOUBLE:
-        Not_Built(gs.curr_phase == PHOTO_PHASE ? "the crop dialog" : "text editing");
+        if (gs.curr_phase == TEXT_PHASE)
+            Text_Edit();
+        else
+            Not_Built("the crop dialog");
+        break;
+    case PRESS_SELECTED:
+        if (gs.curr_phase == TEXT_PHASE) Set_Sel_Closest(cell);
         break;
     default:
         break;
@@ -160,6 +173,7 @@ bool Edit1_MouseDown(const a_mousestroke& stroke) {
     const bool objects =
         phase == SYMBOL_PHASE || phase == PHOTO_PHASE || phase == COLLAGE_PHASE || phase == TEXT_PHASE;
     if (!stroke.button1) {
+        if (phase == TEXT_PHASE && Text_Edit_Hover(cell)) return true;
         const a_unit_content* c = Current_Content();
         Hover(objects && c ? &c->oj : nullptr, cell);
         return true;

@@ -20,6 +20,7 @@
 #include "ui/interface_rec.h"
 #include "ui/node_list.h"
 #include "ui/statevar.h"
+#include "ui/text_edit_caret.h"
 #include "ui/view_geometry.h"
 
 using namespace tamrin::document;
@@ -126,6 +127,7 @@ void Draw_View_Part(const Rect& dirtys) {
         if (c && (phase == SYMBOL_PHASE || phase == PHOTO_PHASE || phase == TEXT_PHASE))
             content::Enum_Draw_Frames(c->oj, ScreenToCellRect(View(), dirtys), gs.pref.allframes_option,
                                       to_view);
+        Caret_Paint(dirtys);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/interface_rec.h"
 #include "ui/node_list.h"
 #include "ui/phase_strip.h"
+#include "ui/text_edit_session.h"
 #include "ui/tools.h"
 #include "ui/window_config.h"
 
@@ -53,6 +54,7 @@ void Delta_Phase(const a_sv_old&) {
     Custom_Inval(CUSTOM_PHASE);
     Set_Kindset(gs.curr_phase);
     Recalc_Tool_In_Effect();
+    Check_Edit_Change(false);
     Edit_InvalAll();
 }
 
@@ -124,7 +126,7 @@ void Outer_Pattern(const Rect& r) {
 
 void SV_Window_Reactions(a_sv_reactions& r) {
     r.delta[SV_PHASE] = Delta_Phase;
-    r.delta[SV_TXEDIT_PHASE] = [](const a_sv_old&) { SV_Set_Virtual(SV_CONFIG_LSIDE); };
+    r.delta[SV_TXEDIT_PHASE] = Delta_TxEdit_Phase;
     r.delta[SV_TOOL_SELECTION] = [](const a_sv_old&) { Recalc_Tool_In_Effect(); };
     r.delta[SV_CURR_RING] = Delta_Ring;
     r.delta[SV_CURR_BAR] = Delta_Bar;
@@ -173,6 +175,7 @@ void Window_Selection_Changed() {
     }
     SV_Set_Virtual(SV_CONFIG_LSIDE);
     SV_Set_Virtual(SV_CONFIG_BSIDE);
+    Check_Edit_Change(true);
 }
 
 } // namespace tamrin::ui

@@ -3,6 +3,7 @@
 // The buffer widget and the main frame: Qt input into host events.
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +27,7 @@ a_buffer_widget::a_buffer_widget(a_qt_host* host, a_window_ref r, QWidget* paren
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAttribute(Qt::WA_InputMethodEnabled, true);
 }
 
 void a_buffer_widget::paintEvent(QPaintEvent* e) {
@@ -111,6 +112,31 @@ void a_buffer_widget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     host_->Queue(ev);
+}
+
+// Each UTF-16 code unit of the committed text is one typed character, as keyPressEvent
+// delivers them; the text being composed is the input method's own to show.
+void a_buffer_widget::inputMethodEvent(QInputMethodEvent* e) {
+    a_host_event ev;
+    ev.kind = HOST_EV_CHAR;
+    ev.window = ref;
+    ev.when_ms = host_->Now();
+    for (QChar c : e->commitString()) {
+        ev.unicode = c.unicode();
+        host_->Queue(ev);
+    }
+    e->accept();
+}
+
+QVariant a_buffer_widget::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImHints:
+        return int(Qt::ImhMultiLine);
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
 }
 
 a_main_frame::a_main_frame(a_qt_host* host) : host_(host) {}
