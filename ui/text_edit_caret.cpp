@@ -19,6 +19,7 @@
 #include "ui/view_geometry.h"
 
 using namespace tamrin::content;
+using namespace tamrin::document;
 using namespace tamrin::platform;
 
 namespace tamrin::ui {

@@ -20,6 +20,7 @@
 #include "ui/text_edit_internal.h"
 
 using namespace tamrin::content;
+using namespace tamrin::document;
 
 namespace tamrin::ui {
 
