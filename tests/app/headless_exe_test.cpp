@@ -10,28 +10,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "run_exe.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct a_result {
-    int code = -1;
-    std::string err;
-};
-
-a_result Run_Exe(const std::string& exe, const std::string& args, const fs::path& dir) {
-    const fs::path err_file = dir / "stderr.txt";
-    const std::string cmd =
-        "cd '" + dir.string() + "' && '" + exe + "' " + args + " 2>'" + err_file.string() + "' >/dev/null";
-    const int status = std::system(cmd.c_str());
-    a_result r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream f(err_file);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    r.err = ss.str();
-    return r;
-}
+using tamrin::test::a_result;
+using tamrin::test::Run_Exe;
 
 fs::path Fresh(const std::string& name) {
     const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "exe" / name;

@@ -1,0 +1,33 @@
+#pragma once
+// Runs the program in a child process from a folder, keeping its exit code and standard error.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace tamrin::test {
+
+struct a_result {
+    int code = -1;
+    std::string err;
+};
+
+inline a_result Run_Exe(const std::string& exe, const std::string& args, const std::filesystem::path& dir) {
+    const std::filesystem::path err_file = dir / "stderr.txt";
+    const std::string cmd =
+        "cd '" + dir.string() + "' && '" + exe + "' " + args + " 2>'" + err_file.string() + "' >/dev/null";
+    const int status = std::system(cmd.c_str());
+    a_result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream f(err_file);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    r.err = ss.str();
+    return r;
+}
+
+} // namespace tamrin::test
