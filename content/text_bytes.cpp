@@ -53,7 +53,7 @@ Point Read_Point(a_byte_reader& r) {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 void XYL_Write(a_byte_writer& w, const a_xyl_char& c) {
     w.Write_U16BE(c.cc_char);

@@ -30,7 +30,8 @@ int32_t Find_Line(const a_om_content& om, int32_t p, int32_t dir) {
     int32_t best = p, breaks = 0;
     for (int32_t q = p + dir; q >= 1 && q <= om.nxyl - 1; q += dir) {
         if (om.xyl[q].mm_cat == CC_HARDBREAK && ++breaks == 2) break;
-        const int64_t err = std::llabs(int64_t(om.xyl[q].mm_ud) - target) + (breaks == 0 ? SAME_LINE_PENALTY : 0);
+        const int64_t err =
+            std::llabs(int64_t(om.xyl[q].mm_ud) - target) + (breaks == 0 ? SAME_LINE_PENALTY : 0);
         if (err < best_err) {
             best_err = err;
             best = q;

@@ -79,8 +79,8 @@ void Show(bool vis) {
 } // namespace
 
 void Caret_Outline(Point base, double s, int32_t angle, Point out[8]) {
-    const double pts[8][2] = {{-1.25, -0.8 * s}, {-3.75, -5}, {10, 0},  {-3.75, 5},
-                              {0, s},            {3.75, 5},   {-10, 0}, {3.75, -5}};
+    const double pts[8][2] = {{-1.25, -0.8 * s}, {-3.75, -5}, {10, 0},   {-3.75, 5}, {0, s},
+                              {3.75, 5},         {-10, 0},    {3.75, -5}};
     const double t = -double(angle) * 3.14159265358979323846 / 1800.0;
     const double cs = std::cos(t), sn = std::sin(t);
     double x = base.h, y = base.v;

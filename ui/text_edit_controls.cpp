@@ -29,8 +29,10 @@ namespace {
 constexpr int16_t OVERRIDE_SIZE_DEFAULT = 100;
 
 const std::pair<a_toggle_enum, bool a_text_controls::*> k_toggles[] = {
-    {TEXT_BOLD_TOGGLE, &a_text_controls::bold}, {TEXT_ITAL_TOGGLE, &a_text_controls::ital},
-    {TEXT_GLOW_TOGGLE, &a_text_controls::glow}, {TEXT_SHAD_TOGGLE, &a_text_controls::shad},
+    {TEXT_BOLD_TOGGLE, &a_text_controls::bold},
+    {TEXT_ITAL_TOGGLE, &a_text_controls::ital},
+    {TEXT_GLOW_TOGGLE, &a_text_controls::glow},
+    {TEXT_SHAD_TOGGLE, &a_text_controls::shad},
     {TEXT_OUTL_TOGGLE, &a_text_controls::outl}};
 
 const std::pair<a_grid_enum, uint8_t a_text_controls::*> k_grids[] = {

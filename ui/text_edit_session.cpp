@@ -88,8 +88,8 @@ void Text_Edit_Start() {
 void Check_Edit_Change(bool drawflag) {
     a_unit_content* c = Current_Content();
     int32_t omx = NULL_OMX;
-    const bool one = c && gs.curr_phase == TEXT_PHASE && Is_One_Selected(c->oj, omx) &&
-                     c->oj.list[omx].kind == TEXT_BLOCK;
+    const bool one =
+        c && gs.curr_phase == TEXT_PHASE && Is_One_Selected(c->oj, omx) && c->oj.list[omx].kind == TEXT_BLOCK;
     if (one && c->oj.list[omx].objid == g_ed.edit_objid) return;
     Caret_Inval();
     if (g_ed.edit_objid != 0 && g_ed.edit_ux == g_doc.upx) Mark_Edited();
@@ -125,7 +125,8 @@ void Text_New_At(Point anchor) {
     // The topmost selected text is the basis of the new one.
     const a_om_content* basis = nullptr;
     for (int32_t omx = c->oj.nlist; omx >= 1 && !basis; --omx)
-        if ((c->oj.list[omx].flags & SELECTED_FLAG) && c->oj.list[omx].kind == TEXT_BLOCK && c->oj.list[omx].om)
+        if ((c->oj.list[omx].flags & SELECTED_FLAG) && c->oj.list[omx].kind == TEXT_BLOCK &&
+            c->oj.list[omx].om)
             basis = c->oj.list[omx].om;
     const a_text_unit_scope scope = Edit_Unit_Scope();
     Text_Controls_From_Panel();

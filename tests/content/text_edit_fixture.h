@@ -35,7 +35,9 @@ class Text_Edit_Test : public Text_Test {
     a_edit_key_result Key(uint8_t virtcode, platform::a_keymods mods = 0) {
         platform::a_keystroke k;
         k.virtcode = virtcode;
-        k.charcode = virtcode == platform::VKEY_DELETE ? uint8_t(0x7F) : virtcode == platform::VKEY_BACK ? uint8_t(8) : uint8_t(0);
+        k.charcode = virtcode == platform::VKEY_DELETE ? uint8_t(0x7F)
+                     : virtcode == platform::VKEY_BACK ? uint8_t(8)
+                                                       : uint8_t(0);
         k.unicode = platform::KEYSTROKE_NO_CHAR;
         k.mods = mods;
         return Edit_KeyDown(omx, *m.list[omx].om, k);

@@ -98,7 +98,7 @@ TEST_F(Text_Edit_Test, up_and_down_go_to_the_nearest_character_of_the_next_line)
         int32_t up_from_d, down_from_b;
     };
     const a_layout_case layouts[] = {
-        {LAYOUT_HORZ, 2, 5},    {LAYOUT_90, 2, 5},        {LAYOUT_VERT, 2, 5},       {LAYOUT_CIRC_CW, 2, 5},
+        {LAYOUT_HORZ, 2, 5},     {LAYOUT_90, 2, 5},        {LAYOUT_VERT, 2, 5},       {LAYOUT_CIRC_CW, 2, 5},
         {LAYOUT_CIRC_CCW, 2, 5}, {LAYOUT_SPIRAL_CW, 5, 2}, {LAYOUT_SPIRAL_CCW, 5, 2},
     };
     for (const a_layout_case& c : layouts) {
