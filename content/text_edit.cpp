@@ -12,14 +12,6 @@ a_edit_rec g_ed;
 
 namespace {
 
-void Error_Sound() {
-    if (g_ed.hooks.error_sound) g_ed.hooks.error_sound();
-}
-
-bool Is_High(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
 // Moves characters at..nxyl up by n and gives the n new records the text's style.
 void Ins_N(a_om_rec& om, int32_t at, int32_t n) {
     std::memmove(&om.xyl[at + n], &om.xyl[at], sizeof(a_xyl_char) * size_t(om.nxyl - at + 1));
@@ -35,6 +27,10 @@ void Del_N(a_om_rec& om, int32_t at, int32_t n) {
 }
 
 } // namespace
+
+void Edit_Error_Sound() {
+    if (g_ed.hooks.error_sound) g_ed.hooks.error_sound();
+}
 
 void Text_Edit_Init(const a_edit_hooks& hooks) {
     g_ed = a_edit_rec{};
@@ -112,13 +108,13 @@ bool Prepare_For_Insertion(int32_t, a_om_rec& om, std::u16string_view ubuf, int3
     if (delta >= 1) {
         const int32_t avail = MAX_NXYL - om.nxyl;
         if (avail == 0) {
-            Error_Sound();
+            Edit_Error_Sound();
             return false;
         }
         if (delta > avail) {
             len -= delta - avail;
             // A pair is never cut in two: its first half goes too.
-            if (len > 0 && size_t(len) <= ubuf.size() && Is_High(ubuf[size_t(len) - 1])) --len;
+            if (len > 0 && size_t(len) <= ubuf.size() && Is_High_Surrogate(ubuf[size_t(len) - 1])) --len;
             delta = len - (hi - lo);
         }
         if (delta > 0) Ins_N(om, lo, delta);
@@ -156,7 +152,7 @@ bool Del_Range(int32_t omx, a_om_rec& om, int32_t lo, int32_t hi) {
     lo = std::clamp(lo, 1, om.nxyl);
     hi = std::clamp(hi, 1, om.nxyl);
     if (hi == lo) {
-        Error_Sound();
+        Edit_Error_Sound();
         return false;
     }
     Begin_Text_Change(om);

@@ -31,6 +31,9 @@ struct a_edit_rec {
 
 extern a_edit_rec g_ed;
 
+// The error sound of a refused move, deletion or insertion.
+void Edit_Error_Sound();
+
 void Text_Edit_Init(const a_edit_hooks& hooks);
 void Text_Edit_Reset(); // no edited text; hooks stay
 void Text_Edit_Shutdown();

@@ -5,6 +5,7 @@
 #include "content/text_bytes.h"
 #include "content/text_create.h"
 #include "content/text_edit.h"
+#include "content/text_edit_find.h"
 #include "content/text_layout.h"
 #include "content/text_state.h"
 #include "content/text_validate.h"
@@ -16,10 +17,6 @@ using namespace tamrin::platform;
 namespace tamrin::content {
 
 namespace {
-
-bool Is_High(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
 
 // Line breaks of other programs (CR LF, LF, CR) become the text's carriage returns.
 std::u16string Normalise_Lines(std::u16string_view s) {
@@ -37,7 +34,7 @@ std::u16string Normalise_Lines(std::u16string_view s) {
 std::string Utf8_Cut(const std::u16string& s, size_t n) {
     std::string out;
     for (size_t i = 0; i < s.size();) {
-        const size_t step = i + 1 < s.size() && Is_High(s[i]) ? 2 : 1;
+        const size_t step = i + 1 < s.size() && Is_High_Surrogate(s[i]) ? 2 : 1;
         const std::string piece = Utf16_To_Utf8(std::u16string_view(s).substr(i, step));
         if (out.size() + piece.size() > n) break;
         out += piece;
@@ -46,15 +43,11 @@ std::string Utf8_Cut(const std::u16string& s, size_t n) {
     return out;
 }
 
-void Error_Sound() {
-    if (g_ed.hooks.error_sound) g_ed.hooks.error_sound();
-}
-
 } // namespace
 
 std::u16string_view Cut_At_Char(std::u16string_view s, size_t n) {
     if (s.size() <= n) return s;
-    if (n > 0 && Is_High(s[n - 1])) --n;
+    if (n > 0 && Is_High_Surrogate(s[n - 1])) --n;
     return s.substr(0, n);
 }
 
@@ -145,7 +138,7 @@ int32_t Paste_Range_New(a_oj_master& m, const std::vector<a_xyl_char>& chars) {
     if (chars.empty()) return 0;
     const int32_t omx = Is_Table_Full(m) ? 0 : OM_New(m);
     if (omx == 0) {
-        Error_Sound();
+        Edit_Error_Sound();
         return 0;
     }
     a_om_rec& om = *m.list[omx].om;

@@ -7,14 +7,6 @@ namespace tamrin::content {
 
 namespace {
 
-bool Is_High(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool Is_Low(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 bool White_At(const a_om_content& om, int32_t cx) {
     return Is_White(om.xyl[cx]);
 }
@@ -47,7 +39,9 @@ bool Is_White(const a_xyl_char& c) {
 }
 
 int32_t Snap_To_Char(const a_om_content& om, int32_t p) {
-    if (p > 1 && p < om.nxyl && Is_Low(om.xyl[p].cc_char) && Is_High(om.xyl[p - 1].cc_char)) return p - 1;
+    if (p > 1 && p < om.nxyl && Is_Low_Surrogate(om.xyl[p].cc_char) &&
+        Is_High_Surrogate(om.xyl[p - 1].cc_char))
+        return p - 1;
     return p;
 }
 
@@ -59,7 +53,8 @@ int32_t Find_Bak_Char(const a_om_content& om, int32_t p) {
 int32_t Find_Fwd_Char(const a_om_content& om, int32_t p) {
     if (p >= om.nxyl) return p;
     const int32_t q = p + 1;
-    return q < om.nxyl && Is_High(om.xyl[p].cc_char) && Is_Low(om.xyl[q].cc_char) ? q + 1 : q;
+    return q < om.nxyl && Is_High_Surrogate(om.xyl[p].cc_char) && Is_Low_Surrogate(om.xyl[q].cc_char) ? q + 1
+                                                                                                      : q;
 }
 
 int32_t Find_Bak_Word(const a_om_content& om, int32_t p) {

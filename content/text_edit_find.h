@@ -10,6 +10,14 @@
 
 namespace tamrin::content {
 
+// The halves of a surrogate pair.
+inline bool Is_High_Surrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+inline bool Is_Low_Surrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
 // Spaces, hard breaks and characters that did not fit count as white.
 bool Is_White(const a_xyl_char& c);
 // p moved off the second half of a surrogate pair onto the pair's start.

@@ -11,13 +11,9 @@ namespace {
 
 using a_finder = int32_t (*)(const a_om_content&, int32_t);
 
-void Error_Sound() {
-    if (g_ed.hooks.error_sound) g_ed.hooks.error_sound();
-}
-
 // The caret at p; a move that changes nothing plays the error sound (Home and End never do).
 void Move_To(a_om_rec& om, int32_t p, bool quiet = false) {
-    if (!quiet && p == Sel_Lo() && p == Sel_Hi()) Error_Sound();
+    if (!quiet && p == Sel_Lo() && p == Sel_Hi()) Edit_Error_Sound();
     Set_Sel_Empty(om, p);
 }
 
@@ -26,7 +22,7 @@ void Extend(a_om_rec& om, a_finder f, bool back) {
     const int32_t lo = Sel_Lo(), hi = Sel_Hi();
     const int32_t p = f(om, back ? lo : hi);
     if (p == (back ? lo : hi)) {
-        Error_Sound();
+        Edit_Error_Sound();
         return;
     }
     Set_Sel_Range(om, back ? p : lo, back ? hi : p);
