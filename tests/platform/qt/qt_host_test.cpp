@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include "platform/qt/qt_host_impl.h"
@@ -128,6 +129,27 @@ TEST_F(Qt_Fixture, keys_become_host_events) {
         }
         EXPECT_EQ(got[0].mods, c.host_mods) << "key " << c.key;
         EXPECT_EQ(got[0].keypad, c.keypad) << "key " << c.key;
+    }
+}
+
+TEST_F(Qt_Fixture, input_method_text_becomes_typed_characters) {
+    // catches: input methods switched off for the window, composed text lost, a character
+    // beyond U+FFFF delivered as anything but its two code units, text still being composed
+    // typed before it is committed
+    EXPECT_TRUE(canvas->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(static_cast<QWidget*>(canvas)->inputMethodQuery(Qt::ImEnabled).toBool());
+    QInputMethodEvent composing(QStringLiteral("e"), {});
+    QApplication::sendEvent(canvas, &composing);
+    EXPECT_TRUE(Keys().empty());
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("\xC3\xA9\xD7\x90\xF0\x9F\x98\x80"));
+    QApplication::sendEvent(canvas, &commit);
+    const std::vector<a_host_event> got = Keys();
+    const uint16_t expect[] = {0xE9, 0x5D0, 0xD83D, 0xDE00};
+    ASSERT_EQ(got.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(got[i].kind, HOST_EV_CHAR);
+        EXPECT_EQ(got[i].unicode, expect[i]) << i;
     }
 }
 
