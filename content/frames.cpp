@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/selection.h"
+#include "content/text_edit.h"
 #include "platform/draw.h"
 
 using namespace tamrin::platform;
@@ -37,7 +38,8 @@ void Draw_Handles(const Rect& cells, const a_cell_to_view& to_view) {
 
 void Draw_One(const a_oj_item& it, bool selected, bool handles, const a_cell_to_view& to_view) {
     if (it.om) {
-        OM_Draw_Frame(*it.om, selected, false, (it.flags & VISIBLE_FLAG) != 0, to_view);
+        const bool editing = g_ed.in_edit && it.objid == g_ed.edit_objid;
+        OM_Draw_Frame(*it.om, selected, editing, (it.flags & VISIBLE_FLAG) != 0, to_view);
         return;
     }
     const Rect box = Obj_Box(it);

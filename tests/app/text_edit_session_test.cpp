@@ -16,7 +16,8 @@ namespace {
 
 // The script: the text tab, the new-text button, typing, a double click on the first word,
 // Bold and five steps of "Adjust size", OK, the circular layout and back, then a copy of the
-// first word pasted at the end and the keypad's Return.
+// first word pasted at the end and the keypad's Return (OK); then an edit and a new text, both
+// cancelled with Escape.
 const char* const k_script = R"(idle 3
 click 216 41
 idle 3
@@ -55,6 +56,21 @@ key v option
 idle 3
 screenshot 6-pasted.png
 key Enter
+idle 3
+screenshot 7-done.png
+click 240 93
+key End
+type xyz
+key Escape
+idle 3
+screenshot 8-edit-cancelled.png
+click 108 93
+type gone
+idle 3
+screenshot 9-new-typed.png
+key Escape
+idle 3
+screenshot 10-new-cancelled.png
 quit
 )";
 
@@ -98,10 +114,13 @@ TEST(Headless_Program, text_editing_session_with_screenshots) {
     const tamrin::test::a_result r = tamrin::test::Run_Exe(
         TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
     ASSERT_EQ(r.code, 0) << r.err;
-    const char* names[] = {"0-new.png",      "1-typed.png",      "2-word-selected.png", "3-bold-larger.png",
-                           "4-circular.png", "5-horizontal.png", "6-pasted.png"};
-    QImage shot[7];
-    for (int i = 0; i < 7; ++i) {
+    const char* names[] = {"0-new.png",         "1-typed.png",         "2-word-selected.png",
+                           "3-bold-larger.png", "4-circular.png",      "5-horizontal.png",
+                           "6-pasted.png",      "7-done.png",          "8-edit-cancelled.png",
+                           "9-new-typed.png",   "10-new-cancelled.png"};
+    constexpr int NSHOTS = 11;
+    QImage shot[NSHOTS];
+    for (int i = 0; i < NSHOTS; ++i) {
         shot[i].load(QString::fromStdString((dir / names[i]).string()));
         ASSERT_FALSE(shot[i].isNull()) << names[i];
     }
@@ -118,4 +137,8 @@ TEST(Headless_Program, text_editing_session_with_screenshots) {
     EXPECT_NEAR(back.top, bigger.top, 3) << "and straightens back";
     EXPECT_NEAR(back.left, bigger.left, 3);
     EXPECT_GT(Extent(shot[6], Ink).count, back.count + 500) << "the copied word is pasted";
+    const a_extent done = Extent(shot[7], Ink);
+    EXPECT_EQ(Extent(shot[8], Ink).count, done.count) << "a cancelled edit leaves the text as it was";
+    EXPECT_GT(Extent(shot[9], Ink).count, done.count + 100) << "a second text is typed";
+    EXPECT_EQ(Extent(shot[10], Ink).count, done.count) << "a cancelled new text is gone";
 }
