@@ -51,18 +51,18 @@ a_om_rec* Edited_Text(a_oj_master& m, int32_t& omx) {
     omx = 0;
     if (g_ed.edit_objid == 0) return nullptr;
     for (int32_t x = 1; x <= m.nlist; ++x)
-        if (m.list[x].objid == g_ed.edit_objid && m.list[x].kind == TEXT_BLOCK && m.list[x].om) {
+        if (m.at(x).objid == g_ed.edit_objid && m.at(x).kind == TEXT_BLOCK && m.at(x).om) {
             omx = g_ed.edit_omx = x;
-            return m.list[x].om;
+            return m.at(x).om.get();
         }
     return nullptr;
 }
 
 void Set_Edited_Text(uint32_t ux, const a_oj_master& m, int32_t omx) {
     if (g_text.hooks.hide_caret) g_text.hooks.hide_caret();
-    const bool ok = omx >= 1 && omx <= m.nlist && m.list[omx].kind == TEXT_BLOCK;
+    const bool ok = omx >= 1 && omx <= m.nlist && m.at(omx).kind == TEXT_BLOCK;
     g_ed.edit_ux = ok ? ux : 0;
-    g_ed.edit_objid = ok ? m.list[omx].objid : 0;
+    g_ed.edit_objid = ok ? m.at(omx).objid : 0;
     g_ed.edit_omx = ok ? omx : 0;
     if (!ok) g_ed.in_edit = false;
     g_text.selection.lo = g_text.selection.hi = 1;

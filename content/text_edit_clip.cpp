@@ -141,7 +141,7 @@ int32_t Paste_Range_New(a_oj_master& m, const std::vector<a_xyl_char>& chars) {
         Edit_Error_Sound();
         return 0;
     }
-    a_om_rec& om = *m.list[omx].om;
+    a_om_rec& om = *m.at(omx).om;
     const int32_t n = std::min<int32_t>(int32_t(chars.size()), MAX_PASTE_CHARS);
     std::copy(chars.begin(), chars.begin() + n, &om.xyl[1]);
     Set_XYL_Defaults(om.xyl[n + 1]);

@@ -112,9 +112,9 @@ void Bind_Text_Major() {
     Proc_Bind_Action(PROC_DELTA_HORZ_JUST, [] {
         a_unit_content* c = Current_Content();
         int32_t omx = NULL_OMX;
-        if (c && g_doc.up && Is_One_Selected(c->oj, omx) && c->oj.list[omx].om) {
+        if (c && g_doc.up && Is_One_Selected(c->oj, omx) && c->oj.at(omx).om) {
             const a_text_unit_scope scope = Edit_Unit_Scope();
-            a_om_rec& om = *c->oj.list[omx].om;
+            a_om_rec& om = *c->oj.at(omx).om;
             Begin_Text_Change(om);
             Set_Text_Block_HJust(uint8_t(gs.grid_vals[TEXT_HJUST_GRID]), om);
             End_Text_Change(omx, om);

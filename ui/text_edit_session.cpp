@@ -89,15 +89,15 @@ void Check_Edit_Change(bool drawflag) {
     a_unit_content* c = Current_Content();
     int32_t omx = NULL_OMX;
     const bool one =
-        c && gs.curr_phase == TEXT_PHASE && Is_One_Selected(c->oj, omx) && c->oj.list[omx].kind == TEXT_BLOCK;
-    if (one && c->oj.list[omx].objid == g_ed.edit_objid) return;
+        c && gs.curr_phase == TEXT_PHASE && Is_One_Selected(c->oj, omx) && c->oj.at(omx).kind == TEXT_BLOCK;
+    if (one && c->oj.at(omx).objid == g_ed.edit_objid) return;
     Caret_Inval();
     if (g_ed.edit_objid != 0 && g_ed.edit_ux == g_doc.upx) Mark_Edited();
     if (c)
         Set_Edited_Text(g_doc.upx, c->oj, one ? omx : 0);
     else
         Null_Ed();
-    if (one && c->oj.list[omx].om) Text_To_Panel(*c->oj.list[omx].om);
+    if (one && c->oj.at(omx).om) Text_To_Panel(*c->oj.at(omx).om);
     if (!one && gs.txedit_phase == TXEDIT_EDIT) SV_Set_Enum(SV_TXEDIT_PHASE, TXEDIT_MOVE);
     Sync_Render();
     if (drawflag) SV_Set_Virtual(SV_CONFIG_LSIDE);
@@ -125,9 +125,9 @@ void Text_New_At(Point anchor) {
     // The topmost selected text is the basis of the new one.
     const a_om_content* basis = nullptr;
     for (int32_t omx = c->oj.nlist; omx >= 1 && !basis; --omx)
-        if ((c->oj.list[omx].flags & SELECTED_FLAG) && c->oj.list[omx].kind == TEXT_BLOCK &&
-            c->oj.list[omx].om)
-            basis = c->oj.list[omx].om;
+        if ((c->oj.at(omx).flags & SELECTED_FLAG) && c->oj.at(omx).kind == TEXT_BLOCK &&
+            c->oj.at(omx).om)
+            basis = c->oj.at(omx).om.get();
     const a_text_unit_scope scope = Edit_Unit_Scope();
     Text_Controls_From_Panel();
     if (gs.curr_phase != TEXT_PHASE) SV_Set_Enum(SV_PHASE, TEXT_PHASE);

@@ -44,7 +44,7 @@ TEST_F(Text_Edit_Test, copied_ranges_paste_with_their_styles) {
 
     const int32_t fresh = Paste_Range_New(m, chars);
     ASSERT_NE(fresh, 0);
-    const a_om_rec& n = *m.list[fresh].om;
+    const a_om_rec& n = *m.at(fresh).om;
     EXPECT_EQ(n.nxyl, int32_t(chars.size()) + 1);
     EXPECT_EQ(n.xyl[n.nxyl].cc_char, CHAR_EOS);
     EXPECT_TRUE(n.xyl[2].cc_boldf);
