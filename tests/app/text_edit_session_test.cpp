@@ -139,6 +139,14 @@ TEST(Headless_Program, text_editing_session_with_screenshots) {
     EXPECT_GT(Extent(shot[6], Ink).count, back.count + 500) << "the copied word is pasted";
     const a_extent done = Extent(shot[7], Ink);
     EXPECT_EQ(Extent(shot[8], Ink).count, done.count) << "a cancelled edit leaves the text as it was";
-    EXPECT_GT(Extent(shot[9], Ink).count, done.count + 100) << "a second text is typed";
-    EXPECT_EQ(Extent(shot[10], Ink).count, done.count) << "a cancelled new text is gone";
+    // The second text goes below the first, above the hub.
+    const auto below = [](const QImage& img) {
+        int n = 0;
+        for (int y = 160; y < 230; ++y)
+            for (int x = 560; x < 820; ++x)
+                n += Ink(img.pixelColor(x, y));
+        return n;
+    };
+    EXPECT_GT(below(shot[9]), below(shot[7]) + 100) << "a second text is typed";
+    EXPECT_EQ(below(shot[10]), below(shot[7])) << "a cancelled new text is gone";
 }
