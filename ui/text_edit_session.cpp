@@ -125,8 +125,7 @@ void Text_New_At(Point anchor) {
     // The topmost selected text is the basis of the new one.
     const a_om_content* basis = nullptr;
     for (int32_t omx = c->oj.nlist; omx >= 1 && !basis; --omx)
-        if ((c->oj.at(omx).flags & SELECTED_FLAG) && c->oj.at(omx).kind == TEXT_BLOCK &&
-            c->oj.at(omx).om)
+        if ((c->oj.at(omx).flags & SELECTED_FLAG) && c->oj.at(omx).kind == TEXT_BLOCK && c->oj.at(omx).om)
             basis = c->oj.at(omx).om.get();
     const a_text_unit_scope scope = Edit_Unit_Scope();
     Text_Controls_From_Panel();
