@@ -11,6 +11,7 @@
 #include "app/main_state.h"
 #include "app/module_start.h"
 #include "app/print_request.h"
+#include "app/window_print.h"
 #include "art/art_file.h"
 #include "art/artwork_table.h"
 #include "art/pixt_cache.h"
@@ -27,6 +28,9 @@
 #include "ui/annot.h"
 #include "ui/control_bindings.h"
 #include "ui/control_item_table.h"
+#include "ui/object_controls.h"
+#include "ui/photo_commands.h"
+#include "ui/print_panel.h"
 #include "ui/control_pixt.h"
 #include "ui/control_procs.h"
 #include "ui/control_tables.h"
@@ -243,7 +247,7 @@ bool Main_Init(const a_init_inputs& in) {
     Text_Init(a_text_inputs{});
     // TODO(issue 20): the print media and options come from the preferences.
     print::a_print_inputs printing;
-    printing.hooks = Program_Print_Hooks();
+    printing.hooks = Window_Print_Hooks();
     printing.media = print::Media_Defaults(Media_Names());
     print::Print_Init(printing);
     if (!Display_Is_Large_Enough(g_info.videobounds)) {
@@ -267,6 +271,10 @@ bool Main_Init(const a_init_inputs& in) {
     Bind_Window_Procs();
     Bind_Text_Edit_Procs();
     Text_Edit_Start();
+    Bind_Object_Controls();
+    Bind_Photo_Commands();
+    Bind_Print_Commands();
+    Bind_Print_Panel();
     Proc_Bind_Action(PROC_PROJ_QUIT, Do_File_Quit);
     Tool_Pixt_Init();
     Node_Init(g_backend.get(), &Control_Items());
@@ -274,6 +282,9 @@ bool Main_Init(const a_init_inputs& in) {
     Annot_Init(nullptr, TickCount); // tooltips are tracked; their box comes later
     a_label_sources labels;
     labels.layout_name = Layout_Name_Shown;
+    labels.nudge = [] {
+        return print::Get_Media_Specs(document::g_doc.doc_template, document::g_doc.doc_mediax).nudge;
+    };
     Label_Text_Init(labels);
     SV_Init(Program_Refs(), Program_Reactions(History_Not_Yet));
     SV_Set_Virtual(SV_CONFIG_ALL);
@@ -300,6 +311,7 @@ void Main_Stop() {
     Intf_Rec_Shutdown();
     Pixt_Cache_Shutdown();
     OP_Stop();
+    Window_Print_Stop();
     print::Print_Shutdown();
     content::Text_Edit_Shutdown();
     Text_Shutdown();

@@ -8,6 +8,7 @@
 #include "app/keystroke.h"
 #include "app/module_start.h"
 #include "app/main_state.h"
+#include "app/window_menus.h"
 #include "app/print_request.h"
 #include "platform/clock.h"
 #include "ui/event_road.h"
@@ -152,6 +153,10 @@ void Handle_Host_Event(const a_host_event& ev) {
     default:
         break; // mouse releases and scroll bars: nothing of the program listens yet
     }
+    // What an interaction changed may enable or disable menu items.
+    if (ev.kind == HOST_EV_MOUSE_DOWN || ev.kind == HOST_EV_KEY || ev.kind == HOST_EV_CHAR ||
+        ev.kind == HOST_EV_MENU)
+        Window_Menus_Update();
 }
 
 void Do_Idle() {
@@ -198,10 +203,9 @@ void Do_Key(const a_keystroke& ks) {
 }
 
 void Do_Menu_Event(int16_t menu_category, int16_t menu_item, bool, bool) {
-    // The command table takes menu commands once it exists; the bracket stays.
-    (void)menu_category;
-    (void)menu_item;
+    // TODO(issue 20): the command table takes the menu commands the window's menus lack.
     SV_Begin_Interaction();
+    Window_Menu_Command(static_cast<int16_t>(menu_category + menu_item));
     SV_End_Interaction();
     Road_Update();
 }

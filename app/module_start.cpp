@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/app_alerts.h"
 #include "content/unit_content.h"
 #include "decor/border.h"
 #include "decor/stamp.h"
@@ -53,15 +54,19 @@ a_font_control_text g_control_text;
 // The undo step of each change the object table makes.
 void Object_History(a_oj_history_op op) {
     static const uint8_t steps[] = {
-        history::OP_BLOCK_MOVEXY, history::OP_BLOCK_MOVEZ, history::OP_BLOCK_ALIGN, history::OP_BLOCK_SPREAD,
-        history::OP_BLOCK_DEL,    history::OP_BLOCK_DUP,   history::OP_SYMBOL_NEW};
+        history::OP_BLOCK_MOVEXY, history::OP_BLOCK_MOVEZ, history::OP_BLOCK_ALIGN,
+        history::OP_BLOCK_SPREAD, history::OP_BLOCK_DEL,   history::OP_BLOCK_DUP,
+        history::OP_SYMBOL_NEW,   history::OP_PHOTO_NEW,   history::OP_PHOTO_PASTE,
+        history::OP_PHOTO_SIZE,   history::OP_SYMBOL_SIZE, history::OP_PHOTO_FLIP,
+        history::OP_PHOTO_INVERT, history::OP_PHOTO_ANGLE, history::OP_PHOTO_FIXLINK,
+        history::OP_PHOTO_CROP};
     if (op < sizeof steps) SV_Set_Pending(steps[op]);
 }
 
 a_oj_hooks Object_Hooks() {
     a_oj_hooks h;
     h.sound = [](a_oj_sound s) { Sound_Effect(s == OBJ_SND_SELECT ? SOUND_SELECT : SOUND_REFUSED); };
-    h.alert = [](const char* message) { std::fprintf(stderr, "tamrin: %s\n", message); };
+    h.alert = [](const char* message) { Plain_Alert(message, ""); };
     h.post_render = [](const Rect& cells) {
         if (g_doc.up) render::Add_Render_Dirty(*g_doc.up, cells);
     };

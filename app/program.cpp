@@ -2,6 +2,7 @@
 
 #include "app/main_loop.h"
 #include "app/main_state.h"
+#include "app/window_menus.h"
 #include "app/module_start.h"
 #include "art/art_file.h"
 #include "platform/clock.h"
@@ -29,7 +30,9 @@ int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::str
         return 0;
     }
     if (Main_Init(in)) {
+        Window_Menus_Install();
         if (!in.layout.empty()) Open_Start_Layout(in.layout);
+        Window_Menus_Update();
         Main_Loop(command_line);
     }
     const bool fatal = g_main.fatal;

@@ -1,5 +1,6 @@
 #include "content/photo.h"
 
+#include "content/mouse_down.h"
 #include "content/photo_validate.h"
 
 #include <algorithm>
@@ -109,7 +110,8 @@ void Photo_Delta_XY1(a_oj_master& m, int32_t omx, bool constrain, int32_t dx, in
 
 bool PH_Is_Inside(const a_oj_master& m, int32_t omx, Point cell) {
     if (omx < 1 || omx > m.nlist || !m.at(omx).ph) return false;
-    return PtInRect(cell, m.at(omx).ph->dst_box);
+    // The corner handles reach half outside the box: a press there still grabs the object.
+    return Calc_Photo_Part(m, omx, cell) != NO_PART;
 }
 
 void Obj_Move_XY(a_oj_master& m, int32_t omx, int32_t dx, int32_t dy, const Rect& bounds) {

@@ -25,7 +25,7 @@ int32_t PH_Dup(a_oj_master& m, int32_t basis, const Rect& bounds);
 inline constexpr int32_t KEEP_COORD = -10000;
 void Photo_Set_Center(a_oj_master& m, int32_t omx, Point new_center);
 void Photo_Delta_XY1(a_oj_master& m, int32_t omx, bool constrain, int32_t dx, int32_t dy, const Rect& bounds);
-// Whether cell lies in the object's box.
+// Whether cell lies in the object's box or on one of its corner handles.
 bool PH_Is_Inside(const a_oj_master& m, int32_t omx, Point cell);
 
 } // namespace tamrin::content

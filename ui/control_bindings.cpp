@@ -32,14 +32,6 @@ namespace {
 constexpr int16_t TEXT_SEVENTH_GRADIENT = 476;
 constexpr int16_t SEVENTH_GRADIENT_CELL = 6;
 
-// A change to the current content, then every unit that shows it is drawn anew.
-void With_Content(const std::function<void(a_unit_content&)>& change) {
-    a_unit_content* c = Current_Content();
-    if (!c) return;
-    change(*c);
-    render::All_Units_PostRender();
-}
-
 a_canvas_sliders Canvas_Sliders() {
     return {gs.slider_vals[CANV_DARKNESS_SLIDER], gs.slider_vals[CANV_FUZZ_IN_SLIDER],
             gs.slider_vals[CANV_FUZZ_OUT_SLIDER], gs.slider_vals[COLOR_SAT_SLIDER],

@@ -18,6 +18,7 @@
 #include "ui/current_content.h"
 #include "ui/edit_view.h"
 #include "ui/interface_rec.h"
+#include "ui/photo_commands.h"
 #include "ui/sound_effect.h"
 #include "ui/text_edit_session.h"
 #include "ui/view_geometry.h"
@@ -143,7 +144,7 @@ bool Obj_Press(const a_mousestroke& stroke, Point cell) {
         Track_Drag(c->oj, omx, cell, p.shift);
         break;
     case PRESS_RESIZE:
-        Not_Built("Track_Photo_Scaling");
+        Track_Photo_Resize(omx, part, cell);
         break;
     case PRESS_NEW_TEXT:
         Text_New_At(cell);

@@ -49,6 +49,7 @@ struct a_pref_options {
     bool cutlines_option = true;
     bool ruler_option = false;
     bool allframes_option = false; // frames of unselected objects too
+    bool embed_option = true;      // imported photos keep their whole file in the project
 };
 
 struct a_interface_rec {

@@ -12,6 +12,7 @@
 #include "ui/edit_view.h"
 #include "ui/interface_rec.h"
 #include "ui/node_list.h"
+#include "ui/object_controls.h"
 #include "ui/phase_strip.h"
 #include "ui/text_edit_session.h"
 #include "ui/tools.h"
@@ -173,6 +174,7 @@ void Window_Selection_Changed() {
             break;
         }
     }
+    Load_Selection_Controls();
     SV_Set_Virtual(SV_CONFIG_LSIDE);
     SV_Set_Virtual(SV_CONFIG_BSIDE);
     Check_Edit_Change(true);

@@ -389,9 +389,17 @@ int a_headless_host::Alert(const a_host_alert& alert) {
 
 bool a_headless_host::Choose_Open(const a_host_file_request& req, std::vector<std::string>& paths) {
     if (echo_) std::fprintf(stderr, "DIALOG: %s\n", req.title.c_str());
-    std::string path;
-    if (!Next_Answer(path)) return false;
-    paths.assign(1, path);
+    std::string answer;
+    if (!Next_Answer(answer)) return false;
+    // A dialog that takes several files takes them from one answer, separated by '|'.
+    paths.clear();
+    size_t from = 0;
+    for (;;) {
+        const size_t bar = req.max_files > 1 ? answer.find('|', from) : std::string::npos;
+        paths.push_back(answer.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos || int(paths.size()) >= req.max_files) break;
+        from = bar + 1;
+    }
     return true;
 }
 
