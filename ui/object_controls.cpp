@@ -141,7 +141,7 @@ void Take_Text_Controls(a_text_controls& c) {
 }
 
 // A photo or symbol control moved: the single selected object of that kind takes the controls'
-// values, its old and new areas are drawn anew.
+// values and shows them back, its old and new areas are drawn anew.
 void Delta_Picture(a_oj_kind kind) {
     a_oj_master* m = nullptr;
     a_oj_item* it = Single_Selected(m);
@@ -156,6 +156,11 @@ void Delta_Picture(a_oj_kind kind) {
         Sliders_To_Symbol(c, spec);
     }
     Photo_Merge(*m, Single_Index(*m), false);
+    // The controls show what the object took (with the constrain toggle, both sizes).
+    if (kind == PHOTO_BLOCK)
+        Show_Photo(spec);
+    else
+        Show_Symbol(spec);
 }
 
 // A text control moved: the selected text takes the controls; the controls show what the text

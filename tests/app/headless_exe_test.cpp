@@ -209,3 +209,66 @@ TEST(Headless_Program, editing_session_with_screenshots) {
     EXPECT_EQ(bluish(shot[5]), 0);
     EXPECT_GT(bluish(shot[6]), 100);
 }
+
+TEST(Headless_Program, photo_session_resizes_scales_and_prints_to_pdf) {
+    // catches: the import button not opening the dialog or taking only one of the files, a
+    // second photo hiding the first, a corner handle that does not resize, the scale command
+    // unreachable from the menu, or the print button printing nothing into the chosen file
+    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "photo-session";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    QImage red(600, 400, QImage::Format_RGB32), blue(400, 600, QImage::Format_RGB32);
+    red.fill(QColor(220, 40, 40));
+    blue.fill(QColor(30, 60, 200));
+    ASSERT_TRUE(red.save(QString::fromStdString((dir / "red.png").string())));
+    ASSERT_TRUE(blue.save(QString::fromStdString((dir / "blue.png").string())));
+    const fs::path pdf = dir / "sheet.pdf";
+    std::ofstream(dir / "s.txt") << "click 130 41\nidle 3\n"
+                                 << "answer " << (dir / "red.png").string() << "|"
+                                 << (dir / "blue.png").string()
+                                 << "\nclick 130 100\nidle 3\nscreenshot 1-imported.png\n"
+                                    "drag 797 440 880 520\nidle 3\nscreenshot 2-resized.png\n"
+                                    "menu 900 12\nidle 3\nscreenshot 3-fitted.png\n"
+                                    "click 305 28\nidle 3\n"
+                                 << "answer " << pdf.string() << "\nclick 175 300\nidle 30\nquit\n";
+    const a_result r =
+        Run_Exe(TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("DIALOG: Import a photo"), std::string::npos);
+    EXPECT_EQ(r.err.find("SCRIPT:"), std::string::npos) << r.err;
+    QImage shot[3];
+    const char* names[3] = {"1-imported.png", "2-resized.png", "3-fitted.png"};
+    for (int i = 0; i < 3; ++i) {
+        shot[i].load(QString::fromStdString((dir / names[i]).string()));
+        ASSERT_FALSE(shot[i].isNull()) << names[i];
+    }
+    const auto is_red = [](QColor c) { return c.red() > 150 && c.blue() < 100; };
+    const auto is_blue = [](QColor c) { return c.blue() > 150 && c.red() < 100; };
+    // Both photos: the red one at the unit's centre (686, 284), the blue one 40 cells (about 19
+    // pixels) right and down, on top.
+    EXPECT_TRUE(is_red(shot[0].pixelColor(560, 300)));
+    EXPECT_TRUE(is_blue(shot[0].pixelColor(706, 430)));
+    // The blue photo's lower-right handle dragged: its upper-left corner stays, it grows.
+    EXPECT_FALSE(is_blue(shot[0].pixelColor(830, 480)));
+    EXPECT_TRUE(is_blue(shot[1].pixelColor(830, 480)));
+    EXPECT_TRUE(is_blue(shot[1].pixelColor(620, 170)));
+    EXPECT_TRUE(is_red(shot[1].pixelColor(560, 300)));
+    // Fitted horizontally it spans the unit's width.
+    EXPECT_FALSE(is_blue(shot[1].pixelColor(420, 284)));
+    EXPECT_TRUE(is_blue(shot[2].pixelColor(420, 284)));
+    // The sheet: both discs (the second a clone) carry the blue photo.
+    ASSERT_TRUE(fs::exists(pdf)) << r.err;
+    const fs::path raster = dir / "sheet";
+    ASSERT_EQ(
+        std::system(
+            ("pdftoppm -r 30 -png -singlefile '" + pdf.string() + "' '" + raster.string() + "'").c_str()),
+        0);
+    QImage page(QString::fromStdString(raster.string() + ".png"));
+    ASSERT_FALSE(page.isNull());
+    int top = 0, bottom = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (is_blue(page.pixelColor(x, y))) ++(y < page.height() / 2 ? top : bottom);
+    EXPECT_GT(top, 1000);
+    EXPECT_GT(bottom, 1000);
+}
