@@ -272,3 +272,18 @@ TEST(Headless_Program, photo_session_resizes_scales_and_prints_to_pdf) {
     EXPECT_GT(top, 1000);
     EXPECT_GT(bottom, 1000);
 }
+
+TEST(Headless_Program, escape_in_the_cancel_box_stops_the_print) {
+    // catches: a print job that never pumps the interface's events, so Escape cannot stop it,
+    // or a cancelled job that still writes its file or ends without saying so
+    const fs::path dir = Fresh("print-cancel");
+    const fs::path pdf = dir / "sheet.pdf";
+    std::ofstream(dir / "s.txt") << "click 305 28\nidle 3\nanswer " << pdf.string()
+                                 << "\nclick 175 300\nkey Escape\nidle 30\nquit\n";
+    const a_result r =
+        Run_Exe(TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("DIALOG: Print to a PDF file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ALERT: Printing was cancelled."), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(pdf));
+}
