@@ -3,6 +3,7 @@
 // follow the selection.
 #include "content/unit_content.h"
 #include "control_fixture.h"
+#include "disc_document.h"
 #include "document/doc.h"
 #include "history/history_op.h"
 #include "layouts/record/layout_ids.h"
@@ -18,20 +19,7 @@ class Control_Bindings : public a_control_world {
   protected:
     void SetUp() override {
         a_control_world::SetUp();
-        a_doc_plugins plugins;
-        plugins.new_content = [](a_doc_unit& u, const layouts::a_unit& spec) {
-            u.content = content::New_Unit_Content(spec.kind);
-        };
-        plugins.dispose_content = [](a_doc_unit& u) { content::Dispose_Unit_Content(u.content); };
-        Doc_Init(plugins);
-        layouts::a_template t{};
-        t.nunits = 1;
-        t.papersize = a_fpoint{210.0f, 297.0f};
-        t.units[0].kind = layouts::UNIT_RECT;
-        t.units[0].bbox = a_frect{0.0f, 0.0f, 80.0f, 50.0f};
-        ASSERT_TRUE(Doc_New(t));
-        Select_Doc_Unit(1);
-        ASSERT_NE(g_doc.up, nullptr);
+        ASSERT_TRUE(Open_Rect_Document());
     }
     void TearDown() override {
         Doc_Shutdown();

@@ -10,6 +10,7 @@
 #include "content/text_state.h"
 #include "content/unit_content.h"
 #include "control_fixture.h"
+#include "disc_document.h"
 #include "document/doc.h"
 #include "effects/render_cache.h"
 #include "history/history_op.h"
@@ -36,20 +37,7 @@ class Object_Controls : public a_control_world {
         oh.text = Text_Table_Ops();
         Obj_Init(oh);
         g_oj.curr_kindset = KINDSET_OBJECTS;
-        a_doc_hooks hooks;
-        hooks.new_content = [](a_doc_unit& u, const layouts::a_unit& spec) {
-            u.content = New_Unit_Content(spec.kind);
-        };
-        hooks.dispose_content = [](a_doc_unit& u) { Dispose_Unit_Content(u.content); };
-        Doc_Init(hooks);
-        layouts::a_template t{};
-        t.nunits = 1;
-        t.papersize = a_fpoint{210.0f, 297.0f};
-        t.units[0].kind = layouts::UNIT_RECT;
-        t.units[0].bbox = a_frect{0.0f, 0.0f, 80.0f, 50.0f};
-        ASSERT_TRUE(Doc_New(t));
-        Select_Doc_Unit(1);
-        ASSERT_NE(g_doc.up, nullptr);
+        ASSERT_TRUE(Open_Rect_Document());
         Bind_Object_Controls();
     }
     void TearDown() override {
