@@ -29,7 +29,7 @@ a_oj_item* Single_Selected(a_oj_master*& m) {
     m = c ? &c->oj : nullptr;
     int32_t omx = NULL_OMX;
     if (!m || !Is_One_Selected(*m, omx)) return nullptr;
-    return &m->list[omx];
+    return &m->at(omx);
 }
 
 int32_t Single_Index(const a_oj_master& m) {
@@ -181,7 +181,7 @@ void Delta_Text(int effect, bool layout = false) {
 std::string Calc_Default_PStatus(const a_oj_master& m) {
     const int32_t omx = Single_Index(m);
     if (omx == NULL_OMX) return {};
-    const a_oj_item& it = m.list[omx];
+    const a_oj_item& it = m.at(omx);
     if (it.kind == TEXT_BLOCK) return "Text object";
     if (it.kind == PAINT_BLOCK || !it.ph) return "Paint layer";
     a_ph_rec& ph = *it.ph;

@@ -43,9 +43,9 @@ a_host_file_request Image_Request(const char* title, int max_files) {
 int32_t Single_Picture(const a_oj_master& m, bool photos_only) {
     int32_t omx = NULL_OMX;
     if (!Is_One_Selected(m, omx)) return NULL_OMX;
-    const a_oj_kind k = m.list[omx].kind;
+    const a_oj_kind k = m.at(omx).kind;
     const bool ok = k == PHOTO_BLOCK || (!photos_only && k == SYMBOL_BLOCK);
-    return ok && m.list[omx].ph ? omx : NULL_OMX;
+    return ok && m.at(omx).ph ? omx : NULL_OMX;
 }
 
 // A change to the selected pictures; the controls follow (sizes and angles change).
@@ -82,10 +82,10 @@ bool Clip_To_World(const a_clip_item& item, a_masked_gworld_owner& out) {
     const size_t row = size_t(pix.rowBytes & 0x3FFF);
     for (int64_t y = 0; y < h; ++y)
         std::memcpy(pix.baseAddr + size_t(y) * row, item.bytes.data() + size_t(y * w * 4), size_t(w * 4));
-    a_gworld_rec* mask = nullptr;
+    a_gworld_ptr mask;
     imaging::GWorld_To_Mask(fore.get(), mask);
     // The owner takes both worlds over.
-    out = a_masked_gworld_owner(a_masked_gworld{bounds, fore.release(), mask});
+    out = a_masked_gworld_owner(a_masked_gworld{bounds, fore.release(), mask.release()});
     return true;
 }
 
@@ -134,10 +134,9 @@ bool Photo_Paste_Clipboard() {
     a_masked_gworld_owner body;
     if (!Clip_To_World(item, body)) return false;
     // Photo_Paste takes the worlds over (the render cache holds them from now on).
-    a_masked_gworld raw = body.release();
     int32_t made = 0;
     With_Content([&](a_unit_content& u) {
-        made = Photo_Paste(u.oj, effects::SOURCE_CLIPBOARD, raw, g_doc.up->paintbounds);
+        made = Photo_Paste(u.oj, effects::SOURCE_CLIPBOARD, body, g_doc.up->paintbounds);
     });
     if (made > 0) Window_Selection_Changed();
     return made > 0;
@@ -156,9 +155,9 @@ void Track_Photo_Resize(int32_t omx, a_obj_part part, Point cell) {
         const Point now = ScreenToCell(gs.views[0], ms.local);
         const bool alt = (ms.mods & HOSTMOD_ALT) != 0;
         if (now.h != last.h || now.v != last.v || alt != last_alt) {
-            render::Add_Render_Dirty(*g_doc.up, m.list[omx].ph->dst_box);
+            render::Add_Render_Dirty(*g_doc.up, m.at(omx).ph->dst_box);
             Track_Photo_Scaling(m, r, TRACK_MOVE, omx, part, now, alt);
-            render::Add_Render_Dirty(*g_doc.up, m.list[omx].ph->dst_box);
+            render::Add_Render_Dirty(*g_doc.up, m.at(omx).ph->dst_box);
             Doc_DrawS(gs.views[0].bounds);
             last = now;
             last_alt = alt;

@@ -53,7 +53,7 @@ class Object_Controls : public a_control_world {
     // A photo entry whose picture is an image file that is not there (its box stays empty).
     int32_t Photo(int16_t scalingh, int16_t scalingv, int16_t opacity, const char* path) {
         const int32_t omx = PH_New(Table(), PHOTO_BLOCK);
-        a_ph_rec& ph = *Table().list[omx].ph;
+        a_ph_rec& ph = *Table().at(omx).ph;
         ph.spec.source.kind = effects::SOURCE_EXTFILE;
         ph.spec.source.path.name[0] = uint8_t(std::strlen(path));
         std::memcpy(ph.spec.source.path.name + 1, path, std::strlen(path));
@@ -78,14 +78,14 @@ class Object_Controls : public a_control_world {
 // (an undo step or a changed record) while loading
 TEST_F(Object_Controls, selection_loads_the_selected_objects_settings) {
     const int32_t a = Photo(2500, 1200, 40, "/nowhere/a.png");
-    Table().list[a].ph->spec.edge_kind = effects::PHOTOEDGE_SCALLOP;
-    Table().list[a].ph->spec.shadf = 1;
+    Table().at(a).ph->spec.edge_kind = effects::PHOTOEDGE_SCALLOP;
+    Table().at(a).ph->spec.shadf = 1;
     const int32_t b = Photo(700, 700, 90, "/nowhere/b.png");
     const int32_t text = OM_New(Table());
     ASSERT_GT(text, 0);
-    Table().list[text].om->size = 30;
-    Table().list[text].om->hspacing = 150;
-    Table().list[text].om->glowf = 1;
+    Table().at(text).om->size = 30;
+    Table().at(text).om->hspacing = 150;
+    Table().at(text).om->glowf = 1;
 
     struct {
         int32_t omx;
@@ -105,8 +105,8 @@ TEST_F(Object_Controls, selection_loads_the_selected_objects_settings) {
     EXPECT_TRUE(gs.toggle_vals[PHOTO_SHAD_TOGGLE]);
     Select(text);
     EXPECT_TRUE(gs.toggle_vals[TEXT_GLOW_TOGGLE]);
-    EXPECT_EQ(Table().list[b].ph->spec.opacity, 90);
-    EXPECT_EQ(Table().list[a].ph->spec.scalingv, 1200);
+    EXPECT_EQ(Table().at(b).ph->spec.opacity, 90);
+    EXPECT_EQ(Table().at(a).ph->spec.scalingv, 1200);
     EXPECT_TRUE(pending.empty());
 }
 
@@ -117,31 +117,31 @@ TEST_F(Object_Controls, a_moved_slider_changes_the_selected_object_only) {
     const int32_t b = Photo(1000, 1000, 100, "/nowhere/b.png");
     Select(a);
     Slider_SetVal(PHOTO_OPACITY_SLIDER, 40);
-    EXPECT_EQ(Table().list[a].ph->spec.opacity, 40);
-    EXPECT_EQ(Table().list[b].ph->spec.opacity, 100);
+    EXPECT_EQ(Table().at(a).ph->spec.opacity, 40);
+    EXPECT_EQ(Table().at(b).ph->spec.opacity, 100);
     Toggle_Blast(PHOTO_CONSTRAIN_TOGGLE, true);
     Slider_SetVal(PHOTO_SIZE_SLIDER, 2000);
-    EXPECT_EQ(Table().list[a].ph->spec.scalingh, 2000);
-    EXPECT_EQ(Table().list[a].ph->spec.scalingv, 2000);
+    EXPECT_EQ(Table().at(a).ph->spec.scalingh, 2000);
+    EXPECT_EQ(Table().at(a).ph->spec.scalingv, 2000);
     Toggle_Blast(PHOTO_CONSTRAIN_TOGGLE, false);
     Slider_SetVal(PHOTO_SIZEV_SLIDER, 600);
-    EXPECT_EQ(Table().list[a].ph->spec.scalingh, 2000);
-    EXPECT_EQ(Table().list[a].ph->spec.scalingv, 600);
+    EXPECT_EQ(Table().at(a).ph->spec.scalingh, 2000);
+    EXPECT_EQ(Table().at(a).ph->spec.scalingv, 600);
     EXPECT_EQ(pending, (std::vector<uint8_t>{history::OP_PHOTO_OPACITY, history::OP_PHOTO_SIZE,
                                              history::OP_PHOTO_SIZE}));
 
     // A symbol takes only the symbol sliders.
     const int32_t sym = PH_New(Table(), SYMBOL_BLOCK);
-    Table().list[sym].ph->spec.is_symbol = true;
-    Table().list[sym].ph->spec.scalingh = Table().list[sym].ph->spec.scalingv = 800;
+    Table().at(sym).ph->spec.is_symbol = true;
+    Table().at(sym).ph->spec.scalingh = Table().at(sym).ph->spec.scalingv = 800;
     Select(sym);
     Slider_SetVal(PHOTO_SIZE_SLIDER, 3000);
-    EXPECT_EQ(Table().list[sym].ph->spec.scalingh, 800);
+    EXPECT_EQ(Table().at(sym).ph->spec.scalingh, 800);
     Slider_SetVal(SYMBOL_ANGLE_SLIDER, 450);
     Slider_SetVal(SYMBOL_SIZE_SLIDER, 1200);
-    EXPECT_EQ(Table().list[sym].ph->spec.angle, 450);
-    EXPECT_EQ(Table().list[sym].ph->spec.scalingv, 1200);
-    EXPECT_EQ(Table().list[a].ph->spec.angle, 0);
+    EXPECT_EQ(Table().at(sym).ph->spec.angle, 450);
+    EXPECT_EQ(Table().at(sym).ph->spec.scalingv, 1200);
+    EXPECT_EQ(Table().at(a).ph->spec.angle, 0);
 }
 
 // catches: a status line that names the wrong object, shows a missing picture's file as if
