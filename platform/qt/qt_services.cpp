@@ -81,12 +81,18 @@ void a_qt_host::Menu_Set_Bar(const std::vector<a_host_menu>& menus) {
     auto* frame = win ? dynamic_cast<QMainWindow*>(win->top.data()) : nullptr;
     if (!frame) return;
     actions_.clear();
+    // The bar takes its height from the frame, never from the program's drawing area.
+    const QSize inner = win->canvas ? win->canvas->size() : QSize();
     QMenuBar* bar = frame->menuBar();
     bar->clear();
     for (const a_host_menu& m : menus) {
         QString title = QString::fromStdString(m.title);
         title.replace('&', "&&");
         Fill_Menu(bar->addMenu(title), m, true);
+    }
+    if (win->canvas && !frame->isMaximized() && !frame->isFullScreen()) {
+        win->canvas->resize(inner);
+        frame->resize(frame->sizeHint());
     }
 }
 
