@@ -49,7 +49,7 @@ const std::vector<a_menu_def>& Menus() {
           {309, "Print...", 'P', Can_Print, [] { Window_Print(false); }},
           {311, "Quit", 'Q', Always, Do_File_Quit}}},
         {"Edit",
-         {{406, "Paste", 'V', Doc_Open,
+         {{406, "Paste", 0, Doc_Open,
            [] {
                if (!Photo_Paste_Clipboard()) Sound_Effect(SOUND_NOTHING);
            }}}},
