@@ -1,7 +1,7 @@
 #pragma once
 // The menus the window offers so far: File's print commands and Quit, Edit's Paste of a
-// picture (without Ctrl+V, which text editing takes), and Arrange's four scale commands. Each item is one
-// row: id, label, shortcut, the rule that enables it and its action.
+// picture (without Ctrl+V, which text editing takes), and Arrange's four scale commands.
+// Each item is one row: id, label, shortcut, the rule that enables it and its action.
 
 #include <cstdint>
 
