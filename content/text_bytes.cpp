@@ -128,14 +128,14 @@ OSErr OM_Read(a_byte_reader& r, a_om_content& om) {
     for (a_win_pixel32* p : {&om.base_color, &om.glow_color, &om.shad_color, &om.outl_color})
         *p = Read_Pixel(r);
     const int32_t n = r.Read_S32BE();
-    if (r.Failed() || n < 1 || n > MAX_NXYL || r.Read_S16BE() != XYL_VERSION ||
+    if (r.Failed() || n < 0 || n > MAX_NXYL || r.Read_S16BE() != XYL_VERSION ||
         r.Remaining() < size_t(n) * XYL_STORED_BYTES + 2) {
         Empty_Text(om);
         return paramErr;
     }
     for (int32_t cx = 1; cx <= n; ++cx)
         XYL_Read(r, om.xyl[cx]);
-    om.nxyl = n;
+    if (n > 0) om.nxyl = n; // no characters at all: the empty text's end marker stays
     if (r.Read_U16BE() != OM_CHECK_WORD || r.Failed()) {
         Empty_Text(om);
         return paramErr;
