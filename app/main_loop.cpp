@@ -10,6 +10,7 @@
 #include "app/main_state.h"
 #include "app/window_menus.h"
 #include "app/print_request.h"
+#include "app/project_services.h"
 #include "platform/clock.h"
 #include "ui/event_road.h"
 #include "ui/host_node_backend.h"
@@ -233,9 +234,12 @@ bool Do_Shell_Events(const std::vector<std::string>& tokens, bool at_start) {
     for (const a_shell_message& m : req.messages)
         Plain_Alert(m.text, m.title);
     switch (req.action) {
-    case SHELL_OPEN:
-        std::fprintf(stderr, "tamrin: cannot open %s: projects cannot be read yet\n", req.file.c_str());
+    case SHELL_OPEN: {
+        std::string why;
+        if (!Open_Project_File(req.file, false, why))
+            std::fprintf(stderr, "tamrin: cannot open %s: %s\n", req.file.c_str(), why.c_str());
         break;
+    }
     case SHELL_PRINT:
     case SHELL_BATCH_PRINT:
         if (!Shell_Print(req.file, req.action == SHELL_BATCH_PRINT ? req.overrides.of_file : "") && at_start)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/app_alerts.h"
+#include "app/project_services.h"
 #include "document/doc.h"
 #include "platform/qt/qt_page_device.h"
 #include "print/media.h"
@@ -46,7 +47,9 @@ class a_request_scope {
 } // namespace
 
 bool Open_Project_Document(const std::string& path, std::string& error) {
-    error = "cannot read " + path + ": projects cannot be read yet";
+    std::string why;
+    if (Open_Project_File(path, true, why)) return true;
+    error = "cannot read " + path + ": " + why;
     return false;
 }
 

@@ -24,8 +24,8 @@ struct a_print_request {
 // Makes the request's document the open project (g_doc); false with the reason in error.
 using a_document_opener = std::function<bool(std::string& error)>;
 
-// The program's opener: reads the project file at path as the open project.
-// TODO(issue 16): the project file reader plugs in here; until then every project is refused.
+// The program's opener: reads the project file at path as the open project (no message: error
+// says why it could not).
 bool Open_Project_Document(const std::string& path, std::string& error);
 
 struct a_print_request_result {

@@ -79,7 +79,7 @@ void Verify_Canvases(a_doc_rec& doc, const a_project_services& s) {
 int16_t Media_Index(const a_project_tables& t, const a_project_services& s, const a_template& tmpl) {
     const a_doc_hooks& hooks = Doc_Hooks();
     if (t.media && s.media_index) {
-        const int16_t found = s.media_index(*t.media);
+        const int16_t found = s.media_index(tmpl, *t.media);
         if (found >= 0) return found;
     }
     return hooks.current_medium ? hooks.current_medium(Calc_Direct_Print_KindT(tmpl)) : 0;

@@ -33,8 +33,8 @@ struct a_project_services {
     std::function<bool(int32_t unit_kind, decor::a_canvas_spec& cv)> verify_canvas;
     // The medium in use, written for disc-printer layouts; none: no medium chunk.
     std::function<std::optional<a_stored_media>()> media;
-    // The index of a stored medium among the layout's media (−1: none matches).
-    std::function<int16_t(const a_stored_media& m)> media_index;
+    // The index of a stored medium among the media of layout t (−1: none matches).
+    std::function<int16_t(const layouts::a_template& t, const a_stored_media& m)> media_index;
     std::function<void(int16_t message)> message;
     std::function<void(int32_t of_200)> progress;
     std::function<void(const std::string& path)> add_recent; // after a save that worked

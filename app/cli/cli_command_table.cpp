@@ -12,6 +12,8 @@ int Cli_Shape(const std::vector<std::string>& args);    // cli_shape.cpp
 int Cli_Render(const std::vector<std::string>& args);   // cli_render.cpp
 int Cli_Print(const std::vector<std::string>& args);    // cli_print.cpp
 int Cli_Printers(const std::vector<std::string>& args); // cli_printers.cpp
+int Cli_New(const std::vector<std::string>& args);      // cli_project_file.cpp
+int Cli_Info(const std::vector<std::string>& args);     // cli_project_file.cpp
 
 const a_cli_command g_cli_commands[] = {
     {"art", "[FILE] list [--class N] [--json] | [FILE] get A,B,C,D OUT.png | [FILE] sheet CLASS OUT.png",
@@ -20,8 +22,14 @@ const a_cli_command g_cli_commands[] = {
     {"layouts", "[--kind KIND] [--brand BRAND] [--json]", Cli_Layouts},
     {"layout", "LAYOUT [--json | --preview OUT.png [--width PIXELS]]", Cli_Layout},
     {"shape", "LAYOUT --unit N OUT.png [--outline]", Cli_Shape},
+    {"new",
+     "LAYOUT OUT.CD4 [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--photo "
+     "FILE@H,V[,SIZE[,ANGLE]] [--photo-effects ...]]... [--text 'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] "
+     "[--text-effects outline,glow,shadow,underline]]... [--art FILE]",
+     Cli_New},
+    {"info", "PROJECT.CD4 [--json]", Cli_Info},
     {"render",
-     "--layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--photo "
+     "(PROJECT.CD4 | --layout KEY) [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--photo "
      "FILE@H,V[,SIZE[,ANGLE]] [--photo-effects shadow,soft[=N],edge=KIND,opacity=N,hue=N,...]]... [--text "
      "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]... [--print [--dpi "
      "N]] "

@@ -1,4 +1,4 @@
-// tamrin-cli render --layout KEY [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]...
+// tamrin-cli render (PROJECT.CD4 | --layout KEY) [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]...
 // [--photo FILE@H,V[,SIZE[,ANGLE]] [--photo-effects shadow,soft,...]]...
 // [--text 'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]...
 // [--print [--dpi N]] [--art FILE] OUT.png: a new project of the layout in memory, the unit
@@ -7,6 +7,7 @@
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_layout_unit.h"
 #include "app/cli/cli_project.h"
+#include "app/cli/cli_project_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "imaging/image_file.h"
 #include "imaging/image_file_writers.h"
 #include "platform/image_codec.h"
+#include "print/print_job.h"
 #include "render/outer_mask.h"
 #include "render/unit_render.h"
 
@@ -35,7 +37,7 @@ namespace {
 const char* const NAME = "render";
 
 struct a_render_args {
-    std::string key, out;
+    std::string key, project, out;
     int32_t unit = 1;
     int32_t dpi = 0; // print resolution; 0: one pixel per cell
     bool print = false;
@@ -73,8 +75,13 @@ bool Parse_Render_Args(const std::vector<std::string>& args, a_render_args& a, s
             names.push_back(args[i]);
         }
     }
-    if (a.key.empty()) {
-        error = "--layout is needed: the layout's sort key, label or name";
+    if (names.size() == 2 && Is_Project_Name(names[0])) {
+        a.project = names[0];
+        names.erase(names.begin());
+    }
+    if (a.key.empty() == a.project.empty()) {
+        error = a.key.empty() ? "give a project file (PROJECT.CD4) or --layout: the layout's sort key, label or name"
+                              : "give a project file or --layout, not both";
         return false;
     }
     if (names.size() != 1) {
@@ -148,10 +155,18 @@ int Cli_Render(const std::vector<std::string>& args) {
     if (Export_Format_For_Name(a.out) != FMT_PNG)
         return Cli_Usage_Error(NAME, "the output " + Cli_Quoted(a.out) + " must be a .png file");
     static a_template t;
-    if (!Cli_Expand_Layout_Unit(NAME, a.key, a.unit, t)) return CLI_FAILED;
+    if (a.project.empty() && !Cli_Expand_Layout_Unit(NAME, a.key, a.unit, t)) return CLI_FAILED;
     a_cli_session session;
     if (const int bad = Cli_Open_Art(NAME, a.content)) return bad;
-    if (const int bad = Cli_Open_Project(NAME, t, uint32_t(a.unit), a.content)) return bad;
+    if (!a.project.empty()) {
+        if (const int bad = Cli_Read_Project(NAME, a.project)) return bad;
+        if (uint32_t(a.unit) > g_doc.doc_template.nunits)
+            return Cli_Usage_Error(NAME, "the project has " + std::to_string(g_doc.doc_template.nunits) +
+                                             " units; --unit " + std::to_string(a.unit) + " is not one of them");
+        Render_Set_Shape(print::Job_Shape_Context(g_doc.doc_template));
+    } else if (const int bad = Cli_Open_Project(NAME, t, uint32_t(a.unit), a.content)) {
+        return bad;
+    }
     const a_doc_unit& up = g_doc.unit(uint32_t(a.unit));
     if (up.clonef || !up.content)
         return Cli_Fail(NAME,
