@@ -28,7 +28,8 @@ std::optional<a_stored_media> Current_Media() {
 int16_t Media_Slot_Of(const layouts::a_template& t, const a_stored_media& m) {
     for (int16_t slot = 0; slot < print::NMEDIA; ++slot) {
         const print::a_print_media_spec spec = print::Get_Media_Specs(t, slot);
-        const std::u16string label(spec.label, std::find(spec.label, spec.label + print::MEDIA_LABEL_LEN, u'\0'));
+        const std::u16string label(spec.label,
+                                   std::find(spec.label, spec.label + print::MEDIA_LABEL_LEN, u'\0'));
         if (label == m.label) return slot;
     }
     return -1;

@@ -23,8 +23,8 @@ void XYL_Read(platform::a_byte_reader& r, a_xyl_char& c);
 
 void OM_Write(platform::a_byte_writer& w, const a_om_content& om);
 // Reads one record into om (overwritten whole); a count of 0 reads as the empty text. paramErr
-// for a wrong version, a count outside 0..4000, a block cut short or a wrong check word; om then holds an empty text. The
-// parameters are not checked here: pass the record to OM_Validate.
+// for a wrong version, a count outside 0..4000, a block cut short or a wrong check word; om then holds an
+// empty text. The parameters are not checked here: pass the record to OM_Validate.
 OSErr OM_Read(platform::a_byte_reader& r, a_om_content& om);
 
 // A whole clipboard item: the record, validated, or nullptr when the bytes are not exactly one

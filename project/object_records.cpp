@@ -15,12 +15,14 @@ namespace {
 
 // The nineteen numbers of a spec, in their stored order.
 constexpr int16_t a_spec::*k_spec_numbers[] = {
-    &a_spec::angle,        &a_spec::scalingh,    &a_spec::scalingv,    &a_spec::darkness,     &a_spec::opacity,
-    &a_spec::corner,       &a_spec::feather,     &a_spec::edge_kind,   &a_spec::edge_border,  &a_spec::edge_outline,
-    &a_spec::edge_scallop, &a_spec::edge_rough,  &a_spec::color_sat,   &a_spec::color_hue,    &a_spec::color_dist,
-    &a_spec::shad_dx,      &a_spec::shad_dy,     &a_spec::shad_opacity, &a_spec::shad_radius};
-constexpr BOOL8 a_spec::*k_spec_flags[] = {&a_spec::flipx,  &a_spec::flipy,      &a_spec::invert,   &a_spec::wtransp,
-                                           &a_spec::shadf,  &a_spec::constrainf, &a_spec::is_symbol};
+    &a_spec::angle,       &a_spec::scalingh,     &a_spec::scalingv,     &a_spec::darkness,
+    &a_spec::opacity,     &a_spec::corner,       &a_spec::feather,      &a_spec::edge_kind,
+    &a_spec::edge_border, &a_spec::edge_outline, &a_spec::edge_scallop, &a_spec::edge_rough,
+    &a_spec::color_sat,   &a_spec::color_hue,    &a_spec::color_dist,   &a_spec::shad_dx,
+    &a_spec::shad_dy,     &a_spec::shad_opacity, &a_spec::shad_radius};
+constexpr BOOL8 a_spec::*k_spec_flags[] = {&a_spec::flipx,    &a_spec::flipy, &a_spec::invert,
+                                           &a_spec::wtransp,  &a_spec::shadf, &a_spec::constrainf,
+                                           &a_spec::is_symbol};
 
 void Write_Source(a_byte_writer& w, const a_source_desc& s) {
     w.Write_U16BE(s.sid);
@@ -168,7 +170,8 @@ a_defect_set Read_Object_Table(const std::vector<uint8_t>& body, a_oj_master& m)
     if (version != OBJT_VERSION && version != OBJT_VERSION_400S) return Defect_Bit(DEFECT_OBJTABLE_VERSION);
     const int32_t n = r.Read_S32BE();
     // Each entry takes at least its two bytes of flags and kind.
-    if (r.Failed() || n < 0 || n > MAX_OJ || r.Remaining() < size_t(n) * 2) return Defect_Bit(DEFECT_BAD_COUNT);
+    if (r.Failed() || n < 0 || n > MAX_OJ || r.Remaining() < size_t(n) * 2)
+        return Defect_Bit(DEFECT_BAD_COUNT);
     a_defect_set defects = 0;
     for (int32_t i = 1; i <= n && defects == 0; ++i) {
         const uint8_t flags = r.Read_U8();
@@ -178,8 +181,8 @@ a_defect_set Read_Object_Table(const std::vector<uint8_t>& body, a_oj_master& m)
             break;
         }
         a_oj_item& it = m.list[++m.nlist];
-        it = a_oj_item{NextUniqueID(), uint8_t(flags & (SELECTED_FLAG | VISIBLE_FLAG)), a_oj_kind(kind), nullptr,
-                       nullptr};
+        it = a_oj_item{NextUniqueID(), uint8_t(flags & (SELECTED_FLAG | VISIBLE_FLAG)), a_oj_kind(kind),
+                       nullptr, nullptr};
         defects |= Read_Entry(r, a_oj_kind(kind), version == OBJT_VERSION, it);
         if (r.Failed()) defects |= Defect_Bit(DEFECT_BAD_COUNT);
     }

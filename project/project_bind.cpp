@@ -111,7 +111,8 @@ int16_t Doc_Encode(const a_project_services& s, std::vector<uint8_t>& out) {
 bool Doc_Write(const std::string& path, const a_project_services& s) {
     Progress(s, 20);
     std::vector<uint8_t> bytes;
-    const bool ok = g_doc.doc_open && Doc_Encode(s, bytes) == 0 && imaging::Image_File_Save_Atomic(path, bytes);
+    const bool ok =
+        g_doc.doc_open && Doc_Encode(s, bytes) == 0 && imaging::Image_File_Save_Atomic(path, bytes);
     Progress(s, 200);
     if (!ok) {
         Message(s, MSG_SAVE_FAILED);
@@ -137,7 +138,8 @@ bool Doc_Read(const std::string& path, bool is_template, const a_project_service
     if (No_Serious_Defects(d)) {
         const a_font_map map = Map_Fonts(t.fonts, s.font_index, s.choose_font);
         if (map.missing) d |= Defect_Bit(DEFECT_FONT_NOTAVAIL);
-        Remap_Text_Fonts(*fresh.doc, map, s.font_count ? s.font_count() : 0, s.default_font ? s.default_font() : 1);
+        Remap_Text_Fonts(*fresh.doc, map, s.font_count ? s.font_count() : 0,
+                         s.default_font ? s.default_font() : 1);
         Verify_Canvases(*fresh.doc, s);
         Bind_Photos(*fresh.doc, t, std::filesystem::path(path).parent_path().string());
         Progress(s, 190);

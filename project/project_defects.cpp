@@ -4,12 +4,16 @@ namespace tamrin::project {
 
 namespace {
 
-constexpr const char* k_names[NDEFECTS] = {
-    "DEFECT_FILE_OPEN",        "DEFECT_FILE_SIGNATURE",    "DEFECT_FILE_VERSION",      "DEFECT_IO_ERROR",
-    "DEFECT_UNIT_MISSING",     "DEFECT_UNIT_VERSION",      "DEFECT_OBJTABLE_MISSING",  "DEFECT_OBJTABLE_VERSION",
-    "DEFECT_UHDR_MISSING",     "DEFECT_UHDR_VERSION",      "DEFECT_TMPL_MISSING",      "DEFECT_TMPL_VERSION",
-    "DEFECT_FONTTABLE_MISSING", "DEFECT_FONTTABLE_VERSION", "DEFECT_EMBED_VERSION",     "DEFECT_V3",
-    "DEFECT_CHECKSUM",         "DEFECT_FONT_NOTAVAIL",     "DEFECT_BAD_COUNT"};
+constexpr const char* k_names[NDEFECTS] = {"DEFECT_FILE_OPEN",         "DEFECT_FILE_SIGNATURE",
+                                           "DEFECT_FILE_VERSION",      "DEFECT_IO_ERROR",
+                                           "DEFECT_UNIT_MISSING",      "DEFECT_UNIT_VERSION",
+                                           "DEFECT_OBJTABLE_MISSING",  "DEFECT_OBJTABLE_VERSION",
+                                           "DEFECT_UHDR_MISSING",      "DEFECT_UHDR_VERSION",
+                                           "DEFECT_TMPL_MISSING",      "DEFECT_TMPL_VERSION",
+                                           "DEFECT_FONTTABLE_MISSING", "DEFECT_FONTTABLE_VERSION",
+                                           "DEFECT_EMBED_VERSION",     "DEFECT_V3",
+                                           "DEFECT_CHECKSUM",          "DEFECT_FONT_NOTAVAIL",
+                                           "DEFECT_BAD_COUNT"};
 
 } // namespace
 

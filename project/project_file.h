@@ -64,8 +64,8 @@ struct a_stored_image {
 struct a_project_tables {
     std::vector<a_stored_font> fonts;
     std::optional<a_stored_media> media;
-    std::vector<a_stored_image> images;       // in the order the photos are met
-    platform::a_gworld_ptr preview;           // the sheet's picture (written; not read)
+    std::vector<a_stored_image> images; // in the order the photos are met
+    platform::a_gworld_ptr preview;     // the sheet's picture (written; not read)
 };
 
 // A document that is not the open one: its units' content and paint layers are disposed of

@@ -31,7 +31,8 @@ std::vector<a_stored_font> Collect_Fonts(const a_doc_rec& doc,
     std::vector<a_stored_font> fonts;
     const auto add = [&](uint32_t fontx) {
         if (fontx == 0 || fonts.size() >= MAXNFONTS) return;
-        if (std::any_of(fonts.begin(), fonts.end(), [&](const a_stored_font& f) { return f.index == fontx; })) return;
+        if (std::any_of(fonts.begin(), fonts.end(), [&](const a_stored_font& f) { return f.index == fontx; }))
+            return;
         fonts.push_back(a_stored_font{fontx, font_name(fontx)});
     };
     For_Each_Text(doc, [&](a_om_rec& om) {

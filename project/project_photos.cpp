@@ -64,7 +64,8 @@ a_masked_gworld_owner Load_Picture(a_ph_rec& ph, a_stored_image* im, const std::
     raw = nullptr;
     if (im && im->kind == IMAGE_PASTED) return std::move(im->owned);
     if (im && !im->bytes.empty()) {
-        const char code[4] = {char(im->codec >> 24), char(im->codec >> 16), char(im->codec >> 8), char(im->codec)};
+        const char code[4] = {char(im->codec >> 24), char(im->codec >> 16), char(im->codec >> 8),
+                              char(im->codec)};
         a_picture_scan_rec scan;
         Clear_Scan(scan);
         if (!Scan_Quicktime_Hdl(code, im->bytes.data(), im->bytes.size(), scan)) return body;

@@ -80,7 +80,8 @@ a_defect_set Read_Fonts(std::vector<a_stored_font>& fonts) {
     a_byte_reader r(body);
     if (r.Read_S16BE() != FONT_VERSION) return Defect_Bit(DEFECT_FONTTABLE_VERSION);
     const uint32_t n = r.Read_U32BE();
-    if (r.Failed() || n > MAXNFONTS || r.Remaining() < n * FONT_ENTRY_BYTES) return Defect_Bit(DEFECT_BAD_COUNT);
+    if (r.Failed() || n > MAXNFONTS || r.Remaining() < n * FONT_ENTRY_BYTES)
+        return Defect_Bit(DEFECT_BAD_COUNT);
     for (uint32_t i = 0; i < n; ++i) {
         a_stored_font f;
         f.index = r.Read_U32BE();
@@ -135,8 +136,9 @@ a_defect_set Read_Unit_Header(uint32_t ux, const a_unit& spec, a_doc_unit& up, d
     for (int16_t* v : {&cv.canvas_key.a, &cv.canvas_key.b, &cv.canvas_key.c, &cv.canvas_key.d})
         *v = r.Read_S16BE();
     cv.canvas_nrot = r.Read_U16BE();
-    for (int16_t* v : {&cv.canvas_angle, &cv.canvas_darkness, &cv.canvas_scaling, &cv.canvas_fuzz_in,
-                       &cv.canvas_fuzz_out, &cv.canvas_color_sat, &cv.canvas_color_hue, &cv.canvas_color_dist})
+    for (int16_t* v :
+         {&cv.canvas_angle, &cv.canvas_darkness, &cv.canvas_scaling, &cv.canvas_fuzz_in, &cv.canvas_fuzz_out,
+          &cv.canvas_color_sat, &cv.canvas_color_hue, &cv.canvas_color_dist})
         *v = r.Read_S16BE();
     for (BOOL8* f : {&cv.canvas_flipx, &cv.canvas_flipy, &cv.canvas_invert})
         *f = r.Read_U8() != 0;

@@ -88,8 +88,8 @@ void Write_Unit_Header(uint32_t ux, const a_doc_unit& up) {
     for (int16_t v : {cv.canvas_key.a, cv.canvas_key.b, cv.canvas_key.c, cv.canvas_key.d})
         w.Write_S16BE(v);
     w.Write_U16BE(cv.canvas_nrot);
-    for (int16_t v : {cv.canvas_angle, cv.canvas_darkness, cv.canvas_scaling, cv.canvas_fuzz_in, cv.canvas_fuzz_out,
-                      cv.canvas_color_sat, cv.canvas_color_hue, cv.canvas_color_dist})
+    for (int16_t v : {cv.canvas_angle, cv.canvas_darkness, cv.canvas_scaling, cv.canvas_fuzz_in,
+                      cv.canvas_fuzz_out, cv.canvas_color_sat, cv.canvas_color_hue, cv.canvas_color_dist})
         w.Write_S16BE(v);
     for (BOOL8 f : {cv.canvas_flipx, cv.canvas_flipy, cv.canvas_invert})
         w.Write_U8(f ? 1 : 0);

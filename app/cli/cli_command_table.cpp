@@ -29,7 +29,8 @@ const a_cli_command g_cli_commands[] = {
      Cli_New},
     {"info", "PROJECT.CD4 [--json]", Cli_Info},
     {"render",
-     "(PROJECT.CD4 | --layout KEY) [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... [--photo "
+     "(PROJECT.CD4 | --layout KEY) [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]... "
+     "[--photo "
      "FILE@H,V[,SIZE[,ANGLE]] [--photo-effects shadow,soft[=N],edge=KIND,opacity=N,hue=N,...]]... [--text "
      "'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]... [--print [--dpi "
      "N]] "

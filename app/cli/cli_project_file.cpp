@@ -60,7 +60,8 @@ std::string Label_Text(const a_template& t) {
 }
 
 std::string Key_Json(const art::a_keyset& k) {
-    return std::to_string(k.a) + "," + std::to_string(k.b) + "," + std::to_string(k.c) + "," + std::to_string(k.d);
+    return std::to_string(k.a) + "," + std::to_string(k.b) + "," + std::to_string(k.c) + "," +
+           std::to_string(k.d);
 }
 
 const char* Object_Kind_Name(a_oj_kind k) {

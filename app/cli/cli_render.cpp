@@ -1,4 +1,5 @@
-// tamrin-cli render (PROJECT.CD4 | --layout KEY) [--unit N] [--canvas A,B,C,D] [--symbol A,B,C,D@H,V[,SIZE[,ANGLE]]]...
+// tamrin-cli render (PROJECT.CD4 | --layout KEY) [--unit N] [--canvas A,B,C,D] [--symbol
+// A,B,C,D@H,V[,SIZE[,ANGLE]]]...
 // [--photo FILE@H,V[,SIZE[,ANGLE]] [--photo-effects shadow,soft,...]]...
 // [--text 'TEXT'@H,V[,LAYOUT[,SIZE[,FONT]]] [--text-effects outline,glow,shadow,underline]]...
 // [--print [--dpi N]] [--art FILE] OUT.png: a new project of the layout in memory, the unit
@@ -80,8 +81,9 @@ bool Parse_Render_Args(const std::vector<std::string>& args, a_render_args& a, s
         names.erase(names.begin());
     }
     if (a.key.empty() == a.project.empty()) {
-        error = a.key.empty() ? "give a project file (PROJECT.CD4) or --layout: the layout's sort key, label or name"
-                              : "give a project file or --layout, not both";
+        error = a.key.empty()
+                    ? "give a project file (PROJECT.CD4) or --layout: the layout's sort key, label or name"
+                    : "give a project file or --layout, not both";
         return false;
     }
     if (names.size() != 1) {
@@ -162,7 +164,8 @@ int Cli_Render(const std::vector<std::string>& args) {
         if (const int bad = Cli_Read_Project(NAME, a.project)) return bad;
         if (uint32_t(a.unit) > g_doc.doc_template.nunits)
             return Cli_Usage_Error(NAME, "the project has " + std::to_string(g_doc.doc_template.nunits) +
-                                             " units; --unit " + std::to_string(a.unit) + " is not one of them");
+                                             " units; --unit " + std::to_string(a.unit) +
+                                             " is not one of them");
         Render_Set_Shape(print::Job_Shape_Context(g_doc.doc_template));
     } else if (const int bad = Cli_Open_Project(NAME, t, uint32_t(a.unit), a.content)) {
         return bad;
