@@ -1,5 +1,8 @@
 #include "document/doc.h"
 
+#include <filesystem>
+
+#include "document/clone.h"
 #include "document/doc_notify.h"
 
 #include "layouts/template_list.h"
@@ -90,6 +93,29 @@ bool Doc_New(const a_template& t) {
         Select_Doc_Unit(1);
     }
     return true;
+}
+
+void Doc_Open_Read(const a_template& t, std::unique_ptr<a_doc_unit> (&units)[MAXNUNITS], const std::string& path,
+                   bool is_template, int16_t mediax) {
+    if (g_doc.doc_open) Doc_Dispose();
+    Dispose_Doc_Buffers();
+    g_doc.doc_template = t;
+    for (uint32_t ux = 1; ux <= t.nunits && ux <= MAXNUNITS; ++ux)
+        g_doc.doc_units[ux - 1] = std::move(units[ux - 1]);
+    g_doc.doc_path = path;
+    g_doc.doc_new = is_template;
+    g_doc.doc_changed = false;
+    g_doc.doc_ncopies = 1;
+    g_doc.doc_mediax = mediax;
+    Doc_Name_Changed(std::filesystem::path(path).filename().string());
+    Repair_Doc_Units();
+    Doc_Notify(&a_doc_listener::history_start);
+    if (plugins.init_sp1) {
+        plugins.init_sp1();
+    } else {
+        g_doc.doc_open = true;
+        Select_Doc_Unit(1);
+    }
 }
 
 bool Proj_PickLayout2(uint32_t paperx) {

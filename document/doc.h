@@ -119,6 +119,12 @@ void Doc_Remove_Listener(a_doc_listener_id id);
 // answer is false). Disposes of any open document first; current unit 1.
 bool Doc_New(const layouts::a_template& t);
 void Doc_Dispose();
+// Opens a project read from a file: disposes of any open document, takes template t and its
+// units (units[0..nunits − 1], each made and filled by the reader; units is left empty),
+// mends clones whose master would be of another kind, starts the history afresh and opens the
+// project on unit 1. is_template: the project is saved under a new name.
+void Doc_Open_Read(const layouts::a_template& t, std::unique_ptr<a_doc_unit> (&units)[layouts::MAXNUNITS],
+                   const std::string& path, bool is_template, int16_t mediax);
 // The layout chooser's OK: expands working-list layout paperx and starts a new project on it.
 // Nothing happens (false) for no selection (0), an index outside the list or a layout that
 // cannot be expanded. Recording the layout as recently used is the caller's.

@@ -152,7 +152,7 @@ a_defect_set Read_Entry(a_byte_reader& r, a_oj_kind kind, bool v2, a_oj_item& it
         a_om_ptr om = New_OM_Rec();
         const bool ok = v2 ? OM_Read(r, *om) == noErr : Read_Text_400S(r, *om);
         if (!ok) return Defect_Bit(DEFECT_CHECKSUM);
-        it.om = om.release(); // the entry owns the record from here on
+        it.om = std::move(om);
     } else if (kind != PAINT_BLOCK) {
         it.ph = New_PH_Rec();
         if (!Read_Photo_Record(r, *it.ph, v2)) return Defect_Bit(DEFECT_CHECKSUM);

@@ -4,7 +4,6 @@
 
 #include "content/unit_content.h"
 #include "decor/canvas.h"
-#include "document/clone.h"
 #include "imaging/image_file_writers.h"
 #include "layouts/sheet_preview.h"
 #include "platform/font_list.h"
@@ -42,32 +41,6 @@ a_gworld_ptr Make_Preview(const a_template& t) {
     return world;
 }
 
-// The open project, as the units the new document takes over.
-void Adopt(a_doc_owner& fresh, const std::string& path, bool is_template, int16_t mediax) {
-    const a_doc_hooks& hooks = Doc_Hooks();
-    Doc_Dispose();
-    a_doc_rec& doc = *fresh.doc;
-    g_doc.doc_template = doc.doc_template;
-    for (uint32_t ux = 1; ux <= doc.doc_template.nunits; ++ux)
-        g_doc.doc_units[ux - 1] = std::move(doc.doc_units[ux - 1]);
-    g_doc.doc_path = path;
-    g_doc.doc_new = is_template;
-    g_doc.doc_changed = false;
-    g_doc.doc_ncopies = 1;
-    g_doc.doc_mediax = mediax;
-    g_doc.upx = 0;
-    g_doc.up = nullptr;
-    Doc_Name_Changed(std::filesystem::path(path).filename().string());
-    Repair_Doc_Units();
-    if (hooks.history_start) hooks.history_start();
-    if (hooks.init_sp1) {
-        hooks.init_sp1();
-    } else {
-        g_doc.doc_open = true;
-        Select_Doc_Unit(1);
-    }
-}
-
 void Verify_Canvases(a_doc_rec& doc, const a_project_services& s) {
     if (!s.verify_canvas) return;
     for (uint32_t ux = 1; ux <= doc.doc_template.nunits; ++ux) {
@@ -77,12 +50,12 @@ void Verify_Canvases(a_doc_rec& doc, const a_project_services& s) {
 }
 
 int16_t Media_Index(const a_project_tables& t, const a_project_services& s, const a_template& tmpl) {
-    const a_doc_hooks& hooks = Doc_Hooks();
     if (t.media && s.media_index) {
         const int16_t found = s.media_index(tmpl, *t.media);
         if (found >= 0) return found;
     }
-    return hooks.current_medium ? hooks.current_medium(Calc_Direct_Print_KindT(tmpl)) : 0;
+    const a_doc_plugins& plugins = Doc_Plugins();
+    return plugins.current_medium ? plugins.current_medium(Calc_Direct_Print_KindT(tmpl)) : 0;
 }
 
 } // namespace
@@ -143,7 +116,8 @@ bool Doc_Read(const std::string& path, bool is_template, const a_project_service
         Verify_Canvases(*fresh.doc, s);
         Bind_Photos(*fresh.doc, t, std::filesystem::path(path).parent_path().string());
         Progress(s, 190);
-        Adopt(fresh, path, is_template, Media_Index(t, s, fresh.doc->doc_template));
+        const int16_t mediax = Media_Index(t, s, fresh.doc->doc_template);
+        Doc_Open_Read(fresh.doc->doc_template, fresh.doc->doc_units, path, is_template, mediax);
     }
     Progress(s, 200);
     if (defects) *defects = d;

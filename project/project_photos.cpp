@@ -53,15 +53,15 @@ bool Repair_Link(a_ph_rec& ph, const std::string& folder, a_masked_gworld_owner&
         if (found.size() > 255 || !Read_Regular(found, scan)) return false;
         CToPStr(found.c_str(), ph.spec.source.path.name, 256);
     }
-    body = a_masked_gworld_owner(std::move(scan.body));
+    body = std::move(scan.body);
     return body->fore != nullptr;
 }
 
 // The picture of one stored id: decoded, taken or found again; null when it cannot be had.
 a_masked_gworld_owner Load_Picture(a_ph_rec& ph, a_stored_image* im, const std::string& folder,
-                                   a_raw_bytes*& raw) {
+                                   std::unique_ptr<a_raw_bytes>& raw) {
     a_masked_gworld_owner body;
-    raw = nullptr;
+    raw.reset();
     if (im && im->kind == IMAGE_PASTED) return std::move(im->owned);
     if (im && !im->bytes.empty()) {
         const char code[4] = {char(im->codec >> 24), char(im->codec >> 16), char(im->codec >> 8),
@@ -69,8 +69,8 @@ a_masked_gworld_owner Load_Picture(a_ph_rec& ph, a_stored_image* im, const std::
         a_picture_scan_rec scan;
         Clear_Scan(scan);
         if (!Scan_Quicktime_Hdl(code, im->bytes.data(), im->bytes.size(), scan)) return body;
-        body = a_masked_gworld_owner(std::move(scan.body));
-        raw = new a_raw_bytes(std::move(im->bytes)); // the cache entry takes the file's bytes
+        body = std::move(scan.body);
+        raw = std::make_unique<a_raw_bytes>(std::move(im->bytes)); // the cache entry keeps the file
         return body;
     }
     if (ph.spec.source.kind == SOURCE_EXTFILE) Repair_Link(ph, folder, body);
@@ -86,16 +86,16 @@ void Collect_Images(const a_doc_rec& doc, a_project_tables& t) {
         if (it.kind != PHOTO_BLOCK || s.sid == 0 || !Is_Picture_Source(s.kind) || Find_Image(t, s.sid) ||
             !Find_Basis(s.sid, ix))
             return;
-        const a_cache_result& c = g_cache.list[size_t(ix)].c;
+        const a_cache_item& entry = g_cache.list[size_t(ix)];
         a_stored_image& im = t.images.emplace_back();
         im.id = s.sid;
         if (s.kind == SOURCE_EXTFILE) {
             im.kind = IMAGE_EMBEDDED;
             im.codec = it.ph->codec;
-            if (c.raw) im.bytes = *c.raw;
+            if (entry.raw) im.bytes = *entry.raw;
         } else {
             im.kind = IMAGE_PASTED;
-            im.mw = &c.body;
+            im.mw = &entry.body.get();
         }
     });
 }
@@ -118,14 +118,11 @@ void Bind_Photos(a_doc_rec& doc, a_project_tables& t, const std::string& project
                 ph.spec.source.sid = known->second;
             } else {
                 a_stored_image* im = const_cast<a_stored_image*>(Find_Image(t, stored));
-                a_raw_bytes* raw = nullptr;
+                std::unique_ptr<a_raw_bytes> raw;
                 a_masked_gworld_owner body = Load_Picture(ph, im, project_folder, raw);
                 if (body->fore) {
-                    a_masked_gworld mw = body.release(); // the cache owns the picture from here on
-                    Cache_Insert_External(ph.spec.source, mw, raw);
+                    Cache_Insert_External(ph.spec.source, body, std::move(raw));
                     new_ids[stored] = ph.spec.source.sid;
-                } else {
-                    delete raw;
                 }
             }
         }

@@ -158,19 +158,16 @@ bool World_Fits(a_gworld_rec* w, int16_t depth, const Rect& bounds) {
 // The paint layer, present exactly when "PAI1" is: both maps over the unit's whole grid.
 a_defect_set Read_Paint(uint32_t ux, a_doc_unit& up) {
     if (!Chunk_Find(Chunk_Label("PAI1"), int32_t(ux))) return 0;
-    a_gworld_rec* world = nullptr;
-    a_gworld_rec* mask = nullptr;
+    a_gworld_ptr world, mask;
     Rect wb{}, mb{};
     Chunk_ReadWorld(Chunk_Label("PAI1"), int32_t(ux), world, wb);
-    a_gworld_ptr world_owner(world);
-    if (!World_Fits(world, 32, up.paintbounds)) return Defect_Bit(DEFECT_BAD_COUNT);
+    if (!World_Fits(world.get(), 32, up.paintbounds)) return Defect_Bit(DEFECT_BAD_COUNT);
     Chunk_ReadWorld(Chunk_Label("MSK1"), int32_t(ux), mask, mb);
-    a_gworld_ptr mask_owner(mask);
-    if (!World_Fits(mask, 8, up.paintbounds)) return Defect_Bit(DEFECT_BAD_COUNT);
+    if (!World_Fits(mask.get(), 8, up.paintbounds)) return Defect_Bit(DEFECT_BAD_COUNT);
     a_cached_gworld& layer = up.layers[PAINT1_LAYER];
     layer.bounds = up.paintbounds;
-    layer.world = world_owner.release(); // the unit's layer owns both worlds from here on
-    layer.mask = mask_owner.release();
+    layer.world = std::move(world);
+    layer.mask = std::move(mask);
     up.paintinuse = true;
     return 0;
 }
@@ -208,9 +205,8 @@ a_defect_set Read_Embedded_Image(uint16_t id, a_project_tables& t) {
 }
 
 void Read_Pasted_Image(uint16_t id, a_project_tables& t) {
-    a_masked_gworld mw{};
-    Chunk_ReadMW(Chunk_Label("CLIP"), Chunk_Label("CLIM"), id, mw);
-    a_masked_gworld_owner owner(std::move(mw));
+    a_masked_gworld_owner owner;
+    Chunk_ReadMW(Chunk_Label("CLIP"), Chunk_Label("CLIM"), id, owner);
     if (!owner->fore) return; // absent or damaged: the photo shows as missing
     a_stored_image& im = t.images.emplace_back();
     im.kind = IMAGE_PASTED;
@@ -293,10 +289,8 @@ bool Scan_KORA_Preview(std::vector<uint8_t>& bytes, a_gworld_ptr& preview) {
     const bool small = Chunk_Read_Pix_Header(Chunk_Label("PREV"), 1, hdr) &&
                        Rect_Width(hdr.bounds) <= PREVIEW_WIDTH && Rect_Height(hdr.bounds) <= PREVIEW_HEIGHT;
     if (small) {
-        a_gworld_rec* world = nullptr;
         Rect b{};
-        Chunk_ReadWorld(Chunk_Label("PREV"), 1, world, b);
-        preview.reset(world);
+        Chunk_ReadWorld(Chunk_Label("PREV"), 1, preview, b);
     }
     Chunk_Stop();
     return preview != nullptr;

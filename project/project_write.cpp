@@ -105,9 +105,9 @@ void Write_Unit(uint32_t ux, const a_doc_unit& up) {
     Put_Chunk("OBJT", int32_t(ux), w);
     const a_cached_gworld& paint = up.layers[PAINT1_LAYER];
     if (!up.paintinuse || !paint.world || !paint.mask) return;
-    const Rect used = Used_Area(paint.mask);
-    Chunk_WriteWorld(Chunk_Label("PAI1"), int32_t(ux), paint.world, used);
-    Chunk_WriteWorld(Chunk_Label("MSK1"), int32_t(ux), paint.mask, used);
+    const Rect used = Used_Area(paint.mask.get());
+    Chunk_WriteWorld(Chunk_Label("PAI1"), int32_t(ux), paint.world.get(), used);
+    Chunk_WriteWorld(Chunk_Label("MSK1"), int32_t(ux), paint.mask.get(), used);
 }
 
 void Write_Image(const a_stored_image& im) {

@@ -53,10 +53,10 @@ void Project_Test::SetUp() {
     Obj_Init(h);
     Obj_Set_Phase(KINDSET_OBJECTS, PHOTO_BLOCK);
     Text_Init(a_text_inputs{});
-    a_doc_hooks dh;
-    dh.new_content = [](a_doc_unit& up, const a_unit& spec) { up.content = New_Unit_Content(spec.kind); };
-    dh.dispose_content = [](a_doc_unit& up) { content::Dispose_Unit_Content(up.content); };
-    Doc_Init(dh);
+    a_doc_plugins plugins;
+    plugins.new_content = [](a_doc_unit& up, const a_unit& spec) { up.content = New_Unit_Content(spec.kind); };
+    plugins.dispose_content = [](a_doc_unit& up) { content::Dispose_Unit_Content(up.content); };
+    Doc_Init(plugins);
     sans = Name_To_FontX(u"DejaVu Sans");
     mono = Name_To_FontX(u"DejaVu Sans Mono");
     ASSERT_NE(sans, 0) << "fonts-dejavu-core is not installed";
@@ -107,14 +107,14 @@ int32_t Project_Test::Add_Text(uint32_t ux, const std::u16string& s, Point at) {
     om->opacity = 100;
     om->base_color = Make_Pixel32(10, 20, 30, 0);
     UniStr_To_OM(*om, s);
-    return Obj_Append(Table(ux), TEXT_BLOCK, nullptr, om.release()); // the table owns the record
+    return Obj_Append(Table(ux), TEXT_BLOCK, nullptr, std::move(om));
 }
 
 int32_t Project_Test::Add_Pasted(uint32_t ux, a_win_pixel32 c, Point at) {
-    a_masked_gworld mw{};
+    a_masked_gworld_owner mw;
     EXPECT_EQ(New_MW(MakeRect(0, 0, 8, 6), mw), noErr);
     {
-        a_port_guard g(mw.fore);
+        a_port_guard g(mw->fore);
         SetForeColor32(c);
         PaintRect(MakeRect(0, 0, 8, 6));
     }
@@ -177,7 +177,7 @@ bool Project_Test::Picture_Colour(uint32_t ux, int32_t omx, a_win_pixel32& c) {
     int32_t ix = 0;
     const a_oj_item& it = Table(ux).at(omx);
     if (!it.ph || !Find_Basis(it.ph->spec.source.sid, ix)) return false;
-    const a_gworld_rec* fore = g_cache.list[size_t(ix)].c.body.fore;
+    const a_gworld_rec* fore = g_cache.list[size_t(ix)].body->fore;
     if (!fore) return false;
     c = *reinterpret_cast<const a_win_pixel32*>(PixMap_Row(fore->pix, fore->pix.bounds.top));
     return true;
