@@ -116,7 +116,7 @@ TEST_F(Cli_Print, refuses_and_reports) {
         {std::string(SHEET) + "--pdf '" + (dir / "no such folder" / "x.pdf").string() + "'", 1,
          "could not save"},
         {std::string(SHEET) + "--printer 'no such printer'", 1, "must select a printer"},
-        {"'" + (dir / "project.CD4").string() + "' " + pdf, 1, "cannot be read"},
+        {"'" + (dir / "project.CD4").string() + "' " + pdf, 1, "cannot read"},
         {"--layout NO_SUCH_LAYOUT " + pdf, 1, "no layout has"},
     };
     for (const auto& c : cases) {
