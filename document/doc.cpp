@@ -95,8 +95,8 @@ bool Doc_New(const a_template& t) {
     return true;
 }
 
-void Doc_Open_Read(const a_template& t, std::unique_ptr<a_doc_unit> (&units)[MAXNUNITS], const std::string& path,
-                   bool is_template, int16_t mediax) {
+void Doc_Open_Read(const a_template& t, std::unique_ptr<a_doc_unit> (&units)[MAXNUNITS],
+                   const std::string& path, bool is_template, int16_t mediax) {
     if (g_doc.doc_open) Doc_Dispose();
     Dispose_Doc_Buffers();
     g_doc.doc_template = t;

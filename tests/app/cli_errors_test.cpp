@@ -115,7 +115,9 @@ TEST(Cli_Errors, each_mistake_names_itself_with_its_exit_code) {
          "tamrin-cli shape: --unit wants a whole number from 1 to 250, not \"0\""},
         {"shape -AAA_A020000 --unit 7 out.png", 1,
          "tamrin-cli shape: the layout \"-AAA_A020000\" has 1 unit, not 7"},
-        {"render out.png", 2, "tamrin-cli render: --layout is needed: the layout's sort key, label or name"},
+        {"render out.png", 2,
+         "tamrin-cli render: give a project file (PROJECT.CD4) or --layout: the layout's sort key, label or "
+         "name"},
         {"render --layout -AAA_CD00A4_ --frob out.png", 2, "tamrin-cli render: unknown option \"--frob\""},
         {"render --layout -AAA_CD00A4_ out.jpg", 2,
          "tamrin-cli render: the output \"out.jpg\" must be a .png file"},

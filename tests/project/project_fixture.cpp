@@ -54,7 +54,9 @@ void Project_Test::SetUp() {
     Obj_Set_Phase(KINDSET_OBJECTS, PHOTO_BLOCK);
     Text_Init(a_text_inputs{});
     a_doc_plugins plugins;
-    plugins.new_content = [](a_doc_unit& up, const a_unit& spec) { up.content = New_Unit_Content(spec.kind); };
+    plugins.new_content = [](a_doc_unit& up, const a_unit& spec) {
+        up.content = New_Unit_Content(spec.kind);
+    };
     plugins.dispose_content = [](a_doc_unit& up) { content::Dispose_Unit_Content(up.content); };
     Doc_Init(plugins);
     sans = Name_To_FontX(u"DejaVu Sans");
