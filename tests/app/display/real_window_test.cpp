@@ -94,25 +94,42 @@ TEST(Real_Window, layout_on_the_command_line_and_the_phase_strip) {
     std::unique_ptr<a_host> host = Qt_Host_Create(g_argc, g_argv);
     const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "real-window";
     fs::create_directories(dir);
+    // Steps are polled, not timed: a loaded machine may show or activate the window late.
     QImage preview, editing;
-    QTimer::singleShot(1500, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* frame = dynamic_cast<QMainWindow*>(w); frame && frame->isVisible()) {
-                QWidget* view = frame->centralWidget();
-                preview = view->grab().toImage();
-                // A click that activates the program is swallowed: activate it first.
-                frame->activateWindow();
-                QTimer::singleShot(500, [view] {
-                    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 14)); // "Symbols"
-                });
-                QTimer::singleShot(2000, [&, frame, view] {
-                    editing = view->grab().toImage();
-                    preview.save(QString::fromStdString((dir / "1-preview.png").string()));
-                    editing.save(QString::fromStdString((dir / "2-symbols.png").string()));
-                    frame->close();
-                });
-            }
+    QMainWindow* frame = nullptr;
+    int polls = 0, shown_at = 0, clicked_at = 0;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        ++polls;
+        if (!frame) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<QMainWindow*>(w); f && f->isVisible()) frame = f;
+            if (frame) shown_at = polls;
+            return;
+        }
+        QWidget* view = frame->centralWidget();
+        if (preview.isNull()) {
+            if (polls < shown_at + 5) return; // let the first frames settle
+            preview = view->grab().toImage();
+            // A click that activates the program is swallowed: activate it first.
+            frame->activateWindow();
+            return;
+        }
+        if (!clicked_at) {
+            if (!frame->isActiveWindow() && polls < shown_at + 35) return;
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 14)); // "Symbols"
+            clicked_at = polls;
+            return;
+        }
+        editing = view->grab().toImage();
+        if (editing.pixelColor(92, 22) == preview.pixelColor(92, 22) && polls < clicked_at + 50) return;
+        poll.stop();
+        preview.save(QString::fromStdString((dir / "1-preview.png").string()));
+        editing.save(QString::fromStdString((dir / "2-symbols.png").string()));
+        frame->close();
     });
+    poll.start();
     QTimer::singleShot(20000, [] {
         ADD_FAILURE() << "the program did not end within 20 s";
         std::_Exit(3);
