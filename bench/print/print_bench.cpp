@@ -6,9 +6,10 @@
 // skips.
 //
 // The sheet: two 117.5 mm discs on US Letter. gLabels gets a 1,200 × 1,200 photo, an outline
-// circle and two texts on each disc; Tamrin gets a picture canvas from its art database, a
-// symbol and the same two texts on each disc (its photo import and its outline shapes are not
-// in this build).
+// circle and two texts on each disc; Tamrin gets the same photo (embedded in a project made
+// once before the timing by tamrin-cli new), a symbol in place of the outline circle (its
+// outline shapes are not in this build) and the same two texts on each disc; the timed run
+// reads that project and prints it.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -142,14 +143,18 @@ void BM_Two_Up_Disc_Sheet_To_Pdf_Tamrin_vs_Glabels(benchmark::State& state) {
         return;
     }
     Write_Glabels_Sheet(dir / "sheet.glabels", dir / "photo.png");
-    const std::vector<std::string> tamrin = {TAMRIN_CLI, "print",
-                                             "--layout", "AVERY05691DI",
-                                             "--canvas", "2,0,2,0",
-                                             "--symbol", "11,0,8,0@600,250,1200",
-                                             "--text",   "Summer Holiday@600,200,HORZ,20",
-                                             "--text",   "Photos 2026@600,850,HORZ,12",
-                                             "--dpi",    "300",
-                                             "--pdf",    (dir / "tamrin.pdf").string()};
+    const std::vector<std::string> make = {TAMRIN_CLI,     "new",
+                                           "AVERY05691DI", (dir / "sheet.CD4").string(),
+                                           "--photo",      (dir / "photo.png").string() + "@600,600,1000",
+                                           "--symbol",     "11,0,8,0@600,250,1200",
+                                           "--text",       "Summer Holiday@600,200,HORZ,20",
+                                           "--text",       "Photos 2026@600,850,HORZ,12"};
+    if (!Run(make).ok) {
+        state.SkipWithError("tamrin-cli new could not make the project");
+        return;
+    }
+    const std::vector<std::string> tamrin = {TAMRIN_CLI, "print", (dir / "sheet.CD4").string(), "--dpi",
+                                             "300",      "--pdf", (dir / "tamrin.pdf").string()};
     const std::vector<std::string> glabels = {"glabels-3-batch", "-o", (dir / "glabels.pdf").string(),
                                               (dir / "sheet.glabels").string()};
     double t_tamrin = 0, t_glabels = 0, m_tamrin = 0, m_glabels = 0;
