@@ -10,14 +10,6 @@ namespace tamrin::content {
 
 namespace {
 
-void Play(a_oj_sound s) {
-    if (g_oj.hooks.sound) g_oj.hooks.sound(s);
-}
-
-void Record(a_oj_history_op op) {
-    if (g_oj.hooks.history) g_oj.hooks.history(op);
-}
-
 // Deselects selected objects that do not move freely; the remaining selection.
 std::vector<int32_t> Xy_Selection(a_oj_master& m) {
     std::vector<int32_t> out;
@@ -53,7 +45,7 @@ void Layer_Arrange(a_oj_master& m, int32_t oldx, int32_t newx) {
     }
     m.at(newx) = std::move(moved);
     Obj_Mark(m, newx);
-    Record(OP_BLOCK_MOVEZ);
+    Obj_Hook(&a_oj_hooks::history, OP_BLOCK_MOVEZ);
 }
 
 namespace {
@@ -72,7 +64,7 @@ bool Arrange_Target(const a_oj_master& m, int32_t deltaz, int32_t& oldx, int32_t
 void Layer_ArrangeRel(a_oj_master& m, int32_t deltaz) {
     int32_t oldx = 0, newx = 0;
     if (!Arrange_Target(m, deltaz, oldx, newx)) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
     Layer_Arrange(m, oldx, newx);
@@ -86,7 +78,7 @@ bool Layer_Can_Arrange(const a_oj_master& m, int32_t delta) {
 void Enum_Align(a_oj_master& m, a_align_edge edge, const Rect& bounds) {
     const std::vector<int32_t> sel = Xy_Selection(m);
     if (sel.size() < 2) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
     // The reference: the smallest top, the lowest in stacking order among equals.
@@ -120,14 +112,14 @@ void Enum_Align(a_oj_master& m, a_align_edge edge, const Rect& bounds) {
         }
         Obj_Move_XY(m, omx, dx, dy, bounds);
     }
-    Record(OP_BLOCK_ALIGN);
+    Obj_Hook(&a_oj_hooks::history, OP_BLOCK_ALIGN);
 }
 
 void Obj_Spread(a_oj_master& m, bool horizontal, const Rect& bounds) {
     const bool h = horizontal;
     const std::vector<int32_t> sel = Xy_Selection(m);
     if (sel.size() < 3) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
     int32_t first = sel[0], last = sel[0];
@@ -136,7 +128,7 @@ void Obj_Spread(a_oj_master& m, bool horizontal, const Rect& bounds) {
         if (Hi(Obj_BBox(m, omx), h) > Hi(Obj_BBox(m, last), h)) last = omx;
     }
     if (first == last) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
     std::vector<int32_t> mid;
@@ -165,7 +157,7 @@ void Obj_Spread(a_oj_master& m, bool horizontal, const Rect& bounds) {
         edge = target + Hi(b, h) - Lo(b, h);
         prev_gap = gap;
     }
-    Record(OP_BLOCK_SPREAD);
+    Obj_Hook(&a_oj_hooks::history, OP_BLOCK_SPREAD);
 }
 
 void Align_Fraction(a_oj_master& m, int32_t hnum, int32_t hden, int32_t vnum, int32_t vden,
@@ -181,20 +173,20 @@ void Align_Fraction(a_oj_master& m, int32_t hnum, int32_t hden, int32_t vnum, in
         any = true;
     }
     if (!any) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
-    Record(OP_BLOCK_ALIGN);
+    Obj_Hook(&a_oj_hooks::history, OP_BLOCK_ALIGN);
 }
 
 void Obj_Nudge(a_oj_master& m, int32_t step, int32_t signx, int32_t signy, const Rect& bounds) {
     if (Selection_Count(m) == 0) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
     for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);)
         Obj_Move_XY(m, omx, step * signx, step * signy, bounds);
-    Record(OP_BLOCK_MOVEXY);
+    Obj_Hook(&a_oj_hooks::history, OP_BLOCK_MOVEXY);
 }
 
 void Enum_Obj_Del(a_oj_master& m) {
@@ -205,11 +197,11 @@ void Enum_Obj_Del(a_oj_master& m) {
         any = true;
     }
     if (!any) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
     Obj_Select_None(m);
-    Record(OP_BLOCK_DEL);
+    Obj_Hook(&a_oj_hooks::history, OP_BLOCK_DEL);
 }
 
 void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
@@ -218,7 +210,7 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
     for (int32_t omx = ENUM_INIT; Selection_Enum(m, omx);)
         ids.push_back(m.at(omx).objid);
     if (ids.empty()) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
     int32_t made = 0;
@@ -240,7 +232,7 @@ void Enum_Obj_Dup(a_oj_master& m, const Rect& bounds) {
     }
     if (made > 0) {
         Selection_Convert_Pending(m);
-        Record(OP_BLOCK_DUP);
+        Obj_Hook(&a_oj_hooks::history, OP_BLOCK_DUP);
     }
 }
 

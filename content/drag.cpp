@@ -60,8 +60,7 @@ void Obj_Track_Move(a_oj_master& m, a_drag_state& d, a_track_mode mode, int32_t 
     case TRACK_STOP:
         Restore(m, d);
         Apply(m, d, cell, constrain, bounds);
-        if ((cell.h != d.start.h || cell.v != d.start.v) && g_oj.hooks.history)
-            g_oj.hooks.history(OP_BLOCK_MOVEXY);
+        if (cell.h != d.start.h || cell.v != d.start.v) Obj_Hook(&a_oj_hooks::history, OP_BLOCK_MOVEXY);
         Dispose_Saved(d);
         return;
     }

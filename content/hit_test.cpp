@@ -17,7 +17,7 @@ int32_t Obj_Find(const a_oj_master& m, Point cell, a_obj_part& part) {
         const a_oj_item& it = m.at(omx);
         bool hit = false;
         if (it.kind == TEXT_BLOCK) {
-            hit = it.om && g_oj.hooks.text.is_inside && g_oj.hooks.text.is_inside(*it.om, cell);
+            hit = it.om && Obj_Text_Op(&a_text_ops::is_inside, false, *it.om, cell);
         } else {
             hit = PH_Is_Inside(m, omx, cell);
         }

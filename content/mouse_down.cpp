@@ -39,7 +39,7 @@ a_press_result Obj_MouseDown(a_oj_master& m, const a_obj_press& p, int32_t& omx,
     if (p.hold) {
         if (!Is_Obj_Selected(m, omx)) {
             Selection_Set1(m, omx, p.now);
-            if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_SELECT);
+            Obj_Hook(&a_oj_hooks::sound, OBJ_SND_SELECT);
             if (kind == PHOTO_BLOCK || kind == SYMBOL_BLOCK) part = Calc_Photo_Part(m, omx, p.cell);
         }
         if (part >= ULCORNER_PART && part <= LLCORNER_PART) return PRESS_RESIZE;

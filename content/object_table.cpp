@@ -62,7 +62,7 @@ void Obj_Copy(a_oj_item& dst, const a_oj_item& src) {
     dst.flags = src.flags;
     dst.kind = src.kind;
     dst.ph = src.ph ? std::make_unique<a_ph_rec>(*src.ph) : nullptr;
-    dst.om = src.om && g_oj.hooks.text.copy ? g_oj.hooks.text.copy(*src.om) : nullptr;
+    dst.om = src.om ? Obj_Text_Op(&a_text_ops::copy, a_om_ptr{}, *src.om) : nullptr;
 }
 
 void Obj_Master_Copy(a_oj_master& dst, const a_oj_master& src) {
@@ -88,8 +88,8 @@ bool Is_Table_Full(const a_oj_master& m) {
 
 int32_t Obj_Append(a_oj_master& m, a_oj_kind kind, a_ph_ptr ph, a_om_ptr om) {
     if (Is_Table_Full(m)) {
-        if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_LIMIT);
-        if (g_oj.hooks.alert) g_oj.hooks.alert(TABLE_FULL_TEXT);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_LIMIT);
+        Obj_Hook(&a_oj_hooks::alert, TABLE_FULL_TEXT);
         return 0;
     }
     const int32_t omx = ++m.nlist;
@@ -137,7 +137,7 @@ Rect Obj_BBox(const a_oj_master& m, int32_t omx) {
     case SLOT_BLOCK:
         return it.ph ? PH_NetBox(*it.ph) : Rect{};
     case TEXT_BLOCK:
-        return it.om && g_oj.hooks.text.net_box ? g_oj.hooks.text.net_box(*it.om) : Rect{};
+        return it.om ? Obj_Text_Op(&a_text_ops::net_box, Rect{}, *it.om) : Rect{};
     default:
         Internal_Error("Obj_BBox: an object without a box");
         return Rect{};
@@ -151,7 +151,7 @@ a_move_class Obj_Move_Class(const a_oj_master& m, int32_t omx) {
     case SYMBOL_BLOCK:
         return MOVES_XY;
     case TEXT_BLOCK:
-        return it.om && g_oj.hooks.text.move_class ? g_oj.hooks.text.move_class(*it.om) : MOVES_XY;
+        return it.om ? Obj_Text_Op(&a_text_ops::move_class, MOVES_XY, *it.om) : MOVES_XY;
     default:
         return MOVES_NULL;
     }
@@ -161,7 +161,7 @@ void Obj_Mark(a_oj_master& m, int32_t omx) {
     if (omx < 1 || omx > m.nlist) return;
     if (m.list[omx].kind != PAINT_BLOCK) {
         const Rect box = Obj_BBox(m, omx);
-        if (!EmptyRect(box) && g_oj.hooks.post_render) g_oj.hooks.post_render(box);
+        if (!EmptyRect(box)) Obj_Hook(&a_oj_hooks::post_render, box);
     }
     ++m.seq;
 }

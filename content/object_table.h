@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/photo_rec.h"
 #include "platform/types.h"
@@ -139,6 +140,19 @@ struct a_oj_state {
 };
 
 extern a_oj_state g_oj;
+
+// Tells hook member of g_oj.hooks when it is installed: one guard for every call.
+template <class F, class... A> void Obj_Hook(F a_oj_hooks::*hook, A&&... args) {
+    const F& f = g_oj.hooks.*hook;
+    if (f) f(std::forward<A>(args)...);
+}
+
+// The answer of text operation op when it is installed, or fallback.
+template <class R, class F, class... A> R Obj_Text_Op(F a_text_ops::*op, R fallback, A&&... args) {
+    const F& f = g_oj.hooks.text.*op;
+    if (f) return f(std::forward<A>(args)...);
+    return fallback;
+}
 
 void Obj_Init(const a_oj_hooks& hooks);
 void Obj_Reset();    // back to the just-initialised state; hooks stay

@@ -45,7 +45,7 @@ int32_t Symbol_New_At(a_oj_master& m, const a_keyset& key, Point center, int16_t
         std::clamp<int32_t>(center.h, bounds.left, std::max<int32_t>(bounds.left, bounds.right - 1)),
         std::clamp<int32_t>(center.v, bounds.top, std::max<int32_t>(bounds.top, bounds.bottom - 1)));
     Photo_Merge(m, omx, true);
-    if (g_oj.hooks.history) g_oj.hooks.history(OP_SYMBOL_NEW);
+    Obj_Hook(&a_oj_hooks::history, OP_SYMBOL_NEW);
     return omx;
 }
 

@@ -16,20 +16,12 @@ namespace tamrin::content {
 
 namespace {
 
-void Alert(const char* text) {
-    if (g_oj.hooks.alert) g_oj.hooks.alert(text);
-}
-
-void Record(a_oj_history_op op) {
-    if (g_oj.hooks.history) g_oj.hooks.history(op);
-}
-
 // The whole image file for embedding; nullptr (with the memory message) when it cannot be had.
 std::unique_ptr<a_raw_bytes> Read_Original(const std::string& path) {
     std::string bytes;
     if (Read_Input_File(path, PHOTO_MAX_FILE_BYTES, bytes) != INPUT_OK) return nullptr;
     std::unique_ptr<a_raw_bytes> raw(new (std::nothrow) a_raw_bytes(bytes.begin(), bytes.end()));
-    if (!raw) Alert(SCAN_NO_MEMORY_TEXT);
+    if (!raw) Obj_Hook(&a_oj_hooks::alert, SCAN_NO_MEMORY_TEXT);
     return raw;
 }
 
@@ -78,10 +70,10 @@ int16_t Read_BitMap(bool alerts, const std::string& path, a_picture_scan_rec& sc
     }
     if (r != 0) {
         Dispose_Scan(scan);
-        if (alerts) Alert(Photo_Import_Message(r));
+        if (alerts) Obj_Hook(&a_oj_hooks::alert, Photo_Import_Message(r));
         return r < 0 ? r : int16_t{SCAN_DECODE_FAILED};
     }
-    if (alerts && scan.damaged) Alert(SCAN_DAMAGED_TEXT);
+    if (alerts && scan.damaged) Obj_Hook(&a_oj_hooks::alert, SCAN_DAMAGED_TEXT);
     return 0;
 }
 
@@ -111,7 +103,7 @@ int32_t Photo_New_External2(a_oj_master& m, const a_photo_source& src, Point cen
 int32_t Photo_New_External(a_oj_master& m, bool verbose, const a_photo_source& src, Point center,
                            const Rect& bounds) {
     if (src.path.size() > 255) {
-        if (verbose) Alert(READ_FAILED_TEXT);
+        if (verbose) Obj_Hook(&a_oj_hooks::alert, READ_FAILED_TEXT);
         return 0;
     }
     a_picture_scan_rec scan;
@@ -121,7 +113,7 @@ int32_t Photo_New_External(a_oj_master& m, bool verbose, const a_photo_source& s
     s.codec = Scan_Codec_Word(scan);
     const int32_t omx = Photo_New_External2(m, s, center, scan.body, bounds);
     Dispose_Scan(scan);
-    if (omx != 0) Record(OP_PHOTO_NEW);
+    if (omx != 0) Obj_Hook(&a_oj_hooks::history, OP_PHOTO_NEW);
     return omx;
 }
 
@@ -141,7 +133,7 @@ int32_t Photo_Import_Files(a_oj_master& m, const std::vector<std::string>& paths
         src.embed = embed;
         if (Photo_New_External(m, true, src, c, bounds) != 0) ++made;
     }
-    if (skipped && g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_LIMIT);
+    if (skipped) Obj_Hook(&a_oj_hooks::sound, OBJ_SND_LIMIT);
     return made;
 }
 
@@ -152,7 +144,7 @@ int32_t Photo_Paste(a_oj_master& m, a_source_kind kind, a_masked_gworld_owner& b
     a_photo_source src;
     src.kind = kind;
     const int32_t omx = Photo_New_External2(m, src, c, body, bounds);
-    if (omx != 0) Record(OP_PHOTO_PASTE);
+    if (omx != 0) Obj_Hook(&a_oj_hooks::history, OP_PHOTO_PASTE);
     return omx;
 }
 
@@ -160,7 +152,7 @@ bool Photo_Fix2(a_oj_master& m, int32_t omx, const std::string& path, bool embed
     if (omx < 1 || omx > m.nlist || m.at(omx).kind != PHOTO_BLOCK || !m.at(omx).ph) return false;
     a_picture_scan_rec scan;
     if (path.size() > 255) {
-        Alert(READ_FAILED_TEXT);
+        Obj_Hook(&a_oj_hooks::alert, READ_FAILED_TEXT);
         return false;
     }
     if (Read_BitMap(true, path, scan) != 0) return false;
@@ -176,7 +168,7 @@ bool Photo_Fix2(a_oj_master& m, int32_t omx, const std::string& path, bool embed
     Cache_Insert_External(ph.spec.source, scan.body, std::move(raw));
     Dispose_Scan(scan);
     Photo_Merge(m, omx, false);
-    Record(OP_PHOTO_FIXLINK);
+    Obj_Hook(&a_oj_hooks::history, OP_PHOTO_FIXLINK);
     return true;
 }
 

@@ -79,7 +79,7 @@ bool Photo_Scale_Selected(a_oj_master& m, a_scale_command cmd, const Rect& bound
 namespace {
 
 void Record(a_oj_history_op op) {
-    if (g_oj.hooks.history) g_oj.hooks.history(op);
+    Obj_Hook(&a_oj_hooks::history, op);
 }
 
 } // namespace
@@ -182,7 +182,7 @@ bool Track_Photo_Scaling(a_oj_master& m, a_photo_resize& r, a_track_mode mode, i
         ph.dst_box = box;
         ph.dst_center = MakePoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
         Obj_Mark(m, omx);
-        if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_SELECT);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_SELECT);
     }
     if (mode == TRACK_STOP) {
         Photo_Calc_DstBox(ph);

@@ -74,7 +74,7 @@ bool Resolve_Picture(a_ph_rec& ph, bool foreign) {
 
 int32_t Do_Paste_PH(a_oj_master& m, const a_ph_clip& clip) {
     if (Is_Table_Full(m)) {
-        if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_LIMIT);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_LIMIT);
         return 0;
     }
     a_ph_rec rec = clip.rec;
@@ -85,7 +85,7 @@ int32_t Do_Paste_PH(a_oj_master& m, const a_ph_clip& clip) {
     rec.spec.hintx = 0;
     *m.at(omx).ph = rec;
     Photo_Merge(m, omx, true);
-    if (g_oj.hooks.history) g_oj.hooks.history(OP_PHOTO_PASTE);
+    Obj_Hook(&a_oj_hooks::history, OP_PHOTO_PASTE);
     return omx;
 }
 

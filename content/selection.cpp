@@ -4,18 +4,14 @@ namespace tamrin::content {
 
 namespace {
 
-void Play(a_oj_sound s) {
-    if (g_oj.hooks.sound) g_oj.hooks.sound(s);
-}
-
 void Set_Selected(a_oj_master& m, int32_t omx, bool on) {
     uint8_t& f = m.at(omx).flags;
     const bool was = f & SELECTED_FLAG;
     if (was == on) return;
     f = on ? (f | SELECTED_FLAG) : (f & ~SELECTED_FLAG);
     // Photo and symbol frames carry corner handles, hence the wider margin.
-    if (g_oj.hooks.redraw_frame && m.at(omx).kind != PAINT_BLOCK)
-        g_oj.hooks.redraw_frame(Obj_BBox(m, omx), m.at(omx).kind == TEXT_BLOCK ? 3 : 8);
+    if (m.at(omx).kind != PAINT_BLOCK)
+        Obj_Hook(&a_oj_hooks::redraw_frame, Obj_BBox(m, omx), m.at(omx).kind == TEXT_BLOCK ? 3 : 8);
 }
 
 } // namespace
@@ -45,8 +41,7 @@ void Begin_Selection_Change(const a_oj_master& m) {
 }
 
 void End_Selection_Change() {
-    if (g_oj.schange_depth > 0 && --g_oj.schange_depth == 0 && g_oj.hooks.selection_changed)
-        g_oj.hooks.selection_changed();
+    if (g_oj.schange_depth > 0 && --g_oj.schange_depth == 0) Obj_Hook(&a_oj_hooks::selection_changed);
 }
 
 void Selection_Set1(a_oj_master& m, int32_t omx, uint32_t now) {
@@ -102,7 +97,7 @@ void Selection_Convert_Pending(a_oj_master& m) {
 void Selection_Cycle(a_oj_master& m, bool forward) {
     const a_kindset ks = g_oj.curr_kindset;
     if (Obj_Count(m, ks, false) < 2) {
-        Play(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return;
     }
     // Forward walks down the stacking order from the lowest selected entry, wrapping to the
@@ -114,7 +109,7 @@ void Selection_Cycle(a_oj_master& m, bool forward) {
         Obj_Enum(m, omx, ks, false, !forward);
     }
     Selection_Set1(m, omx);
-    Play(OBJ_SND_SELECT);
+    Obj_Hook(&a_oj_hooks::sound, OBJ_SND_SELECT);
 }
 
 a_selection_mix Calc_Selection_Mix(const a_oj_master& m) {

@@ -104,7 +104,7 @@ bool Text_Inject_Roman(a_oj_master& m, std::string_view abuf) {
 
 int32_t OM_Dup(a_oj_master& m, const a_om_content& basis) {
     if (Is_Table_Full(m)) {
-        if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_ERROR);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_ERROR);
         return 0;
     }
     a_om_ptr r = OM_Copy(basis);

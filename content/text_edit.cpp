@@ -94,7 +94,7 @@ void Set_Sel_Range(a_om_rec& om, int32_t lo, int32_t hi) {
     if (g_text.hooks.hide_caret) g_text.hooks.hide_caret();
     s.lo = lo;
     s.hi = hi;
-    if (g_oj.hooks.post_render) g_oj.hooks.post_render(om.bbox);
+    Obj_Hook(&a_oj_hooks::post_render, om.bbox);
     if (g_ed.hooks.show_style) g_ed.hooks.show_style(om.xyl[lo]);
 }
 

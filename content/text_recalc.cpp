@@ -9,7 +9,7 @@ namespace tamrin::content {
 namespace {
 
 void Mark(const Rect& cells) {
-    if (g_oj.hooks.post_render && !EmptyRect(cells)) g_oj.hooks.post_render(cells);
+    if (!EmptyRect(cells)) Obj_Hook(&a_oj_hooks::post_render, cells);
 }
 
 } // namespace

@@ -146,7 +146,7 @@ void Delta_Picture(a_oj_kind kind) {
     a_oj_master* m = nullptr;
     a_oj_item* it = Single_Selected(m);
     if (!it || it->kind != kind || !it->ph) return;
-    if (g_oj.hooks.post_render) g_oj.hooks.post_render(it->ph->dst_box);
+    Obj_Hook(&a_oj_hooks::post_render, it->ph->dst_box);
     a_spec& spec = it->ph->spec;
     if (kind == PHOTO_BLOCK) {
         Sliders_To_PH(Photo_Controls(spec), spec);

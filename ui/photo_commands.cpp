@@ -104,7 +104,7 @@ void Photo_New_Command() {
     a_unit_content* c = Current_Content();
     if (!c || !g_host) return;
     if (c->oj.nlist >= MAX_OJ) {
-        if (g_oj.hooks.sound) g_oj.hooks.sound(OBJ_SND_LIMIT);
+        Obj_Hook(&a_oj_hooks::sound, OBJ_SND_LIMIT);
         return;
     }
     std::vector<std::string> paths;
