@@ -17,10 +17,10 @@ inline constexpr int16_t MISSING_SYMBOL_SIDE = 256;
 // The bounds of a symbol's art picture, or the missing symbol's square.
 Rect Symbol_Subset(const art::a_keyset& key);
 
-// Clamps the spec into its ranges, matches the source to the entry kind (symbols are database
-// pictures, photos are not), keeps the subset inside 0..32767 (an inverted one becomes empty,
-// which stands for the whole picture) and recomputes dst_box. False when kind is not a photo
-// or symbol.
+// Clamps the placement values (ph.spec) into their ranges, matches the source to the entry kind
+// (symbols are database pictures, photos are not), keeps the subset inside 0..32767 (an inverted
+// one becomes empty, which stands for the whole picture) and recomputes dst_box. False when kind
+// is not a photo or symbol.
 bool PH_Validate(a_ph_rec& ph, a_oj_kind kind);
 
 // This process's token, carried by copied records: source ids of the render cache mean
