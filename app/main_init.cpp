@@ -45,6 +45,7 @@
 #include "ui/sound_effect.h"
 #include "ui/statevar.h"
 #include "ui/text_edit_session.h"
+#include "ui/unit_list.h"
 #include "ui/window_reactions.h"
 #include "ui/string_list.h"
 
@@ -263,6 +264,7 @@ bool Main_Init(const a_init_inputs& in) {
     a_node_host_hooks hooks;
     hooks.load_tool_pixt = Load_Tool_Pixt;
     hooks.label = Label_Paint;
+    hooks.scroll_bar = UnitList_Scroll_Bar;
     g_backend = std::make_unique<a_host_node_backend>(hooks);
     Sound_Init(nullptr); // sounds on until the preferences say otherwise
     Procs_Init(nullptr);

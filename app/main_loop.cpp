@@ -17,6 +17,7 @@
 #include "ui/statevar.h"
 #include "ui/text_edit_caret.h"
 #include "ui/text_edit_session.h"
+#include "ui/unit_list.h"
 #include "ui/interface_rec.h"
 #include "ui/view_geometry.h"
 #include "document/doc.h"
@@ -147,12 +148,17 @@ void Handle_Host_Event(const a_host_event& ev) {
     case HOST_EV_CLOSE:
         Do_File_Quit();
         break;
+    case HOST_EV_SCROLL:
+        SV_Begin_Interaction();
+        UnitList_Scroll_Event(ev.scroll_id, ev.scroll_part, ev.scroll_value);
+        SV_End_Interaction();
+        break;
     case HOST_EV_HANDOVER:
         g_host->Window_Activate(MAIN_WINDOW);
         Do_Shell_Events(ev.args, false);
         break;
     default:
-        break; // mouse releases and scroll bars: nothing of the program listens yet
+        break; // mouse releases: nothing of the program listens yet
     }
     // What an interaction changed may enable or disable menu items.
     if (ev.kind == HOST_EV_MOUSE_DOWN || ev.kind == HOST_EV_KEY || ev.kind == HOST_EV_CHAR ||

@@ -28,9 +28,11 @@
 #include "ui/control_tables.h"
 #include "ui/edit_view.h"
 #include "ui/interface_rec.h"
+#include "ui/sheet_preview.h"
 #include "ui/sound_effect.h"
 #include "ui/sv_reactions.h"
 #include "ui/tools.h"
+#include "ui/unit_list.h"
 #include "ui/window_reactions.h"
 
 using namespace tamrin::content;
@@ -92,7 +94,10 @@ a_doc_listener Document_Listener() {
         Focus_Set(g_doc.unit(ux).edit_focus);
         SV_Set_Virtual(SV_CONFIG_ALL); // the fit zoom and the canvas panel follow the unit
     };
-    h.changed_view = Edit_InvalAll;
+    h.changed_view = [] {
+        Edit_InvalAll();
+        Sheet_Views_Inval();
+    };
     return h;
 }
 
@@ -127,6 +132,7 @@ a_doc_view_steps Document_View_Steps() {
 }
 
 void Modules_Stop() {
+    Sheet_Preview_Reset();
     Doc_Shutdown();
     render::Render_Shutdown();
     Obj_Shutdown();
@@ -160,6 +166,7 @@ void Init_SP1() {
     SV_Set_Int(SV_TOOL_SELECTION, BRUSH_TOOL);
     SV_Set_Int(SV_ZOOM_IX, 0);
     Init_SV();
+    UnitList_Reset();
     SV_Set_Bool(SV_DOC_OPEN, true);
     Select_Doc_Unit(1);
     SV_Set_Virtual(SV_CONFIG_ALL);

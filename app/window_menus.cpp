@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "ui/interface_rec.h"
 #include "ui/photo_commands.h"
+#include "ui/sheet_preview.h"
 #include "ui/sound_effect.h"
 
 using namespace tamrin::platform;
@@ -27,6 +28,9 @@ bool Can_Print() {
 }
 bool Always() {
     return true;
+}
+bool In_Preview() {
+    return Doc_Open() && gs.curr_phase == PREVIEW_PHASE;
 }
 
 struct a_menu_row {
@@ -52,7 +56,10 @@ const std::vector<a_menu_def>& Menus() {
          {{406, "Paste", 0, Doc_Open,
            [] {
                if (!Photo_Paste_Clipboard()) Sound_Effect(SOUND_NOTHING);
-           }}}},
+           }},
+          // No Ctrl+A / Ctrl+D yet: the text editor takes them while the rows serve the preview only.
+          {407, "Select All", 0, In_Preview, PrintPreview_Select_All},
+          {408, "Select None", 0, In_Preview, PrintPreview_Select_None}}},
         {"Arrange",
          {{912, "Scale to fit Horizontally", 0, Can_Scale, [] { Photo_Scale_Command(content::SCALE_FIT_H); }},
           {913, "Scale to fit Vertically", 0, Can_Scale, [] { Photo_Scale_Command(content::SCALE_FIT_V); }},

@@ -49,8 +49,14 @@ enum a_expand_result {
 a_expand_result Expand_Template(const a_ctemplate& ctemplate, a_template& xtemplate);
 
 // Whether a template (from a project file, say) can be used: 1..MAXNUNITS units, each of a
-// known kind with a finite positive size. Procedures below divide by these sizes.
+// known kind with a finite positive size, and no more rows in the unit list than it holds.
+// Procedures below divide by these sizes.
 bool Is_Template_Usable(const a_template& t);
+
+// The unit list's rows: one per unit and one heading above each run of consecutive units of
+// one kind. It holds at most MAX_UNITLIST_ROWS (250 units in at most ten runs).
+inline constexpr uint32_t MAX_UNITLIST_ROWS = 260;
+uint32_t Unit_List_Rows_Needed(const a_template& t);
 
 // The nice size of a canvas side: up to 320 → 320, 640, 1280, anything longer 2000.
 float Make_Nice_Number(float in);

@@ -1,5 +1,6 @@
 #include "layouts/template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -119,7 +120,15 @@ bool Is_Template_Usable(const a_template& t) {
                         u.meas[0], u.meas[1], u.meas[2], u.meas[3]})
             if (!std::isfinite(f)) return false;
     }
-    return true;
+    return Unit_List_Rows_Needed(t) <= MAX_UNITLIST_ROWS;
+}
+
+uint32_t Unit_List_Rows_Needed(const a_template& t) {
+    const uint32_t n = std::min<uint32_t>(t.nunits, MAXNUNITS);
+    uint32_t rows = n;
+    for (uint32_t ux = 1; ux <= n; ++ux)
+        if (ux == 1 || t.units[ux - 1].kind != t.units[ux - 2].kind) ++rows;
+    return rows;
 }
 
 void SwapFRect(a_frect& box) {

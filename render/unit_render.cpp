@@ -177,6 +177,11 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
     up.excluded_id = g_render.edit_objid;
 }
 
+uint32_t Next_Render_Stamp() {
+    static uint32_t stamp = 0;
+    return ++stamp;
+}
+
 a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& targ_bounds) {
     a_cached_gworld& layer = up.layers[TOTAL_LAYER];
     if (Ensure_World(layer, targ_bounds)) up.render_dirty = up.paintbounds;
@@ -195,6 +200,7 @@ a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up,
         InsetRect(d, -margin, -margin);
         UnionRect(up.refresh_dirty, d, up.refresh_dirty);
         up.render_dirty = Rect{};
+        layer.curr_seq = Next_Render_Stamp();
     }
     return layer.world.get();
 }

@@ -19,9 +19,13 @@ void Render_Unit_Screen(const layouts::a_template& t, uint32_t ux, document::a_d
 void Check_Text_Formats(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up);
 // Makes the TOTAL_LAYER world targ_bounds in size (all dirty when it changes), renders what
 // is dirty (grown by 1) and adds it, grown by 16 unit pixels, to refresh_dirty. Answers the
-// composite (owned by the unit), or nullptr when no world could be made.
+// composite (owned by the unit), or nullptr when no world could be made. Each render gives the
+// layer's curr_seq a new stamp, unique in the run, so that copies made of the composite can
+// tell whether it changed since.
 platform::a_gworld_rec* Unit_Merge_Check(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
                                          const Rect& targ_bounds);
+// A stamp no render of this run has had yet (never 0).
+uint32_t Next_Render_Stamp();
 // The composite for a sheet-preview box udest: the existing composite's size, or udest
 // doubled until a side reaches 100 (an empty udest counts as 1 × 1).
 platform::a_gworld_rec* PrintPreview_Unit_Merge_Check(const layouts::a_template& t, uint32_t ux,

@@ -12,7 +12,8 @@ namespace {
 constexpr int16_t BOTTOM_MARGIN = 8;
 
 Point Item_Size(const a_panel_item& it, int32_t panel_width) {
-    if (it.kind == CUSTOM_NODE) return MakePoint(it.size.h ? it.size.h : panel_width, it.size.v);
+    if (it.kind == CUSTOM_NODE || it.kind == SCROLLBAR_NODE)
+        return MakePoint(it.size.h ? it.size.h : panel_width, it.size.v);
     Point s = Control_Items().Item_Size(it.kind, it.ix);
     if (it.kind == SLIDER_NODE) s.h = static_cast<int16_t>(s.h + 20); // a slider's corner lies 20 left
     return s;
@@ -50,6 +51,10 @@ void Place_Row(a_panel_stack& s, const std::vector<a_panel_item>& row, const Rec
             break;
         case ICONGRID_NODE:
             Node_Add_Grid(s.loc, corner, 0, 0, it.ix);
+            break;
+        case SCROLLBAR_NODE:
+            Node_Add_ScrollBar(s.loc, MakeRect(corner.h, corner.v, corner.h + size.h, corner.v + size.v), 0,
+                               it.ix);
             break;
         default:
             Node_Add_Custom(s.loc, MakeRect(corner.h, corner.v, corner.h + size.h, corner.v + size.v), true,
@@ -94,6 +99,9 @@ a_panel_item Toggle(int16_t ix) {
 }
 a_panel_item Custom(int16_t ix, int16_t width, int16_t height) {
     return {CUSTOM_NODE, ix, MakePoint(width, height)};
+}
+a_panel_item ScrollBar(int16_t hdl, int16_t width, int16_t height) {
+    return {SCROLLBAR_NODE, hdl, MakePoint(width, height)};
 }
 
 std::vector<a_panel_item> a_panel::Items() const {

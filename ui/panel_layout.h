@@ -16,7 +16,7 @@ namespace tamrin::ui {
 struct a_panel_item {
     a_node_kind kind = UNUSED_NODE;
     int16_t ix = 0;
-    Point size{}; // custom items: their size (0 width: the panel's width)
+    Point size{}; // custom items and scroll bars: their size (0 width: the panel's width)
 };
 
 a_panel_item Slider(int16_t ix);
@@ -24,6 +24,8 @@ a_panel_item Grid(int16_t ix);
 a_panel_item OneShot(int16_t ix);
 a_panel_item Toggle(int16_t ix);
 a_panel_item Custom(int16_t ix, int16_t width, int16_t height);
+// A scroll bar of the host, known to it by hdl.
+a_panel_item ScrollBar(int16_t hdl, int16_t width, int16_t height);
 
 struct a_panel {
     std::vector<std::vector<a_panel_item>> rows;

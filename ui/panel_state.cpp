@@ -63,6 +63,7 @@ a_panel_state Calc_Panel_State() {
     if (g_doc.doc_open) {
         s.tflags = g_doc.doc_template.tflags;
         s.direct = Calc_Direct_Print_Kind();
+        s.unitlist_rows = layouts::Unit_List_Rows_Needed(g_doc.doc_template);
         if (g_doc.upx) s.unit_kind = g_doc.doc_template.unit(g_doc.upx).kind;
     }
     s.text_layout = Clamp_Cell(gs.grid_vals[TEXT_LAYOUT_GRID], NTEXT_LAYOUTS);

@@ -47,6 +47,8 @@ struct a_panel_state {
     bool slot_sizable = false;  // the selected collage slot holds a photo that can be sized
     bool slot_selected = false; // at least one slot is selected
     int16_t panel_width = 350;
+    int16_t panel_height = 0;
+    uint32_t unitlist_rows = 0; // rows of the open project's unit list
 };
 
 // The state of the running program: gs, the document and the current unit's selection.

@@ -1,6 +1,7 @@
 // The panels of the sheet preview (by the layout's printing) and of the layout choice.
 #include "ui/interface_rec.h"
 #include "ui/panels.h"
+#include "ui/unit_list.h"
 
 using namespace tamrin::layouts;
 
@@ -8,7 +9,6 @@ namespace tamrin::ui {
 
 namespace {
 
-constexpr int16_t UNITLIST_HEIGHT = 180;
 constexpr int16_t QCOMBO_WIDTH = 106, QCOMBO_HEIGHT = 96;
 constexpr int16_t PAPERKIND_HEIGHT = 150, PAPERLIST_HEIGHT = 260;
 constexpr int16_t WIDE_PANEL = 400;
@@ -29,7 +29,12 @@ void Add_Media(a_panel& p) {
 
 a_panel Preview_Norm(const a_panel_state& s) {
     a_panel p;
-    p.Add(Custom(CUSTOM_UNITLIST, 0, UNITLIST_HEIGHT));
+    const a_unitlist_size list = UnitList_Size(s.panel_height, s.unitlist_rows, s.direct, s.small_paper);
+    if (list.bestv > 0 && list.scrollmax > list.scrollmin)
+        p.Row({Custom(CUSTOM_UNITLIST, UNITLIST_WIDTH, list.bestv),
+               ScrollBar(UNITLIST_SCROLL_ID, UNITLIST_SCROLL_WIDTH, list.bestv)});
+    else if (list.bestv > 0)
+        p.Add(Custom(CUSTOM_UNITLIST, UNITLIST_WIDTH, list.bestv));
     p.Add(OneShot(PRINT_BUTTON));
     p.Add(OneShot(PRINT_SETUP_BUTTON));
     p.Add(OneShot(PRINT_TEST_BUTTON));

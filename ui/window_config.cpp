@@ -110,6 +110,7 @@ void Tools_For(const a_panel_state& s) {
     Node_BeginConfig(TOOLS_NODE, total);
     a_panel_state with_width = s;
     with_width.panel_width = static_cast<int16_t>(Rect_Width(total));
+    with_width.panel_height = static_cast<int16_t>(Rect_Height(total));
     if (Node_Exists(TOOLS_NODE))
         Place_Panel(Config_Tools_Panel(with_width), Inset(total, PANEL_INSET), TOOLS_NODE + LEVEL3, LEVEL3);
     Node_EndConfig();

@@ -14,6 +14,7 @@
 #include "ui/node_list.h"
 #include "ui/object_controls.h"
 #include "ui/phase_strip.h"
+#include "ui/sheet_preview.h"
 #include "ui/text_edit_session.h"
 #include "ui/tools.h"
 #include "ui/window_config.h"
@@ -154,6 +155,7 @@ void Bind_Window_Procs() {
     Proc_Bind_Keys(PROC_QCOMBO_KEYFILTER, QCombo_KeyFilter);
     Bind_Relayouts();
     Bind_Tags();
+    Bind_Sheet_View_Procs();
 }
 
 void Window_Selection_Changed() {

@@ -230,7 +230,7 @@ TEST(Headless_Program, photo_session_resizes_scales_and_prints_to_pdf) {
                                     "drag 797 440 880 520\nidle 3\nscreenshot 2-resized.png\n"
                                     "menu 900 12\nidle 3\nscreenshot 3-fitted.png\n"
                                     "click 305 28\nidle 3\n"
-                                 << "answer " << pdf.string() << "\nclick 175 300\nidle 30\nquit\n";
+                                 << "answer " << pdf.string() << "\nclick 175 224\nidle 30\nquit\n";
     const a_result r =
         Run_Exe(TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
     ASSERT_EQ(r.code, 0) << r.err;
@@ -279,7 +279,7 @@ TEST(Headless_Program, escape_in_the_cancel_box_stops_the_print) {
     const fs::path dir = Fresh("print-cancel");
     const fs::path pdf = dir / "sheet.pdf";
     std::ofstream(dir / "s.txt") << "click 305 28\nidle 3\nanswer " << pdf.string()
-                                 << "\nclick 175 300\nkey Escape\nidle 30\nquit\n";
+                                 << "\nclick 175 224\nkey Escape\nidle 30\nquit\n";
     const a_result r =
         Run_Exe(TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
     ASSERT_EQ(r.code, 0) << r.err;
