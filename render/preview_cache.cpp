@@ -17,22 +17,29 @@ a_gworld_rec* a_preview_cache::Get(const layouts::a_template& t, uint32_t sux, a
     if (!merge) return nullptr;
     const int32_t w = Rect_Width(box), h = Rect_Height(box);
     const uint32_t stamp = up.layers[TOTAL_LAYER].curr_seq;
-    if (e.world && e.stamp == stamp && e.unit == &up && e.width == w && e.height == h) return e.world.get();
-    e.world.reset();
-    if (New_GWorld(MakeRect(0, 0, w, h), 32, nullptr, e.world) != noErr || !e.world) return nullptr;
-    imaging::Port_To_Port(merge, e.world.get(), merge_bounds, MakeRect(0, 0, w, h), imaging::ditherCopy,
+    if (e.stamp != stamp || e.unit != &up) {
+        e.sizes.clear();
+        e.stamp = stamp;
+        e.unit = &up;
+    }
+    for (const a_picture& p : e.sizes)
+        if (p.width == w && p.height == h) return p.world.get();
+    a_picture p{w, h, nullptr};
+    if (New_GWorld(MakeRect(0, 0, w, h), 32, nullptr, p.world) != noErr || !p.world) return nullptr;
+    imaging::Port_To_Port(merge, p.world.get(), merge_bounds, MakeRect(0, 0, w, h), imaging::ditherCopy,
                           nullptr);
-    e.stamp = stamp;
-    e.unit = &up;
-    e.width = w;
-    e.height = h;
+    if (e.sizes.size() >= MAX_SIZES) e.sizes.erase(e.sizes.begin());
+    e.sizes.push_back(std::move(p));
     ++scalings_;
-    return e.world.get();
+    return e.sizes.back().world.get();
 }
 
 void a_preview_cache::Clear() {
-    for (a_entry& e : entries_)
-        e = a_entry{};
+    for (a_entry& e : entries_) {
+        e.sizes.clear();
+        e.stamp = 0;
+        e.unit = nullptr;
+    }
     scalings_ = 0;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// The sheet preview's scaled unit contents: one picture per source unit (a master, or an
-// independent unit), made from the unit's screen composite at the size of its box on the
-// sheet. Clones of a master copy its picture, so a run of clones is scaled once; a picture is
-// made again only when its unit was rendered anew (the composite's stamp changed) or its box
-// changed size.
+// The sheet preview's scaled unit contents: pictures of each source unit (a master, or an
+// independent unit), made from the unit's screen composite at the size of a box on the sheet
+// (boxes of one kind may differ by a pixel where they land, so a few sizes are kept). Clones of
+// a master copy its picture, so a run of clones is scaled once; the pictures of a unit are made
+// again only when it was rendered anew (the composite's stamp changed).
 
 #include <cstdint>
+#include <vector>
 
 #include "document/doc.h"
 #include "platform/gworld_owner.h"
@@ -24,11 +25,15 @@ class a_preview_cache {
     uint32_t Scalings() const { return scalings_; }
 
   private:
+    static constexpr size_t MAX_SIZES = 4;
+    struct a_picture {
+        int32_t width = 0, height = 0;
+        platform::a_gworld_ptr world;
+    };
     struct a_entry {
         uint32_t stamp = 0;
         const document::a_doc_unit* unit = nullptr;
-        int32_t width = 0, height = 0;
-        platform::a_gworld_ptr world;
+        std::vector<a_picture> sizes; // the oldest first
     };
     a_entry entries_[layouts::MAXNUNITS];
     uint32_t scalings_ = 0;
