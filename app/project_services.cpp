@@ -5,6 +5,7 @@
 #include "app/app_alerts.h"
 #include "document/doc.h"
 #include "print/media.h"
+#include "render/sheet_picture.h"
 
 using namespace tamrin::project;
 using namespace tamrin::document;
@@ -41,6 +42,7 @@ a_project_services App_Project_Services(bool quiet) {
     a_project_services s = Default_Project_Services();
     s.media = Current_Media;
     s.media_index = Media_Slot_Of;
+    s.sheet_picture = [] { return render::Sheet_Thumbnail(PREVIEW_WIDTH, PREVIEW_HEIGHT); };
     if (!quiet) s.message = [](int16_t n) { Message_Alert(n); };
     return s;
 }

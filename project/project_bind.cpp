@@ -72,7 +72,7 @@ a_project_services Default_Project_Services() {
 
 int16_t Doc_Encode(const a_project_services& s, std::vector<uint8_t>& out) {
     a_project_tables t;
-    t.preview = Make_Preview(g_doc.doc_template);
+    t.preview = s.sheet_picture ? s.sheet_picture() : Make_Preview(g_doc.doc_template);
     Progress(s, 45);
     t.fonts = Collect_Fonts(g_doc, s.font_name);
     if (s.media && Calc_Direct_Print_KindT(g_doc.doc_template) != NOT_DIRECT) t.media = s.media();

@@ -38,6 +38,9 @@ struct a_project_services {
     std::function<void(int16_t message)> message;
     std::function<void(int32_t of_200)> progress;
     std::function<void(const std::string& path)> add_recent; // after a save that worked
+    // The picture of the open project's sheet kept in the file, at most PREVIEW_WIDTH ×
+    // PREVIEW_HEIGHT; none: the layout's outlines.
+    std::function<platform::a_gworld_ptr()> sheet_picture;
 };
 
 // The platform's font list and the art database's canvases; no questions, messages, progress

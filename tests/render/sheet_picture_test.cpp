@@ -196,4 +196,27 @@ TEST_F(Sheet_Test, faint_outlines_only_on_screen_with_a_nudge) {
     }
 }
 
+TEST_F(Sheet_Test, the_files_picture_shows_content_and_not_the_printers_alignment) {
+    // catches: the picture kept in project files drawn as bare outlines, with markers, or with
+    // the faint outlines of this printer's nudge (the file would then change with the printer)
+    Paint_Master();
+    a_shape_context shape;
+    shape.nudge = MakePoint(50, 0);
+    Render_Set_Shape(shape);
+    const a_gworld_ptr picture = Sheet_Thumbnail(140, 190);
+    ASSERT_NE(picture, nullptr);
+    const Rect b = Get_GWorld_Bounds(picture.get());
+    EXPECT_EQ(Rect_Width(b), 140);
+    EXPECT_EQ(Rect_Height(b), 190);
+    int red = 0, faint = 0;
+    for (int y = 0; y < 190; ++y)
+        for (int x = 0; x < 140; ++x) {
+            const uint32_t p = Rgb(Pixel(picture, x, y));
+            red += p == Rgb(RED);
+            faint += p == 0xB4B4B4u;
+        }
+    EXPECT_GT(red, 3 * 10); // the symbol on each of the three units
+    EXPECT_EQ(faint, 0);
+}
+
 } // namespace tamrin::render
