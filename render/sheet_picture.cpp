@@ -23,12 +23,6 @@ constexpr a_pixel24 PAPER_FRAME{50, 50, 50}, FAINT_OUTLINE{180, 180, 180}, UNPRI
 constexpr a_pixel24 CURRENT_FRAME{252, 62, 62}, CURRENT_FRAME_UNPRINTED{250, 210, 210};
 constexpr a_pixel24 OTHER_FRAME{120, 120, 120}, OTHER_FRAME_UNPRINTED{210, 210, 210};
 
-a_shape_context Doc_Context() {
-    a_shape_context ctx = g_render.shape;
-    ctx.doc_template = &g_doc.doc_template;
-    return ctx;
-}
-
 // The unit through the current mapping.
 a_iunit Mapped(const a_unit& funit) {
     a_iunit iunit{};
@@ -88,6 +82,12 @@ void Preview_DrawUnit(const a_sheet_look& look, const a_shape_context& ctx, uint
 
 } // namespace
 
+a_shape_context Sheet_Shape_Context() {
+    a_shape_context ctx = g_render.shape;
+    ctx.doc_template = &g_doc.doc_template;
+    return ctx;
+}
+
 a_unit Preview_Unit(const a_shape_context& ctx, const a_template& t, uint32_t ux, bool nudgef) {
     a_unit funit{};
     Calc_Adjusted_Unit(ctx, false, nudgef, YES_ADJUSTF, Calc_Direct_Print_KindT(t), t.unit(ux), funit);
@@ -121,7 +121,7 @@ void PrintPreview_Paint2(const a_sheet_look& in, const a_coord_mapping& mapping,
                          const a_marker_paint& marker) {
     if (!g_doc.doc_open || Is_Empty_Mapping(mapping) || !Push_Mapping(mapping)) return;
     const a_template& t = g_doc.doc_template;
-    const a_shape_context ctx = Doc_Context();
+    const a_shape_context ctx = Sheet_Shape_Context();
     a_sheet_look look = in;
     if (t.nunits == 1) look.showhi = false;
     PenNormal();
@@ -147,7 +147,7 @@ void PrintPreview_Paint2(const a_sheet_look& in, const a_coord_mapping& mapping,
 a_gworld_ptr Sheet_Thumbnail(int32_t width, int32_t height_limit) {
     if (!g_doc.doc_open) return nullptr;
     const a_template& t = g_doc.doc_template;
-    const a_shape_context ctx = Doc_Context();
+    const a_shape_context ctx = Sheet_Shape_Context();
     const int32_t height = Sheet_Preview_Height(ctx, t, width, height_limit);
     a_gworld_ptr world;
     if (width <= 0 || height <= 0 || New_GWorld(MakeRect(0, 0, width, height), 32, nullptr, world) != noErr)

@@ -33,6 +33,8 @@ struct a_unit_marker {
 };
 using a_marker_paint = std::function<void(const a_unit_marker& m)>;
 
+// The open project's shape context: the print settings of g_render with its template.
+layouts::a_shape_context Sheet_Shape_Context();
 // The unit as the sheet shows it (nudged, no bleed), in millimetres.
 layouts::a_unit Preview_Unit(const layouts::a_shape_context& ctx, const layouts::a_template& t, uint32_t ux,
                              bool nudgef);

@@ -9,7 +9,6 @@
 #include "layouts/unit_region.h"
 #include "platform/draw.h"
 #include "platform/host.h"
-#include "render/outer_mask.h"
 #include "render/sheet_picture.h"
 #include "ui/control_buttons.h"
 #include "ui/control_draw.h"
@@ -36,12 +35,6 @@ constexpr a_pixel24 DISC_FILL{220, 220, 220}, DISC_EDGE{150, 150, 150};
 constexpr a_pixel24 DISC_FILL_CURRENT{215, 140, 139}, DISC_EDGE_CURRENT{252, 62, 62};
 
 render::a_preview_cache g_cache;
-
-a_shape_context Doc_Context() {
-    a_shape_context ctx = render::g_render.shape;
-    ctx.doc_template = &g_doc.doc_template;
-    return ctx;
-}
 
 Rect Node_Bounds() {
     const uint16_t nx = g_custom[CUSTOM_PREVIEW].nodex;
@@ -81,7 +74,7 @@ a_coord_mapping PrintPreview_Mapping(const Rect& nbounds) {
     Rect avail = nbounds;
     InsetRect(avail, MAP_INSET, MAP_INSET);
     a_frect fused;
-    PrintPreview_Calc_Mapping(Doc_Context(), g_doc.doc_template, avail, true, mapping, fused);
+    PrintPreview_Calc_Mapping(render::Sheet_Shape_Context(), g_doc.doc_template, avail, true, mapping, fused);
     return mapping;
 }
 
@@ -149,7 +142,7 @@ void Sheet_Views_Inval() {
 
 bool PrintPreview_MouseDown(const a_mousestroke& stroke) {
     if (!g_doc.doc_open) return false;
-    const uint32_t ux = render::PrintPreview_Find2(Doc_Context(), g_doc.doc_template,
+    const uint32_t ux = render::PrintPreview_Find2(render::Sheet_Shape_Context(), g_doc.doc_template,
                                                    PrintPreview_Mapping(Node_Bounds()), stroke.lmouse);
     if (!stroke.button1) {
         if (ux != 0)

@@ -112,3 +112,27 @@ TEST(Sheet_Preview_Session, clones_and_unticked_units_print_exactly_the_ticked_o
             EXPECT_GT(dark, 20) << "unit " << n;
     }
 }
+
+TEST(Sheet_Preview_Session, select_none_and_select_all_from_the_edit_menu) {
+    // catches: the Edit menu's Select None or Select All missing in the preview, or leaving
+    // some unit's print flag as it was
+    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "sheet-preview-select";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "s.txt") << "menu 400 8\nidle 3\nscreenshot 1-none.png\nmenu 400 7\nidle 3\n"
+                                    "screenshot 2-all.png\nquit\n";
+    const a_result r =
+        Run_Exe(TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("SCRIPT:"), std::string::npos) << r.err;
+    QImage none(QString::fromStdString((dir / "1-none.png").string()));
+    QImage all(QString::fromStdString((dir / "2-all.png").string()));
+    ASSERT_FALSE(none.isNull());
+    ASSERT_FALSE(all.isNull());
+    // Inside each disc, between rim and hub: the pale fill of an unprinted unit, then the
+    // white canvas of a printed one.
+    for (int y : {160, 480}) {
+        EXPECT_NE(none.pixelColor(600, y), QColor(255, 255, 255)) << y;
+        EXPECT_EQ(all.pixelColor(600, y), QColor(255, 255, 255)) << y;
+    }
+}
