@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "decor/stamp.h"
+#include "ui/art_bar_paint.h"
 #include "ui/control_draw.h"
 #include "ui/control_slider.h"
 #include "ui/control_tables.h"
@@ -87,6 +88,8 @@ std::string Control_Tip_Text(const a_annot_spec& t) {
     const int16_t ix = static_cast<int16_t>(t.ix), element = static_cast<int16_t>(t.subx);
     a_basic_item* item = nullptr;
     switch (t.kind) {
+    case ANNOT_BAR:
+        return Bar_Tip_String(static_cast<uint8_t>(ix), element);
     case ANNOT_SLIDER:
     case ANNOT_ECHO:
         return Calc_Slider_Info(static_cast<a_slider_enum>(ix));

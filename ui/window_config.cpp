@@ -5,6 +5,7 @@
 #include "document/doc.h"
 #include "platform/fail.h"
 #include "platform/host.h"
+#include "ui/art_bars.h"
 #include "ui/control_item_table.h"
 #include "ui/control_items.h"
 #include "ui/edit_view.h"
@@ -149,7 +150,7 @@ void BSide_For(const a_panel_state& s) {
             Node_Add_Custom(BSIDE_NODE + 0x0102, MakeRect(mid, inner.top, inner.right, inner.bottom), true,
                             CUSTOM_LAYERS);
         } else if (s.mix != MOTLEY && !EmptyRect(inner)) {
-            Node_Add_Custom(BSIDE_NODE + 0x0101, inner, true, CUSTOM_BAR);
+            Config_Bar(inner, BSIDE_NODE + 0x0101);
         }
         Node_Add_Division(BSIDE_NODE + 0x0200, nav, DECORATION_SOLIDCOLOR, PANEL_COLOUR);
         const Point zoom = Control_Items().Item_Size(ICONGRID_NODE, ZOOM_GRID);

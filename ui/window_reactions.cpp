@@ -4,6 +4,7 @@
 #include "document/doc.h"
 #include "render/current_unit.h"
 #include "ui/control_procs.h"
+#include "ui/art_bar_elements.h"
 #include "platform/draw.h"
 #include "ui/control_draw.h"
 #include "ui/copies_box.h"
@@ -156,6 +157,7 @@ void Bind_Window_Procs() {
     Bind_Relayouts();
     Bind_Tags();
     Bind_Sheet_View_Procs();
+    Art_Bars_Start();
 }
 
 void Window_Selection_Changed() {

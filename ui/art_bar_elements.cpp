@@ -1,0 +1,168 @@
+#include "ui/art_bar_elements.h"
+
+#include <algorithm>
+
+#include "art/art_file.h"
+#include "art/art_subset.h"
+#include "art/pixt_cache.h"
+#include "art/pixt_item.h"
+#include "content/photo.h"
+#include "decor/canvas.h"
+#include "decor/stamp.h"
+#include "document/doc.h"
+#include "history/history_op.h"
+#include "platform/draw.h"
+#include "ui/art_bar_paint.h"
+#include "ui/art_bars.h"
+#include "ui/color_palette.h"
+#include "ui/control_draw.h"
+#include "ui/control_procs.h"
+#include "ui/control_slider.h"
+#include "ui/control_tables.h"
+#include "ui/current_content.h"
+#include "ui/interface_rec.h"
+#include "ui/window_reactions.h"
+
+using namespace tamrin::art;
+using namespace tamrin::content;
+using namespace tamrin::decor;
+using namespace tamrin::document;
+using namespace tamrin::platform;
+
+namespace tamrin::ui {
+
+namespace {
+
+constexpr a_pixel24 CANVAS_CELL{192, 192, 192}, WHITE{255, 255, 255};
+
+int32_t Current_Unit_Kind() {
+    return g_doc.upx != NO_UNIT ? g_doc.doc_template.unit(g_doc.upx).kind : 0;
+}
+
+int16_t Clamp16(int32_t v) {
+    return static_cast<int16_t>(std::clamp<int32_t>(v, 0, INT16_MAX));
+}
+
+// Draws art picture key into cell: at its own size centred, or scaled to fit. A picture that is
+// absent or cannot be decoded leaves the cell as it is.
+void Draw_Art(const a_keyset& key, const Rect& cell, bool fit) {
+    if (!OP_Exists(key)) return;
+    a_pixt pixt;
+    if (!KPixt_Load(key, pixt)) return;
+    const Rect src = pixt.pixmap.bounds;
+    const int32_t w = Rect_Width(src), h = Rect_Height(src);
+    if (w <= 0 || h <= 0) return;
+    int32_t dw = w, dh = h;
+    if (fit) {
+        const int32_t cw = Rect_Width(cell), ch = Rect_Height(cell);
+        if (int64_t{w} * ch > int64_t{h} * cw) {
+            dw = cw;
+            dh = std::max<int32_t>(1, int64_t{h} * cw / w);
+        } else {
+            dh = ch;
+            dw = std::max<int32_t>(1, int64_t{w} * ch / h);
+        }
+    }
+    const int32_t left = (cell.left + cell.right - dw) / 2, top = (cell.top + cell.bottom - dh) / 2;
+    Rect dst = MakeRect(left, top, left + dw, top + dh);
+    Rect shown;
+    if (!SectRect(dst, cell, shown)) return;
+    ClipRect(cell);
+    Draw_Pixt(&pixt, src, dst, pixt.mode == PIXT_MODE_TRANSPARENT ? imaging::transparent : imaging::srcCopy);
+    ClipRect(MakeRect(-32000, -32000, 32000, 32000));
+}
+
+// Canvases: the canvases of the current unit's kind, each cell its small picture.
+void Canvas_DrawElement(const Rect& cell, int16_t id) {
+    SetForeColor24(CANVAS_CELL);
+    PaintRect(cell);
+    a_keyset key;
+    if (!CanvX_To_Key(Current_Unit_Kind(), id, key)) return;
+    if (Is_CanvKey_White(key)) {
+        Rect inner = cell;
+        InsetRect(inner, 8, 8);
+        SetForeColor24(WHITE);
+        PaintRect(inner);
+        return;
+    }
+    Draw_Art(key, cell, false);
+}
+
+void Canvas_Choose() {
+    const int16_t id = g_bars.selection[CANVAS_BAR];
+    a_keyset key;
+    if (!Current_Content() || !CanvX_To_Key(Current_Unit_Kind(), id, key)) return;
+    History_Set_Pending(history::OP_CANVAS_SELECT);
+    a_canvas_sliders sliders{};
+    With_Content([&](a_unit_content& c) {
+        Canvas_Select(c.canv.cv, key, false);
+        sliders = CV_To_Sliders(c.canv.cv);
+    });
+    Slider_Blast(CANV_DARKNESS_SLIDER, sliders.darkness);
+    Slider_Blast(CANV_FUZZ_IN_SLIDER, sliders.fuzz_in);
+    Slider_Blast(CANV_FUZZ_OUT_SLIDER, sliders.fuzz_out);
+    Slider_Blast(COLOR_SAT_SLIDER, sliders.color_sat);
+    Slider_Blast(COLOR_HUE_SLIDER, sliders.color_hue);
+    Slider_Blast(COLOR_DIST_SLIDER, sliders.color_dist);
+}
+
+int16_t Canvas_Current() {
+    const a_unit_content* c = Current_Content();
+    return c ? Clamp16(Key_To_CanvX(Current_Unit_Kind(), c->canv.cv.canvas_key)) : NO_ELEMENT;
+}
+
+int16_t Canvas_Last() {
+    return Clamp16(Canvas_Count(Current_Unit_Kind()));
+}
+
+// Symbols: every symbol of the art database, scaled into its cell; a click places one.
+int16_t Symbol_Last() {
+    a_subset sub;
+    Subset_Init(sub, a_keyset{ART_CLASS_SYMBOL, 0, WILDCARD, WILDCARD});
+    return Clamp16(Subset_Count(sub));
+}
+
+void Symbol_DrawElement(const Rect& cell, int16_t id) {
+    SetForeColor24(WHITE);
+    PaintRect(cell);
+    a_keyset key;
+    if (StampID_To_Key(SYMBOL_STAMPSET, id, key)) Draw_Art(key, cell, true);
+}
+
+void Symbol_Choose() {
+    a_keyset key;
+    if (!Current_Content() || !g_doc.up || !StampID_To_Key(SYMBOL_STAMPSET, g_bars.selection[SYMBOL_BAR], key))
+        return;
+    History_Set_Pending(history::OP_SYMBOL_NEW);
+    const a_pixel24 c = Palette_Color(g_bars.selection[SYMBOLS_COLORBAR]);
+    With_Content([&](a_unit_content& u) {
+        Symbol_New_At(u.oj, key, gs.view_focus, gs.slider_vals[SYMBOL_SIZE_SLIDER], Make_Pixel32(c.r, c.g, c.b, 255),
+                      g_doc.up->paintbounds);
+    });
+    Window_Selection_Changed();
+}
+
+// The colour bars' cells are filled with their palette colour.
+void Palette_DrawElement(const Rect& cell, int16_t id) {
+    SetForeColor24(Palette_Color(id));
+    PaintRect(cell);
+}
+
+} // namespace
+
+void Art_Bars_Start() {
+    Palette_Init();
+    Bar_Init();
+    Bar_Set_Elements(CANVAS_BAR, {Canvas_Last, Canvas_DrawElement, Canvas_Choose, Canvas_Current});
+    Bar_Set_Elements(SYMBOL_BAR, {Symbol_Last, Symbol_DrawElement, Symbol_Choose});
+    for (uint8_t b = PAINT_COLORBAR; b <= SYMBOLS_COLORBAR; ++b)
+        Bar_Set_Elements(a_bar(b), {nullptr, Palette_DrawElement, nullptr});
+    Proc_Bind_Draw(PROC_BAR_PAINT, Bar_Paint);
+    Proc_Bind_Hit(PROC_BAR_MOUSEDOWN, Bar_MouseDown);
+    Proc_Bind_Keys(PROC_BARTAGS_KEYFILTER, Bar_Arrow_KeyFilter);
+    Proc_Bind_Action(PROC_BAR_JUMPTOPREVROW, Bar_JumpToPrevRow);
+    Proc_Bind_Action(PROC_BAR_JUMPTONEXTROW, Bar_JumpToNextRow);
+}
+
+
+} // namespace tamrin::ui
