@@ -7,13 +7,16 @@
 #include "art/pixt_cache.h"
 #include "art/pixt_item.h"
 #include "content/photo.h"
+#include "content/selection.h"
 #include "decor/canvas.h"
 #include "decor/stamp.h"
 #include "document/doc.h"
 #include "history/history_op.h"
+#include "imaging/transfer.h"
 #include "platform/draw.h"
 #include "ui/art_bar_paint.h"
 #include "ui/art_bars.h"
+#include "ui/art_thumbs.h"
 #include "ui/color_palette.h"
 #include "ui/control_draw.h"
 #include "ui/control_procs.h"
@@ -43,32 +46,19 @@ int16_t Clamp16(int32_t v) {
     return static_cast<int16_t>(std::clamp<int32_t>(v, 0, INT16_MAX));
 }
 
-// Draws art picture key into cell: at its own size centred, or scaled to fit. A picture that is
+// Draws art picture key centred in cell at its own size, clipped to the cell. A picture that is
 // absent or cannot be decoded leaves the cell as it is.
-void Draw_Art(const a_keyset& key, const Rect& cell, bool fit) {
+void Draw_Art(const a_keyset& key, const Rect& cell) {
     if (!OP_Exists(key)) return;
     a_pixt pixt;
     if (!KPixt_Load(key, pixt)) return;
     const Rect src = pixt.pixmap.bounds;
     const int32_t w = Rect_Width(src), h = Rect_Height(src);
     if (w <= 0 || h <= 0) return;
-    int32_t dw = w, dh = h;
-    if (fit) {
-        const int32_t cw = Rect_Width(cell), ch = Rect_Height(cell);
-        if (int64_t{w} * ch > int64_t{h} * cw) {
-            dw = cw;
-            dh = std::max<int32_t>(1, int64_t{h} * cw / w);
-        } else {
-            dh = ch;
-            dw = std::max<int32_t>(1, int64_t{w} * ch / h);
-        }
-    }
-    const int32_t left = (cell.left + cell.right - dw) / 2, top = (cell.top + cell.bottom - dh) / 2;
-    Rect dst = MakeRect(left, top, left + dw, top + dh);
-    Rect shown;
-    if (!SectRect(dst, cell, shown)) return;
+    const int32_t left = (cell.left + cell.right - w) / 2, top = (cell.top + cell.bottom - h) / 2;
     ClipRect(cell);
-    Draw_Pixt(&pixt, src, dst, pixt.mode == PIXT_MODE_TRANSPARENT ? imaging::transparent : imaging::srcCopy);
+    Draw_Pixt(&pixt, src, MakeRect(left, top, left + w, top + h),
+              pixt.mode == PIXT_MODE_TRANSPARENT ? imaging::transparent : imaging::srcCopy);
     ClipRect(MakeRect(-32000, -32000, 32000, 32000));
 }
 
@@ -85,7 +75,7 @@ void Canvas_DrawElement(const Rect& cell, int16_t id) {
         PaintRect(inner);
         return;
     }
-    Draw_Art(key, cell, false);
+    Draw_Art(key, cell);
 }
 
 void Canvas_Choose() {
@@ -126,20 +116,57 @@ void Symbol_DrawElement(const Rect& cell, int16_t id) {
     SetForeColor24(WHITE);
     PaintRect(cell);
     a_keyset key;
-    if (StampID_To_Key(SYMBOL_STAMPSET, id, key)) Draw_Art(key, cell, true);
+    if (!StampID_To_Key(SYMBOL_STAMPSET, id, key)) return;
+    a_gworld_rec* thumb = Coverage_Thumb(key, Rect_Width(cell) - 4, Rect_Height(cell) - 4);
+    if (!thumb || !Current_Target()) return;
+    const Rect src = thumb->pix.bounds;
+    const int32_t left = (cell.left + cell.right - Rect_Width(src)) / 2;
+    const int32_t top = (cell.top + cell.bottom - Rect_Height(src)) / 2;
+    imaging::Pix_To_Port(thumb->pix, nullptr, src, MakeRect(left, top, left + Rect_Width(src), top + Rect_Height(src)),
+                         imaging::srcCopy, nullptr);
 }
 
 void Symbol_Choose() {
     a_keyset key;
     if (!Current_Content() || !g_doc.up || !StampID_To_Key(SYMBOL_STAMPSET, g_bars.selection[SYMBOL_BAR], key))
         return;
-    History_Set_Pending(history::OP_SYMBOL_NEW);
     const a_pixel24 c = Palette_Color(g_bars.selection[SYMBOLS_COLORBAR]);
     With_Content([&](a_unit_content& u) {
         Symbol_New_At(u.oj, key, gs.view_focus, gs.slider_vals[SYMBOL_SIZE_SLIDER], Make_Pixel32(c.r, c.g, c.b, 255),
                       g_doc.up->paintbounds);
     });
     Window_Selection_Changed();
+}
+
+// "Add a new symbol": the symbol bar's choice (the first symbol when it has none) is placed and
+// the symbol bar shown, so that the next clicks there place more.
+void Symbol_New() {
+    if (g_bars.selection[SYMBOL_BAR] == NO_ELEMENT) Bar_Blast(SYMBOL_BAR, 1);
+    Symbol_Choose();
+    if (gs.curr_bar != SYMBOL_BAR) Bar_JumpToID2(g_bars.selection[SYMBOL_BAR], SYMBOL_BAR, a_bar_action::NONE,
+                                                 a_slider_reset::KEEP);
+}
+
+// The symbol colour bar: the selected symbols take the chosen colour.
+void Symbols_ColorChange() {
+    const a_pixel24 c = Palette_Color(g_bars.selection[SYMBOLS_COLORBAR]);
+    const a_unit_content* content = Current_Content();
+    if (!content) return;
+    int32_t omx = NULL_OMX;
+    bool any = false;
+    while (!any && Selection_Enum(content->oj, omx))
+        any = content->oj.list[omx].kind == SYMBOL_BLOCK;
+    if (!any) return;
+    History_Set_Pending(history::OP_SYMBOL_SETCOLOR);
+    With_Content([&](a_unit_content& u) {
+        int32_t x = NULL_OMX;
+        while (Selection_Enum(u.oj, x)) {
+            a_oj_item& it = u.oj.list[x];
+            if (it.kind != SYMBOL_BLOCK || !it.ph) continue;
+            it.ph->spec.symbol_color = Make_Pixel32(c.r, c.g, c.b, 255);
+            Photo_Merge(u.oj, x, false);
+        }
+    });
 }
 
 // The colour bars' cells are filled with their palette colour.
@@ -157,6 +184,8 @@ void Art_Bars_Start() {
     Bar_Set_Elements(SYMBOL_BAR, {Symbol_Last, Symbol_DrawElement, Symbol_Choose});
     for (uint8_t b = PAINT_COLORBAR; b <= SYMBOLS_COLORBAR; ++b)
         Bar_Set_Elements(a_bar(b), {nullptr, Palette_DrawElement, nullptr});
+    g_bars.elements[SYMBOLS_COLORBAR].select = Symbols_ColorChange;
+    Proc_Bind_Action(PROC_SYMBOL_NEW, Symbol_New);
     Proc_Bind_Draw(PROC_BAR_PAINT, Bar_Paint);
     Proc_Bind_Hit(PROC_BAR_MOUSEDOWN, Bar_MouseDown);
     Proc_Bind_Keys(PROC_BARTAGS_KEYFILTER, Bar_Arrow_KeyFilter);

@@ -18,8 +18,8 @@ namespace tamrin::ui {
 namespace {
 
 constexpr a_pixel24 BAR_GREY{160, 160, 160}, FRAME_RED{255, 0, 0}, FRAME_GREY{128, 128, 128};
-constexpr int16_t SOUND_NOTHING = 136, SOUND_CHOOSE = 133;
-constexpr int16_t TEXT_CUSTOM_COLOR = 252, TEXT_CONTROL_CLICK = 254;
+constexpr int16_t SOUND_NOTHING = 136, SOUND_CHOOSE = 133, SOUND_REDEFINE = 130;
+constexpr int16_t TEXT_CUSTOM_COLOR = 252, TEXT_CONTROL_CLICK = 254, TEXT_CHOOSE_COLOR = 242;
 
 uint8_t Curr_Bar() {
     return gs.curr_bar < NBARS ? gs.curr_bar : EMPTY_BAR;
@@ -109,6 +109,18 @@ std::string Bar_Tip_String(uint8_t bar, int16_t id) {
     return s;
 }
 
+void Bar_Redefine_User_Color(uint8_t bar, int16_t id) {
+    if (!Is_Colour_Bar(bar) || id < 0 || id >= NUSER_COLORS) return;
+    a_pixel24 colour = Palette_Color(id);
+    std::string prompt;
+    Get_DLOG_String(prompt, TEXT_CHOOSE_COLOR);
+    if (g_bars.choose_color && g_bars.choose_color(colour, prompt) && Palette_Set_User_Color(id, colour))
+        Bar_JumpToID2(id, a_bar(bar), a_bar_action::NONE, a_slider_reset::RESET);
+    Custom_Inval(CUSTOM_BAR);
+    // The bar's own reaction: redefining a text outline colour must not recolour the texts' fill.
+    if (g_bars.elements[bar].select) g_bars.elements[bar].select();
+}
+
 bool Bar_MouseDown(const a_mousestroke& stroke) {
     const uint8_t bar = Curr_Bar();
     const Rect bounds = Bar_Bounds();
@@ -133,8 +145,13 @@ bool Bar_MouseDown(const a_mousestroke& stroke) {
         Sound_Effect(SOUND_NOTHING);
         return true;
     }
-    Sound_Effect(SOUND_CHOOSE);
     const bool ctrl = (stroke.mods & OPTIONKEY) != 0;
+    if (Is_Colour_Bar(bar) && id < NUSER_COLORS && (ctrl || (stroke.mods & SHIFTKEY))) {
+        Sound_Effect(SOUND_REDEFINE);
+        Bar_Redefine_User_Color(bar, id);
+        return true;
+    }
+    Sound_Effect(SOUND_CHOOSE);
     const bool reset = g_bars.desc[bar].resetsliders && !ctrl;
     Bar_JumpToID(id, a_bar(bar), reset ? a_slider_reset::RESET : a_slider_reset::KEEP);
     return true;

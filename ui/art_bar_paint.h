@@ -19,6 +19,9 @@ void Bar_Paint(const Rect& nbounds);
 void Bar_DrawElementFrame(const Rect& bounds, bool hilite, int16_t id);
 // Hover (cursor and tooltip target) and presses over the bar.
 bool Bar_MouseDown(const platform::a_mousestroke& stroke);
+// Redefining user colour id (0..6) of colour bar `bar` through the colour chooser: a confirmed
+// colour is stored and selected; either way the bar is drawn again and its own reaction runs.
+void Bar_Redefine_User_Color(uint8_t bar, int16_t id);
 // The tooltip of element id of bar; empty for a bar without element names.
 std::string Bar_Tip_String(uint8_t bar, int16_t id);
 

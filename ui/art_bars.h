@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/keys.h"
+#include "platform/pixel.h"
 #include "ui/art_bar_geometry.h"
 #include "ui/node_list.h"
 #include "ui/tools.h"
@@ -27,6 +29,9 @@ struct a_bars_rec {
     int16_t selection[NBARS] = {};
     a_bar_elements elements[NBARS];
     std::function<void()> reset_sliders; // puts the warp sliders back to their defaults
+    // The colour chooser: opens on colour with the prompt; true, with colour changed, when the
+    // user confirms. Empty: user colours cannot be redefined.
+    std::function<bool(platform::a_pixel24& colour, const std::string& prompt)> choose_color;
 };
 extern a_bars_rec g_bars;
 

@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "art/art_file.h"
 #include "content/arrange.h"
-#include "content/photo.h"
 #include "content/selection.h"
 #include "content/unit_content.h"
 #include "decor/canvas.h"
@@ -54,27 +52,7 @@ void Bind_Canvas() {
                          [command] { With_Content([command](a_unit_content& c) { command(c.canv.cv); }); });
 }
 
-// The first symbol of the art database (the symbol bar chooses among them once it exists).
-art::a_keyset First_Symbol() {
-    constexpr int16_t ART_CLASS_SYMBOLS = 11;
-    for (int16_t c = 1; c < 200; ++c) {
-        const art::a_keyset key{ART_CLASS_SYMBOLS, 0, c, 0};
-        if (art::OP_Exists(key)) return key;
-    }
-    return art::a_keyset{ART_CLASS_SYMBOLS, 0, 1, 0};
-}
-
-// A new symbol at the view's focus, the only selection; the panels follow.
-void Symbol_New() {
-    With_Content([](a_unit_content& c) {
-        Symbol_New_At(c.oj, First_Symbol(), gs.view_focus, gs.slider_vals[SYMBOL_SIZE_SLIDER],
-                      platform::Make_Pixel32(0, 0, 0, 255), g_doc.up->paintbounds);
-    });
-    Window_Selection_Changed();
-}
-
 void Bind_Objects() {
-    Proc_Bind_Action(PROC_SYMBOL_NEW, Symbol_New);
     const std::pair<a_control_proc, a_align_edge> aligns[] = {
         {PROC_ENUM_ALIGN_H_L, ALIGN_H_L}, {PROC_ENUM_ALIGN_H_C, ALIGN_H_C}, {PROC_ENUM_ALIGN_H_R, ALIGN_H_R},
         {PROC_ENUM_ALIGN_V_T, ALIGN_V_T}, {PROC_ENUM_ALIGN_V_C, ALIGN_V_C}, {PROC_ENUM_ALIGN_V_B, ALIGN_V_B},
