@@ -13,6 +13,7 @@
 #include "document/doc.h"
 #include "history/history_op.h"
 #include "imaging/transfer.h"
+#include "platform/clip_guard.h"
 #include "platform/draw.h"
 #include "ui/art_bar_paint.h"
 #include "ui/art_bars.h"
@@ -56,10 +57,9 @@ void Draw_Art(const a_keyset& key, const Rect& cell) {
     const int32_t w = Rect_Width(src), h = Rect_Height(src);
     if (w <= 0 || h <= 0) return;
     const int32_t left = (cell.left + cell.right - w) / 2, top = (cell.top + cell.bottom - h) / 2;
-    ClipRect(cell);
+    const a_clip_guard clip(cell);
     Draw_Pixt(&pixt, src, MakeRect(left, top, left + w, top + h),
               pixt.mode == PIXT_MODE_TRANSPARENT ? imaging::transparent : imaging::srcCopy);
-    ClipRect(MakeRect(-32000, -32000, 32000, 32000));
 }
 
 // Canvases: the canvases of the current unit's kind, each cell its small picture.
@@ -152,14 +152,14 @@ void Symbols_ColorChange() {
     const a_pixel24 c = Palette_Color(g_bars.selection[SYMBOLS_COLORBAR]);
     const a_unit_content* content = Current_Content();
     if (!content) return;
-    int32_t omx = NULL_OMX;
+    int32_t omx = ENUM_INIT;
     bool any = false;
     while (!any && Selection_Enum(content->oj, omx))
         any = content->oj.list[omx].kind == SYMBOL_BLOCK;
     if (!any) return;
     History_Set_Pending(history::OP_SYMBOL_SETCOLOR);
     With_Content([&](a_unit_content& u) {
-        int32_t x = NULL_OMX;
+        int32_t x = ENUM_INIT;
         while (Selection_Enum(u.oj, x)) {
             a_oj_item& it = u.oj.list[x];
             if (it.kind != SYMBOL_BLOCK || !it.ph) continue;
