@@ -25,6 +25,7 @@
 #include "ui/control_tables.h"
 #include "ui/current_content.h"
 #include "ui/interface_rec.h"
+#include "ui/layer_strip.h"
 #include "ui/window_reactions.h"
 
 using namespace tamrin::art;
@@ -186,6 +187,7 @@ void Art_Bars_Start() {
         Bar_Set_Elements(a_bar(b), {nullptr, Palette_DrawElement, nullptr});
     g_bars.elements[SYMBOLS_COLORBAR].select = Symbols_ColorChange;
     Proc_Bind_Action(PROC_SYMBOL_NEW, Symbol_New);
+    LayerStrip_Start();
     Proc_Bind_Draw(PROC_BAR_PAINT, Bar_Paint);
     Proc_Bind_Hit(PROC_BAR_MOUSEDOWN, Bar_MouseDown);
     Proc_Bind_Keys(PROC_BARTAGS_KEYFILTER, Bar_Arrow_KeyFilter);
