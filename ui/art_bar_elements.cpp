@@ -123,18 +123,20 @@ void Symbol_DrawElement(const Rect& cell, int16_t id) {
     const Rect src = thumb->pix.bounds;
     const int32_t left = (cell.left + cell.right - Rect_Width(src)) / 2;
     const int32_t top = (cell.top + cell.bottom - Rect_Height(src)) / 2;
-    imaging::Pix_To_Port(thumb->pix, nullptr, src, MakeRect(left, top, left + Rect_Width(src), top + Rect_Height(src)),
+    imaging::Pix_To_Port(thumb->pix, nullptr, src,
+                         MakeRect(left, top, left + Rect_Width(src), top + Rect_Height(src)),
                          imaging::srcCopy, nullptr);
 }
 
 void Symbol_Choose() {
     a_keyset key;
-    if (!Current_Content() || !g_doc.up || !StampID_To_Key(SYMBOL_STAMPSET, g_bars.selection[SYMBOL_BAR], key))
+    if (!Current_Content() || !g_doc.up ||
+        !StampID_To_Key(SYMBOL_STAMPSET, g_bars.selection[SYMBOL_BAR], key))
         return;
     const a_pixel24 c = Palette_Color(g_bars.selection[SYMBOLS_COLORBAR]);
     With_Content([&](a_unit_content& u) {
-        Symbol_New_At(u.oj, key, gs.view_focus, gs.slider_vals[SYMBOL_SIZE_SLIDER], Make_Pixel32(c.r, c.g, c.b, 255),
-                      g_doc.up->paintbounds);
+        Symbol_New_At(u.oj, key, gs.view_focus, gs.slider_vals[SYMBOL_SIZE_SLIDER],
+                      Make_Pixel32(c.r, c.g, c.b, 255), g_doc.up->paintbounds);
     });
     Window_Selection_Changed();
 }
@@ -144,8 +146,8 @@ void Symbol_Choose() {
 void Symbol_New() {
     if (g_bars.selection[SYMBOL_BAR] == NO_ELEMENT) Bar_Blast(SYMBOL_BAR, 1);
     Symbol_Choose();
-    if (gs.curr_bar != SYMBOL_BAR) Bar_JumpToID2(g_bars.selection[SYMBOL_BAR], SYMBOL_BAR, a_bar_action::NONE,
-                                                 a_slider_reset::KEEP);
+    if (gs.curr_bar != SYMBOL_BAR)
+        Bar_JumpToID2(g_bars.selection[SYMBOL_BAR], SYMBOL_BAR, a_bar_action::NONE, a_slider_reset::KEEP);
 }
 
 // The symbol colour bar: the selected symbols take the chosen colour.
@@ -194,6 +196,5 @@ void Art_Bars_Start() {
     Proc_Bind_Action(PROC_BAR_JUMPTOPREVROW, Bar_JumpToPrevRow);
     Proc_Bind_Action(PROC_BAR_JUMPTONEXTROW, Bar_JumpToNextRow);
 }
-
 
 } // namespace tamrin::ui

@@ -80,7 +80,8 @@ bool Bar_IDToCell(const a_bar_row_desc& d, int16_t id, Point& cell) {
     if (id < d.first_id || id > d.last_id || d.ncells_h < 1 || d.ncells_v < 1) return false;
     const int32_t k = id - d.rowstart_id;
     if (k < 0 || k >= d.ncells_tot) return false;
-    cell = d.order == LRTB ? MakePoint(k % d.ncells_h, k / d.ncells_h) : MakePoint(k / d.ncells_v, k % d.ncells_v);
+    cell = d.order == LRTB ? MakePoint(k % d.ncells_h, k / d.ncells_h)
+                           : MakePoint(k / d.ncells_v, k % d.ncells_v);
     return true;
 }
 
@@ -123,7 +124,8 @@ bool Bar_IDToRect(const a_bar_row_desc& d, const Rect& bar, int16_t id, Rect& r)
 
 int16_t Bar_Element_At(const a_bar_row_desc& d, const Rect& bar, Point p) {
     const int32_t first = d.palette ? d.first_id : std::max(d.first_id, d.rowstart_id);
-    const int32_t last = d.palette ? d.last_id : std::min<int32_t>(d.last_id, d.rowstart_id + d.ncells_tot - 1);
+    const int32_t last =
+        d.palette ? d.last_id : std::min<int32_t>(d.last_id, d.rowstart_id + d.ncells_tot - 1);
     for (int32_t id = first; id <= last; ++id) {
         Rect r;
         if (!Bar_IDToRect(d, bar, S16(id), r)) continue;

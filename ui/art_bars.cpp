@@ -37,26 +37,26 @@ struct a_bar_spec {
 constexpr a_bar_spec k_colour_bar{0, 0, 0, 0, true, false, 16, LRTB, PALETTE};
 
 constexpr a_bar_spec k_bar_specs[NBARS] = {
-    {0, 0, 0, 0, false, false, 0, TBLR, NO_CELLS},      // EMPTY_BAR
-    {1, 98, 98, 2, true, false, 0, LRTB, GRID},         // CANVAS_BAR
-    {0, 48, 48, 2, true, true, 15, LRTB, GRID},         // STAMP_BAR
-    k_colour_bar,                                       // PAINT_COLORBAR
-    k_colour_bar,                                       // TEXT_OUTL_COLORBAR
-    k_colour_bar,                                       // TEXT_SHAD_COLORBAR
-    k_colour_bar,                                       // TEXT_GLOW_COLORBAR
-    k_colour_bar,                                       // CUTLINES_COLORBAR
-    k_colour_bar,                                       // GRIDLINES_COLORBAR
-    k_colour_bar,                                       // EDGE_OUTL_COLORBAR
-    k_colour_bar,                                       // EDGE_BORD_COLORBAR
-    k_colour_bar,                                       // SYMBOLS_COLORBAR
-    {1, 96, 96, 3, true, false, 17, LRTB, GRID},        // PATTERN_BAR
+    {0, 0, 0, 0, false, false, 0, TBLR, NO_CELLS},       // EMPTY_BAR
+    {1, 98, 98, 2, true, false, 0, LRTB, GRID},          // CANVAS_BAR
+    {0, 48, 48, 2, true, true, 15, LRTB, GRID},          // STAMP_BAR
+    k_colour_bar,                                        // PAINT_COLORBAR
+    k_colour_bar,                                        // TEXT_OUTL_COLORBAR
+    k_colour_bar,                                        // TEXT_SHAD_COLORBAR
+    k_colour_bar,                                        // TEXT_GLOW_COLORBAR
+    k_colour_bar,                                        // CUTLINES_COLORBAR
+    k_colour_bar,                                        // GRIDLINES_COLORBAR
+    k_colour_bar,                                        // EDGE_OUTL_COLORBAR
+    k_colour_bar,                                        // EDGE_BORD_COLORBAR
+    k_colour_bar,                                        // SYMBOLS_COLORBAR
+    {1, 96, 96, 3, true, false, 17, LRTB, GRID},         // PATTERN_BAR
     {1, 45, 45, 4, true, false, 18, LRTB, GRADIENT_ROW}, // GRADIENT_BAR
-    {1, 123, 96, 3, true, false, 19, LRTB, GRID},       // BORDER_BAR
-    {1, 64, 64, 2, false, false, 0, LRTB, GRID},        // SYMBOL_BAR: every click places one
-    {0, 131, 98, 2, false, false, 0, TBLR, NO_CELLS},   // LAYER_BAR: the layer strip instead
-    {0, 240, 16, 2, true, false, 0, TBLR, GRID},        // FONT_BAR
-    {0, 38, 32, 0, false, false, 0, LRTB, GRID},        // GLYPH_BAR
-    {0, 240, 16, 2, true, false, 0, TBLR, GRID},        // PAPER_BAR
+    {1, 123, 96, 3, true, false, 19, LRTB, GRID},        // BORDER_BAR
+    {1, 64, 64, 2, false, false, 0, LRTB, GRID},         // SYMBOL_BAR: every click places one
+    {0, 131, 98, 2, false, false, 0, TBLR, NO_CELLS},    // LAYER_BAR: the layer strip instead
+    {0, 240, 16, 2, true, false, 0, TBLR, GRID},         // FONT_BAR
+    {0, 38, 32, 0, false, false, 0, LRTB, GRID},         // GLYPH_BAR
+    {0, 240, 16, 2, true, false, 0, TBLR, GRID},         // PAPER_BAR
 };
 
 bool In_Range(const a_bar_row_desc& d, int16_t id) {
@@ -131,7 +131,8 @@ void Config_Bar(const Rect& total, a_locator loc) {
         // until the browser exists.
         Point corner = MakePoint(total.left + 3, total.top);
         Node_Add_OneShot(loc + 2, corner, 0, 1, BAR_PREV_BUTTON);
-        corner.v = static_cast<int16_t>(corner.v + Control_Items().Item_Size(ONESHOT_NODE, BAR_INDEX_BUTTON).v);
+        corner.v =
+            static_cast<int16_t>(corner.v + Control_Items().Item_Size(ONESHOT_NODE, BAR_INDEX_BUTTON).v);
         Node_Add_OneShot(loc + 3, corner, 0, 1, BAR_NEXT_BUTTON);
         bar.left = static_cast<int16_t>(std::min<int32_t>(total.left + BUTTON_COLUMN, total.right));
     }

@@ -18,9 +18,9 @@ namespace tamrin::ui {
 
 // What an owner supplies for its bar; an empty procedure is skipped.
 struct a_bar_elements {
-    std::function<int16_t()> last_id;                      // the last element offered now
+    std::function<int16_t()> last_id;                       // the last element offered now
     std::function<void(const Rect& cell, int16_t id)> draw; // one element into its cell
-    std::function<void()> select;                          // the reaction to a new selection
+    std::function<void()> select;                           // the reaction to a new selection
     std::function<int16_t()> current; // the element the document holds now, if it holds one
 };
 

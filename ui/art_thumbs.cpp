@@ -27,7 +27,8 @@ void Shrink_Coverage(const PixMap& src, PixMap& dst) {
     const int32_t dw = Rect_Width(dst.bounds), dh = Rect_Height(dst.bounds);
     for (int32_t y = 0; y < dh; ++y) {
         const int32_t y0 = y * sh / dh, y1 = std::max(y0 + 1, (y + 1) * sh / dh);
-        auto* out = reinterpret_cast<a_win_pixel32*>(dst.baseAddr + static_cast<intptr_t>(y) * (dst.rowBytes & 0x3FFF));
+        auto* out = reinterpret_cast<a_win_pixel32*>(dst.baseAddr +
+                                                     static_cast<intptr_t>(y) * (dst.rowBytes & 0x3FFF));
         for (int32_t x = 0; x < dw; ++x) {
             const int32_t x0 = x * sw / dw, x1 = std::max(x0 + 1, (x + 1) * sw / dw);
             uint32_t sum = 0;
@@ -51,7 +52,8 @@ a_gworld_ptr Make_Thumb(const a_keyset& key, int32_t width, int32_t height) {
     if (w > 0 && h > 0) {
         // Fitted, never enlarged.
         const double scale = std::min({1.0, double(width) / w, double(height) / h});
-        const int32_t tw = std::max<int32_t>(1, int32_t(w * scale)), th = std::max<int32_t>(1, int32_t(h * scale));
+        const int32_t tw = std::max<int32_t>(1, int32_t(w * scale)),
+                      th = std::max<int32_t>(1, int32_t(h * scale));
         if (New_GWorld(MakeRect(0, 0, tw, th), 32, nullptr, thumb) == noErr)
             Shrink_Coverage(pixt.pixmap, thumb->pix);
         else

@@ -33,12 +33,24 @@ a_pixel24 From_HSL(double hue, double sat, double light) {
     const double m = light - c / 2.0;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(h6) % 6) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     return {Channel(r + m), Channel(g + m), Channel(b + m)};
 }

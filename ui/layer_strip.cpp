@@ -64,8 +64,8 @@ void Draw_Thumb(const a_oj_item& it, const Rect& box) {
         const int32_t left = (box.left + box.right - Rect_Width(src)) / 2;
         const int32_t top = (box.top + box.bottom - Rect_Height(src)) / 2;
         imaging::Pix_To_Port(thumb->pix, nullptr, src,
-                             MakeRect(left, top, left + Rect_Width(src), top + Rect_Height(src)), imaging::srcCopy,
-                             nullptr);
+                             MakeRect(left, top, left + Rect_Width(src), top + Rect_Height(src)),
+                             imaging::srcCopy, nullptr);
     } else if (it.kind == PHOTO_BLOCK || it.kind == SLOT_BLOCK) {
         Rect r = box;
         InsetRect(r, 6, 6);
@@ -100,9 +100,9 @@ void Draw_Cell(const a_oj_item& it, const Rect& cell, int32_t k) {
     Draw_Thumb(it, MakeRect(cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - LABEL_HEIGHT));
     if (Control_Text()) {
         const std::u16string label = Utf8_To_Utf16(Layer_Label(k, gs.curr_phase == COLLAGE_PHASE));
-        Draw_UString_Fit(JUST_LEFT, 12, false, label,
-                         MakeRect(cell.left + 4, cell.bottom - LABEL_HEIGHT, cell.right - EYE_SIDE - 6, cell.bottom),
-                         INK);
+        Draw_UString_Fit(
+            JUST_LEFT, 12, false, label,
+            MakeRect(cell.left + 4, cell.bottom - LABEL_HEIGHT, cell.right - EYE_SIDE - 6, cell.bottom), INK);
     }
     Draw_Eye(Eye_Rect(cell), (it.flags & VISIBLE_FLAG) != 0);
     if (it.flags & SELECTED_FLAG) {

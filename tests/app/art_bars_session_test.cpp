@@ -44,15 +44,16 @@ TEST(Art_Bars_Session, canvas_symbols_colour_and_layers) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(fs::path(TAMRIN_SOURCE_DIR) / "tests/app/art_bars_session.txt", dir / "s.txt");
-    const tamrin::test::a_result r =
-        tamrin::test::Run_Exe(TAMRIN_EXE, "--headless --size 1200x800 --layout -AAA_CD00A4_ --script s.txt", dir);
+    const tamrin::test::a_result r = tamrin::test::Run_Exe(
+        TAMRIN_EXE, "--headless --size 1200x800 --layout -AAA_CD00A4_ --script s.txt", dir);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err.find("ALERT"), std::string::npos) << r.err;
 
     const QImage canvas = Shot(dir, "1-canvas.png");
     ASSERT_FALSE(canvas.isNull());
     const auto white = [](QColor c) { return c.red() > 250 && c.green() > 250 && c.blue() > 250; };
-    EXPECT_LT(Count(canvas, QRect(520, 100, 100, 100), white), 100) << "the disc still shows the white canvas";
+    EXPECT_LT(Count(canvas, QRect(520, 100, 100, 100), white), 100)
+        << "the disc still shows the white canvas";
 
     const QImage symbols = Shot(dir, "2-symbols.png");
     for (QRect where : {QRect(570, 100, 60, 110), QRect(910, 100, 80, 110), QRect(725, 475, 100, 100)})

@@ -37,11 +37,61 @@ TEST(Art_Bar_Geometry, grid_of_cells_for_a_bar_area) {
         // 641 wide after margin and buttons: 6 cells of 100, 41 left, 6 more each, 5 left.
         {"canvases", MakeRect(0, 0, 700, 100), {true, false, true, 98, 98, 2}, 13, 6, 1, 104, 96, 2, 0, 3},
         {"two rows", MakeRect(10, 20, 510, 220), {true, false, true, 48, 48, 2}, 40, 8, 3, 53, 64, 0, 0, 2},
-        {"no leftover spread", MakeRect(0, 0, 700, 100), {true, false, false, 98, 98, 2}, 13, 6, 1, 98, 98, 20, 0, 3},
-        {"one row of 40", MakeRect(0, 0, 700, 100), {false, true, true, 40, 1, 2}, 40, 40, 1, 15, 96, 9, 0, 1},
-        {"smaller than a cell", MakeRect(0, 0, 10, 10), {true, false, true, 98, 98, 2}, 13, 1, 1, 1, 6, 0, 0, 13},
-        {"empty area, fixed count", MakeRect(0, 0, 0, 0), {false, true, true, 40, 1, 2}, 40, 40, 1, 1, 1, 0, 0, 1},
-        {"nothing offered", MakeRect(0, 0, 700, 100), {true, false, true, 98, 98, 2}, 0, 6, 1, 104, 96, 2, 0, 0},
+        {"no leftover spread",
+         MakeRect(0, 0, 700, 100),
+         {true, false, false, 98, 98, 2},
+         13,
+         6,
+         1,
+         98,
+         98,
+         20,
+         0,
+         3},
+        {"one row of 40",
+         MakeRect(0, 0, 700, 100),
+         {false, true, true, 40, 1, 2},
+         40,
+         40,
+         1,
+         15,
+         96,
+         9,
+         0,
+         1},
+        {"smaller than a cell",
+         MakeRect(0, 0, 10, 10),
+         {true, false, true, 98, 98, 2},
+         13,
+         1,
+         1,
+         1,
+         6,
+         0,
+         0,
+         13},
+        {"empty area, fixed count",
+         MakeRect(0, 0, 0, 0),
+         {false, true, true, 40, 1, 2},
+         40,
+         40,
+         1,
+         1,
+         1,
+         0,
+         0,
+         1},
+        {"nothing offered",
+         MakeRect(0, 0, 700, 100),
+         {true, false, true, 98, 98, 2},
+         0,
+         6,
+         1,
+         104,
+         96,
+         2,
+         0,
+         0},
     };
     for (const auto& r : rows) {
         a_bar_row_desc d;
@@ -79,7 +129,7 @@ TEST(Art_Bar_Geometry, cells_of_elements_on_the_page_shown) {
         {TBLR, 1, 8, true, MakeRect(231, 95, 271, 135)}, // k 7: column 3, row 1
         {LRTB, 1, 13, false, {}},                        // on the next page
         {LRTB, 7, 13, true, MakeRect(105, 95, 145, 135)},
-        {LRTB, 7, 6, false, {}},  // before the page
+        {LRTB, 7, 6, false, {}},   // before the page
         {LRTB, 13, 14, false, {}}, // beyond last_id
         {LRTB, 1, 0, false, {}},   // before first_id
     };
@@ -115,8 +165,8 @@ TEST(Art_Bar_Geometry, palette_positions) {
         int16_t id;
         Rect want;
     } rows[] = {
-        {0, MakeRect(5, 1, 33, 11)},      {3, MakeRect(5, 37, 33, 47)},       {7, MakeRect(39, 0, 102, 12)},
-        {8, MakeRect(102, 0, 165, 12)},   {9, MakeRect(39, 12, 45, 24)},      {155, MakeRect(285, 0, 291, 12)},
+        {0, MakeRect(5, 1, 33, 11)},       {3, MakeRect(5, 37, 33, 47)},  {7, MakeRect(39, 0, 102, 12)},
+        {8, MakeRect(102, 0, 165, 12)},    {9, MakeRect(39, 12, 45, 24)}, {155, MakeRect(285, 0, 291, 12)},
         {869, MakeRect(789, 72, 795, 84)},
     };
     for (const auto& r : rows)
@@ -141,9 +191,9 @@ TEST(Art_Bar_Geometry, paging) {
         bool next;
         int16_t want;
     } rows[] = {
-        {13, 1, true, 7},  {13, 7, true, 13}, {13, 13, true, 1}, // 13 elements, 6 a page
-        {13, 1, false, 13},                                      // last page holds only 13
-        {12, 1, false, 7},                                       // a full last page
+        {13, 1, true, 7},   {13, 7, true, 13}, {13, 13, true, 1}, // 13 elements, 6 a page
+        {13, 1, false, 13},                                       // last page holds only 13
+        {12, 1, false, 7},                                        // a full last page
         {13, 13, false, 7},
     };
     for (const auto& r : rows) {
@@ -180,10 +230,12 @@ TEST(Art_Bar_Geometry, key_moves) {
         int16_t want;
         bool wrapped;
     } rows[] = {
-        {LRTB, 13, MOVE_RIGHT, 1, true}, {LRTB, 3, MOVE_RIGHT, 4, false}, {LRTB, 3, MOVE_DOWN, 9, false},
-        {LRTB, 9, MOVE_DOWN, 1, true},   {LRTB, 2, MOVE_UP, 13, true},    {LRTB, 1, MOVE_LEFT, 13, true},
-        {LRTB, 8, MOVE_UP, 2, false},    {TBLR, 3, MOVE_RIGHT, 6, false}, {TBLR, 3, MOVE_DOWN, 4, false},
-        {TBLR, 3, MOVE_LEFT, 13, true},  {TBLR, 5, MOVE_UP, 4, false},    {LRTB, 7, MOVE_HOME, 1, false},
+        {LRTB, 13, MOVE_RIGHT, 1, true}, {LRTB, 3, MOVE_RIGHT, 4, false},
+        {LRTB, 3, MOVE_DOWN, 9, false},  {LRTB, 9, MOVE_DOWN, 1, true},
+        {LRTB, 2, MOVE_UP, 13, true},    {LRTB, 1, MOVE_LEFT, 13, true},
+        {LRTB, 8, MOVE_UP, 2, false},    {TBLR, 3, MOVE_RIGHT, 6, false},
+        {TBLR, 3, MOVE_DOWN, 4, false},  {TBLR, 3, MOVE_LEFT, 13, true},
+        {TBLR, 5, MOVE_UP, 4, false},    {LRTB, 7, MOVE_HOME, 1, false},
         {TBLR, 7, MOVE_END, 13, false},  {LRTB, NO_ELEMENT, MOVE_RIGHT, 1, false},
     };
     for (const auto& r : rows) {
