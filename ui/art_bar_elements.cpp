@@ -12,7 +12,6 @@
 #include "decor/stamp.h"
 #include "document/doc.h"
 #include "history/history_op.h"
-#include "imaging/transfer.h"
 #include "platform/clip_guard.h"
 #include "platform/draw.h"
 #include "ui/art_bar_paint.h"
@@ -118,14 +117,9 @@ void Symbol_DrawElement(const Rect& cell, int16_t id) {
     PaintRect(cell);
     a_keyset key;
     if (!StampID_To_Key(SYMBOL_STAMPSET, id, key)) return;
-    a_gworld_rec* thumb = Coverage_Thumb(key, Rect_Width(cell) - 4, Rect_Height(cell) - 4);
-    if (!thumb || !Current_Target()) return;
-    const Rect src = thumb->pix.bounds;
-    const int32_t left = (cell.left + cell.right - Rect_Width(src)) / 2;
-    const int32_t top = (cell.top + cell.bottom - Rect_Height(src)) / 2;
-    imaging::Pix_To_Port(thumb->pix, nullptr, src,
-                         MakeRect(left, top, left + Rect_Width(src), top + Rect_Height(src)),
-                         imaging::srcCopy, nullptr);
+    Rect box = cell;
+    InsetRect(box, 2, 2);
+    Draw_Coverage_Thumb(key, box);
 }
 
 void Symbol_Choose() {

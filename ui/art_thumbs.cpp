@@ -6,6 +6,7 @@
 
 #include "art/art_file.h"
 #include "art/pixt_cache.h"
+#include "imaging/transfer.h"
 
 using namespace tamrin::art;
 using namespace tamrin::platform;
@@ -72,6 +73,17 @@ a_gworld_rec* Coverage_Thumb(const a_keyset& key, int32_t width, int32_t height)
     a_gworld_ptr thumb = Make_Thumb(key, width, height);
     if (!thumb) return nullptr;
     return (g_thumbs[k] = std::move(thumb)).get();
+}
+
+void Draw_Coverage_Thumb(const a_keyset& key, const Rect& box) {
+    a_gworld_rec* thumb = Coverage_Thumb(key, Rect_Width(box), Rect_Height(box));
+    if (!thumb || !Current_Target()) return;
+    const Rect src = thumb->pix.bounds;
+    const int32_t left = (box.left + box.right - Rect_Width(src)) / 2;
+    const int32_t top = (box.top + box.bottom - Rect_Height(src)) / 2;
+    imaging::Pix_To_Port(thumb->pix, nullptr, src,
+                         MakeRect(left, top, left + Rect_Width(src), top + Rect_Height(src)),
+                         imaging::srcCopy, nullptr);
 }
 
 void Thumbs_Reset() {

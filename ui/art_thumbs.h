@@ -15,6 +15,8 @@ namespace tamrin::ui {
 // stays in the cache until Thumbs_Reset or until the cache holds max_thumbs others.
 platform::a_gworld_rec* Coverage_Thumb(const art::a_keyset& key, int32_t width, int32_t height);
 void Thumbs_Reset();
+// The thumbnail of key fitted into box and drawn centred there in the current target.
+void Draw_Coverage_Thumb(const art::a_keyset& key, const Rect& box);
 inline constexpr size_t MAX_THUMBS = 512;
 
 } // namespace tamrin::ui

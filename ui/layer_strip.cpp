@@ -6,7 +6,6 @@
 #include "content/layer_bar.h"
 #include "content/photo.h"
 #include "content/selection.h"
-#include "imaging/transfer.h"
 #include "platform/draw.h"
 #include "platform/host.h"
 #include "ui/art_thumbs.h"
@@ -58,14 +57,7 @@ Rect Eye_Rect(const Rect& cell) {
 
 void Draw_Thumb(const a_oj_item& it, const Rect& box) {
     if (it.kind == SYMBOL_BLOCK && it.ph) {
-        a_gworld_rec* thumb = Coverage_Thumb(it.ph->spec.source.key, Rect_Width(box), Rect_Height(box));
-        if (!thumb) return;
-        const Rect src = thumb->pix.bounds;
-        const int32_t left = (box.left + box.right - Rect_Width(src)) / 2;
-        const int32_t top = (box.top + box.bottom - Rect_Height(src)) / 2;
-        imaging::Pix_To_Port(thumb->pix, nullptr, src,
-                             MakeRect(left, top, left + Rect_Width(src), top + Rect_Height(src)),
-                             imaging::srcCopy, nullptr);
+        Draw_Coverage_Thumb(it.ph->spec.source.key, box);
     } else if (it.kind == PHOTO_BLOCK || it.kind == SLOT_BLOCK) {
         Rect r = box;
         InsetRect(r, 6, 6);
