@@ -45,6 +45,7 @@
 #include "ui/sound_effect.h"
 #include "ui/statevar.h"
 #include "ui/text_edit_session.h"
+#include "ui/layout_picker.h"
 #include "ui/unit_list.h"
 #include "ui/window_reactions.h"
 #include "ui/string_list.h"
@@ -271,6 +272,7 @@ bool Main_Init(const a_init_inputs& in) {
     Intf_Init(Control_Inputs());
     Bind_Control_Procs();
     Bind_Window_Procs();
+    Bind_Layout_Picker();
     Bind_Text_Edit_Procs();
     Text_Edit_Start();
     Bind_Object_Controls();
