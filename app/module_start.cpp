@@ -28,6 +28,7 @@
 #include "ui/control_tables.h"
 #include "ui/edit_view.h"
 #include "ui/interface_rec.h"
+#include "ui/layout_picker.h"
 #include "ui/sheet_preview.h"
 #include "ui/sound_effect.h"
 #include "ui/sv_reactions.h"
@@ -111,6 +112,7 @@ void Modules_Init(int64_t physical_memory) {
     decor::Stamp_Cache_Init(CUSTOM_STAMP_LIMIT, Stamp_Notice);
     decor::Border_Init();
     layouts::Mapping_Stack_Init();
+    layouts::Build_Template_List(); // the layouts the picker and the command line offer
     Obj_Init(Object_Hooks());
     render::a_render_settings settings;
     settings.draw_text = render::Render_Text_Block;
@@ -136,6 +138,8 @@ void Modules_Stop() {
     Doc_Shutdown();
     render::Render_Shutdown();
     Obj_Shutdown();
+    Layout_Picker_Reset();
+    layouts::Template_List_Reset();
     layouts::Mapping_Stack_Shutdown();
     decor::Border_Shutdown();
     decor::Stamp_Cache_Shutdown();
@@ -180,7 +184,6 @@ void Init_SP2() {
 }
 
 bool Open_Start_Layout(const std::string& key) {
-    layouts::Build_Template_List();
     const uint32_t found = layouts::Find_Template_By_Name(key, layouts::English_Layout_Texts());
     SV_Begin_Interaction();
     const bool ok = found && Proj_PickLayout2(found);

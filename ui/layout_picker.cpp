@@ -184,7 +184,6 @@ bool PaperList_MouseDown(const a_mousestroke& stroke) {
 }
 
 void Proj_PickLayout() {
-    if (Template_List_Count() == 0) Build_Template_List();
     SV_Set_Enum(SV_PHASE, PAPER_PHASE);
     SV_Set_Virtual(SV_CONFIG_ALL);
     Gen_Paper_Lists();

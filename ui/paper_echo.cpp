@@ -69,10 +69,19 @@ void Draw_Dimension(Point a, Point b, const std::string& label, bool vertical) {
         MoveTo(tip.h, tip.v);
         vertical ? LineTo(tip.h + ARROW_HEAD, tip.v + d) : LineTo(tip.h + d, tip.v + ARROW_HEAD);
     }
-    const std::u16string text = Utf8_To_Utf16(label);
-    const Rect box = vertical ? MakeRect(a.h + 6, (a.v + b.v) / 2 - 8, a.h + 140, (a.v + b.v) / 2 + 8)
-                              : MakeRect(std::max<int32_t>(a.h - 78, 0), a.v - 40, a.h - 2, a.v - 22);
-    Draw_UString_Fit(vertical ? JUST_LEFT : JUST_RIGHT, 11, false, text, box, BLACK);
+    const Point mid{static_cast<int16_t>((a.v + b.v) / 2), static_cast<int16_t>((a.h + b.h) / 2)};
+    if (vertical) {
+        Draw_UString_Fit(JUST_LEFT, 11, false, Utf8_To_Utf16(label),
+                         MakeRect(mid.h + 6, mid.v - 8, mid.h + 160, mid.v + 8), BLACK);
+        return;
+    }
+    // Left of the sheet there is room for the millimetres above the inches.
+    const size_t cut = label.find(" (");
+    const Rect first = MakeRect(a.h - 78, a.v - 34, a.h - 2, a.v - 18);
+    Draw_UString_Fit(JUST_RIGHT, 11, false, Utf8_To_Utf16(label.substr(0, cut)), first, BLACK);
+    if (cut != std::string::npos)
+        Draw_UString_Fit(JUST_RIGHT, 11, false, Utf8_To_Utf16(label.substr(cut + 1)),
+                         MakeRect(first.left, first.bottom, first.right, first.bottom + 16), BLACK);
 }
 
 // The first unit's distances from the sheet's top and left edges.
@@ -94,19 +103,21 @@ std::u16string Kind_Line(const a_kind_group& g) {
     return line;
 }
 
-void Draw_Sheet_And_Units(const a_template& t, bool showmeas, bool showlett, bool is_thumb, const Rect& box) {
+// Answers the box the sheet (or the lone disc) took, empty when nothing could be drawn.
+Rect Draw_Sheet_And_Units(const a_template& t, bool showmeas, bool showlett, bool is_thumb, const Rect& box) {
     a_shape_context ctx;
     ctx.doc_template = &t;
     a_coord_mapping mapping;
     a_frect fused;
     PaperEcho_Calc_Mapping(ctx, t, box, mapping, fused);
-    if (Is_Empty_Mapping(mapping) || !Push_Mapping(mapping)) return;
+    if (Is_Empty_Mapping(mapping) || !Push_Mapping(mapping)) return Rect{};
     const bool paper = !Is_Skipping_Paper_Display(t, is_thumb);
     if (paper) Draw_Sheet(mapping.netbox);
     for (uint32_t ux = 1; ux <= t.nunits && ux <= MAXNUNITS; ++ux)
         Draw_Unit(ctx, ux, showlett);
     if (showmeas && paper) Draw_Measures(t, mapping.netbox);
     Pop_Mapping();
+    return mapping.netbox;
 }
 
 } // namespace
@@ -129,18 +140,20 @@ a_layout_texts Translated_Layout_Texts() {
 void PaperEcho_Paint3(bool showmeas, bool showkinds, bool showlett, bool is_thumb, const Rect& bounds,
                       const a_template& xtemplate) {
     PenNormal();
-    const std::vector<a_kind_group> groups = showkinds ? Echo_Kind_Groups(xtemplate) : std::vector<a_kind_group>{};
+    const std::vector<a_kind_group> groups =
+        showkinds ? Echo_Kind_Groups(xtemplate) : std::vector<a_kind_group>{};
     const Rect box = Echo_Layout_Box(bounds, xtemplate, showmeas, is_thumb, groups.size());
-    Draw_Sheet_And_Units(xtemplate, showmeas, showlett, is_thumb, box);
+    const Rect sheet = Draw_Sheet_And_Units(xtemplate, showmeas, showlett, is_thumb, box);
     if (!is_thumb) {
         const std::u16string title = Filter_Template_Name(xtemplate.label, Translated_Layout_Texts());
-        const int32_t top = std::max<int32_t>(bounds.top + 22, box.top - 40);
-        Draw_UString_Fit(JUST_CENTER, 14, true, title, MakeRect(bounds.left + 4, top, bounds.right - 4, top + 22),
-                         BLACK);
+        const int32_t top = std::max<int32_t>(bounds.top + 22, (EmptyRect(sheet) ? box : sheet).top - 40);
+        Draw_UString_Fit(JUST_CENTER, 14, true, title,
+                         MakeRect(bounds.left + 4, top, bounds.right - 4, top + 22), BLACK);
     }
-    int32_t v = box.bottom + 14;
+    int32_t v = (EmptyRect(sheet) ? box : sheet).bottom + 14;
     for (const a_kind_group& g : groups) {
-        Draw_UString_Fit(JUST_CENTER, 12, false, Kind_Line(g), MakeRect(bounds.left, v, bounds.right, v + 16), BLACK);
+        Draw_UString_Fit(JUST_CENTER, 12, false, Kind_Line(g), MakeRect(bounds.left, v, bounds.right, v + 16),
+                         BLACK);
         v += 16;
     }
     PenNormal();
