@@ -1,5 +1,7 @@
 #include "app/main_init.h"
 
+#include "app/project_services.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -45,6 +47,7 @@
 #include "ui/sound_effect.h"
 #include "ui/statevar.h"
 #include "ui/text_edit_session.h"
+#include "ui/examples_panel.h"
 #include "ui/layout_picker.h"
 #include "ui/unit_list.h"
 #include "ui/window_reactions.h"
@@ -97,6 +100,16 @@ void Init_Language(const a_init_inputs& in) {
 
 // Opens the art database beside the program, else on a mounted disc. Answers FALSE after a
 // fatal alert. A result other than OPEN_OKAY is a failure (too many open files included).
+// The Templates page offers the example projects beside the program; one opens as a new project.
+void Start_Examples(const std::string& program_folder) {
+    std::string folder;
+    Get_Translated_String(folder, STRL_FILES, FILES_TEMPLATES);
+    Examples_Init(Join(program_folder, folder), [](const std::string& path) {
+        return project::Doc_Read(path, true, App_Project_Services(false));
+    });
+    Bind_Examples_Panel();
+}
+
 bool Open_Art_Database(const a_init_inputs& in) {
     OP_Init();
     std::string name;
@@ -273,6 +286,7 @@ bool Main_Init(const a_init_inputs& in) {
     Bind_Control_Procs();
     Bind_Window_Procs();
     Bind_Layout_Picker();
+    Start_Examples(in.program_folder);
     Bind_Text_Edit_Procs();
     Text_Edit_Start();
     Bind_Object_Controls();

@@ -28,6 +28,7 @@
 #include "ui/control_tables.h"
 #include "ui/edit_view.h"
 #include "ui/interface_rec.h"
+#include "ui/examples_panel.h"
 #include "ui/layout_picker.h"
 #include "ui/sheet_preview.h"
 #include "ui/sound_effect.h"
@@ -139,6 +140,7 @@ void Modules_Stop() {
     render::Render_Shutdown();
     Obj_Shutdown();
     Layout_Picker_Reset();
+    Examples_Reset();
     layouts::Template_List_Reset();
     layouts::Mapping_Stack_Shutdown();
     decor::Border_Shutdown();

@@ -9,6 +9,7 @@
 #include "ui/control_item_table.h"
 #include "ui/control_items.h"
 #include "ui/edit_view.h"
+#include "ui/examples_panel.h"
 #include "ui/interface_rec.h"
 #include "ui/panels.h"
 #include "ui/phase_strip.h"
@@ -26,6 +27,7 @@ constexpr int16_t BSIDE_HEIGHT = 112;
 constexpr int16_t NAV_WIDTH = 170;
 constexpr int16_t STATUS_HEIGHT = 20;
 constexpr int16_t PANEL_INSET = 6;
+constexpr int16_t EXAMPLES_HEIGHT = 440; // two rows of example cells
 constexpr int16_t PREVIEW_TITLE = 28;
 constexpr a_locator EDIT_AREA = 0x01010000;
 constexpr a_locator LEVEL3 = 0x100, LEVEL4 = 0x1;
@@ -225,8 +227,10 @@ void Proj_Picker(const a_panel_state& s, const Rect& t) {
             p.Add(OneShot(PROJ_OPEN_BUTTON));
             p.Add(OneShot(PROJ_LANG_BUTTON));
             break;
-        case 2:
-            p.Add(Custom(CUSTOM_EXAMPLES, 0, 360));
+        case 2: // the examples' pages follow the panel's size
+            Examples_BuildList(MakeRect(0, 0, split - t.left - 2 * PANEL_INSET, EXAMPLES_HEIGHT));
+            p.Add(Custom(CUSTOM_EXAMPLES, 0, EXAMPLES_HEIGHT));
+            if (Examples_Pages() > 1) p.Row({OneShot(EXL_PREV_BUTTON), OneShot(EXL_NEXT_BUTTON)});
             break;
         default:
             p.Add(OneShot(PROJ_PICKLAYOUT_BUTTON));
