@@ -36,7 +36,8 @@ int32_t Chooser_Find_Text(const a_chooser_list& list, std::u16string_view typed)
 
 int32_t Chooser_Type(a_list_search& search, const a_chooser_list& list, char16_t c, int32_t now) {
     if (c < 0x20 || c == 0x7F) return 0;
-    const bool fresh = search.last_tick < 0 || now < search.last_tick || now - search.last_tick >= SEARCH_PAUSE_TICKS;
+    const bool fresh =
+        search.last_tick < 0 || now < search.last_tick || now - search.last_tick >= SEARCH_PAUSE_TICKS;
     if (fresh) search.typed.clear();
     if (search.typed.size() < MAX_LAYOUT_NAME) search.typed.push_back(c);
     search.last_tick = now;

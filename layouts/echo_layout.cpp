@@ -59,7 +59,8 @@ Rect Echo_Layout_Box(const Rect& bounds, const a_template& t, bool showmeas, boo
 std::string Echo_Offset_Text(float mm) {
     if (!std::isfinite(mm)) mm = 0.0f;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f mm (%.2f in)", std::round(double(mm) * 10.0) / 10.0, double(mm) / 25.4);
+    std::snprintf(buf, sizeof buf, "%.1f mm (%.2f in)", std::round(double(mm) * 10.0) / 10.0,
+                  double(mm) / 25.4);
     return buf;
 }
 
