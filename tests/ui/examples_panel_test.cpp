@@ -55,7 +55,9 @@ namespace {
 
 class Examples_Folder : public a_control_world {
   protected:
-    fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "examples";
+    // One folder per test: the tests run side by side.
+    fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "examples" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::vector<std::string> opened;
 
     void SetUp() override {
