@@ -7,6 +7,8 @@
 #include "layouts/template_list.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
+#include "platform/host.h"
+#include "ui/control_buttons.h"
 #include "ui/control_procs.h"
 #include "ui/control_text.h"
 #include "ui/interface_rec.h"
@@ -128,6 +130,15 @@ bool Scroll_Press(a_chooser_list& list, const Rect& bounds, Point where, int16_t
     return true;
 }
 
+// The finger over an item that a press would select, the arrow elsewhere.
+bool Hover(const a_chooser_list& list, const Rect& bounds, Point where) {
+    if (Picker_Row_At(list, bounds, where))
+        Finger_Cursor();
+    else if (g_host)
+        g_host->Cursor_Set(a_host_cursor{});
+    return true;
+}
+
 const a_template* Echo_Template() {
     const uint32_t tx = Get_Selected_TemplateX(g_picker.papers);
     if (tx == 0 || tx > Template_List_Count()) return nullptr;
@@ -148,8 +159,8 @@ void PaperEcho_PaintAll(const Rect& bounds) {
 }
 
 bool PaperKind_MouseDown(const a_mousestroke& stroke) {
-    if (!stroke.button1) return true;
     const Rect bounds = Custom_Bounds(CUSTOM_PAPERKIND);
+    if (!stroke.button1) return Hover(g_picker.kinds, bounds, stroke.lmouse);
     if (Scroll_Press(g_picker.kinds, bounds, stroke.lmouse, CUSTOM_PAPERKIND)) return true;
     const int32_t ix = Picker_Row_At(g_picker.kinds, bounds, stroke.lmouse);
     if (ix == 0) {
@@ -161,8 +172,8 @@ bool PaperKind_MouseDown(const a_mousestroke& stroke) {
 }
 
 bool PaperList_MouseDown(const a_mousestroke& stroke) {
-    if (!stroke.button1) return true;
     const Rect bounds = Custom_Bounds(CUSTOM_PAPERLIST);
+    if (!stroke.button1) return Hover(g_picker.papers, bounds, stroke.lmouse);
     if (Scroll_Press(g_picker.papers, bounds, stroke.lmouse, CUSTOM_PAPERLIST)) return true;
     const int32_t ix = Picker_Row_At(g_picker.papers, bounds, stroke.lmouse);
     if (ix == 0) {
@@ -257,6 +268,10 @@ bool PaperList_KeyFilter(const a_keystroke& key) {
     if (gs.curr_phase != PAPER_PHASE) return false;
     if (key.virtcode == VKEY_RETURN || key.virtcode == VKEY_PAD_RETURN) {
         Paper_OK();
+        return true;
+    }
+    if (key.virtcode == VKEY_ESCAPE) {
+        Paper_Cancel();
         return true;
     }
     Fit_Rows(g_picker.papers, Custom_Bounds(CUSTOM_PAPERLIST));

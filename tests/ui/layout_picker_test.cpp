@@ -20,7 +20,8 @@ class Layout_Picker : public a_control_world {
         document::Doc_Init(document::a_doc_plugins{});
         Build_Template_List();
         Bind_Layout_Picker();
-        gs.curr_phase = PAPER_PHASE;
+        SV_Init(SV_Gs_Refs(), a_sv_reactions{});
+        SV_Set_Enum(SV_PHASE, PAPER_PHASE);
     }
     void TearDown() override {
         Layout_Picker_Reset();
@@ -120,5 +121,13 @@ TEST_F(Layout_Picker, navigation_keys_stop_at_the_ends_and_ok_needs_a_selection)
 
     Layout_Picker_Reset();
     EXPECT_FALSE(Paper_OK());
+    EXPECT_FALSE(document::g_doc.doc_open);
+}
+
+TEST_F(Layout_Picker, escape_returns_to_the_project_screen_without_a_project) {
+    // catches: Escape in the picker ignored, or leaving the picker opening a project
+    Gen_Paper_Lists();
+    EXPECT_TRUE(Key(platform::VKEY_ESCAPE));
+    EXPECT_EQ(gs.curr_phase, NODOC_PHASE);
     EXPECT_FALSE(document::g_doc.doc_open);
 }
