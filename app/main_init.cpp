@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/app_alerts.h"
+#include "app/app_prefs.h"
 #include "app/main_loop.h"
 #include "app/main_state.h"
 #include "app/module_start.h"
@@ -260,10 +261,9 @@ bool Main_Init(const a_init_inputs& in) {
     Init_Language(in);
     Fonts_Init(a_font_inputs{g_info.os_language == JAPANESE}); // Japanese fonts sort first there
     Text_Init(a_text_inputs{});
-    // TODO(issue 20): the print media and options come from the preferences.
     print::a_print_inputs printing;
     printing.hooks = Window_Print_Hooks();
-    printing.media = print::Media_Defaults(Media_Names());
+    printing.media = App_Prefs_Load(g_main.language_offset, Media_Names()); // the options follow later
     print::Print_Init(printing);
     if (!Display_Is_Large_Enough(g_info.videobounds)) {
         Message_Alert(MSG_DISPLAY_TOO_SMALL);

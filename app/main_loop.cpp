@@ -5,6 +5,8 @@
 #include "app/app_alerts.h"
 #include "app/command_line.h"
 #include "app/dwell.h"
+#include "app/file_commands.h"
+#include "app/file_drop.h"
 #include "app/keystroke.h"
 #include "app/module_start.h"
 #include "app/main_state.h"
@@ -39,7 +41,9 @@ void Menu_Id(int16_t id, uint8_t host_mods) {
         g_host->Window_Minimize(MAIN_WINDOW);
         return;
     case CMD_QUIT:
+        SV_Begin_Interaction();
         Do_File_Quit();
+        SV_End_Interaction();
         return;
     case CMD_RETURN_KEY:
         ks.virtcode = VKEY_RETURN;
@@ -146,7 +150,17 @@ void Handle_Host_Event(const a_host_event& ev) {
         Repaint(ev);
         break;
     case HOST_EV_CLOSE:
+        // The close button and the desktop's session end ask as Quit does.
+        SV_Begin_Interaction();
         Do_File_Quit();
+        SV_End_Interaction();
+        Road_Update();
+        break;
+    case HOST_EV_DROP:
+        SV_Begin_Interaction();
+        Files_Dropped(ev.args);
+        SV_End_Interaction();
+        Road_Update();
         break;
     case HOST_EV_SCROLL:
         SV_Begin_Interaction();
@@ -162,7 +176,8 @@ void Handle_Host_Event(const a_host_event& ev) {
     }
     // What an interaction changed may enable or disable menu items.
     if (ev.kind == HOST_EV_MOUSE_DOWN || ev.kind == HOST_EV_KEY || ev.kind == HOST_EV_CHAR ||
-        ev.kind == HOST_EV_MENU)
+        ev.kind == HOST_EV_MENU || ev.kind == HOST_EV_CLOSE || ev.kind == HOST_EV_DROP ||
+        ev.kind == HOST_EV_ACTIVATE || ev.kind == HOST_EV_DEACTIVATE)
         Window_Menus_Update();
 }
 
@@ -209,10 +224,9 @@ void Do_Key(const a_keystroke& ks) {
     Road_Key(ks);
 }
 
-void Do_Menu_Event(int16_t menu_category, int16_t menu_item, bool, bool) {
-    // TODO(issue 20): the command table takes the menu commands the window's menus lack.
+void Do_Menu_Event(int16_t menu_category, int16_t menu_item, bool shiftkey, bool) {
     SV_Begin_Interaction();
-    Window_Menu_Command(static_cast<int16_t>(menu_category + menu_item));
+    Window_Menu_Command(static_cast<int16_t>(menu_category + menu_item), shiftkey);
     SV_End_Interaction();
     Road_Update();
 }
@@ -231,7 +245,7 @@ void App_Deactivate() {
 }
 
 void Do_File_Quit() {
-    g_main.doneflag = true;
+    if (File_Quit_Allowed(Window_File_UI())) g_main.doneflag = true;
 }
 
 bool Do_Shell_Events(const std::vector<std::string>& tokens, bool at_start) {

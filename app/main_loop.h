@@ -29,7 +29,7 @@ void Just_Changed_Size();
 void App_Activate();
 void App_Deactivate();
 
-// The quit command: with no project open it sets g_main.doneflag at once.
+// The quit command: asks to save a changed project, then sets g_main.doneflag unless cancelled.
 void Do_File_Quit();
 
 // Parses and acts on a command line. at_start: TRUE for the program's own command line, whose

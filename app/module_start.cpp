@@ -1,5 +1,6 @@
 #include "app/module_start.h"
 
+#include "app/app_prefs.h"
 #include "app/doc_plugins.h"
 
 #include <cstdio>
@@ -190,6 +191,7 @@ bool Open_Start_Layout(const std::string& key) {
     SV_Begin_Interaction();
     const bool ok = found && Proj_PickLayout2(found);
     SV_End_Interaction();
+    if (ok) App_Recent_Layout(g_doc.doc_template.label, sizeof g_doc.doc_template.label);
     if (!ok) std::fprintf(stderr, "tamrin: no usable layout has the sort key or label \"%s\"\n", key.c_str());
     return ok;
 }

@@ -2,6 +2,8 @@
 
 #include "app/main_loop.h"
 #include "app/main_state.h"
+#include "app/app_prefs.h"
+#include "app/help_commands.h"
 #include "app/window_menus.h"
 #include "app/module_start.h"
 #include "art/art_file.h"
@@ -29,15 +31,19 @@ int Tamrin_Run(a_host& host, const a_init_inputs& in, const std::vector<std::str
         Host_Shutdown();
         return 0;
     }
-    if (Main_Init(in)) {
+    const bool started = Main_Init(in);
+    if (started) {
+        App_Prefs_Apply();
+        Help_Init(in.program_folder);
         Window_Menus_Install();
         if (!in.layout.empty()) Open_Start_Layout(in.layout);
         Window_Menus_Update();
         Main_Loop(command_line);
     }
     const bool fatal = g_main.fatal;
-    // The preferences are written at this point once they exist: after the loop, but before
-    // Main_Stop tears down the fonts and drawing they read. Not after a fatal alert.
+    // The preferences are written after the loop, but before Main_Stop tears down what they
+    // read. Not after a fatal alert.
+    if (started && !fatal) App_Prefs_Save();
     Main_Stop(); // also releases what a start-up that ended early took
     if (!fatal) {
         App_Deactivate();

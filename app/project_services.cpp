@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_alerts.h"
+#include "app/app_prefs.h"
 #include "document/doc.h"
 #include "print/media.h"
 #include "render/sheet_picture.h"
@@ -43,7 +44,10 @@ a_project_services App_Project_Services(bool quiet) {
     s.media = Current_Media;
     s.media_index = Media_Slot_Of;
     s.sheet_picture = [] { return render::Sheet_Thumbnail(PREVIEW_WIDTH, PREVIEW_HEIGHT); };
-    if (!quiet) s.message = [](int16_t n) { Message_Alert(n); };
+    if (!quiet) {
+        s.message = [](int16_t n) { Message_Alert(n); };
+        s.add_recent = App_Recent_Project;
+    }
     return s;
 }
 

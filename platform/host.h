@@ -52,6 +52,7 @@ enum a_host_event_kind : uint8_t {
     HOST_EV_REPAINT,     // part of the window must be shown again: rect (window-local)
     HOST_EV_CLOSE,       // the user asked to close the window, log off or shut down
     HOST_EV_HANDOVER,    // a second start handed over its command line: args
+    HOST_EV_DROP,        // files dropped on the window: args (their paths)
 };
 
 struct a_host_event {
@@ -69,7 +70,7 @@ struct a_host_event {
     int16_t scroll_part = 0; // 0..3 line/page up/down, 5 thumb tracking
     int32_t scroll_value = 0;
     Rect rect{};                   // HOST_EV_REPAINT: area; HOST_EV_RESIZED: new bounds (screen)
-    std::vector<std::string> args; // HOST_EV_HANDOVER
+    std::vector<std::string> args; // HOST_EV_HANDOVER, HOST_EV_DROP
 };
 
 // The mouse as it is now (answered by pumping the host's own event queue first).
@@ -186,6 +187,7 @@ struct a_host_menu_item {
     bool enabled = true;
     bool checkable = false;
     bool checked = false;
+    std::string status; // shown while the pointer rests on the item (why it is disabled)
 };
 struct a_host_menu {
     std::string title;
@@ -258,6 +260,10 @@ class a_host {
 
     // Opens a web address or document with the desktop's default program.
     virtual bool Open_Url(const std::string& url) = 0;
+
+    // Whether the program holds unsaved work: the desktop's session end then becomes a close
+    // request (which asks to save) instead of ending the program unasked.
+    virtual void Session_Set_Unsaved(bool unsaved) { (void)unsaved; }
 };
 
 // The host in use. Set once by the program entry (or a test) before anything draws or asks;

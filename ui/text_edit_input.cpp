@@ -34,7 +34,6 @@ namespace tamrin::ui {
 namespace {
 
 constexpr int16_t SOUND_REFUSED = 136;
-constexpr uint16_t CTRL_A = 0x01, CTRL_C = 0x03, CTRL_V = 0x16, CTRL_X = 0x18;
 
 void Redraw_Unit() {
     const a_view& v = gs.views[0];
@@ -191,6 +190,14 @@ bool Text_Edit_Key(const a_keystroke& k) {
     SV_End_Interaction();
     Road_Update();
     return taken;
+}
+
+bool Text_Edit_Menu_Clipboard(uint16_t ctrl_char) {
+    if (!g_doc.doc_open || !g_doc.up) return false;
+    a_keystroke k;
+    k.unicode = ctrl_char;
+    k.mods = OPTIONKEY;
+    return Clipboard_Key(k);
 }
 
 bool Text_Edit_Press(const a_mousestroke& stroke, Point cell) {

@@ -27,6 +27,12 @@ void Edit_Cancel();
 
 // A key, before every other handler; TRUE when taken (inside its own interaction bracket).
 bool Text_Edit_Key(const platform::a_keystroke& k);
+// The control characters of the Edit menu's shortcuts.
+constexpr uint16_t CTRL_A = 0x01, CTRL_C = 0x03, CTRL_V = 0x16, CTRL_X = 0x18;
+// The Edit menu's Cut, Copy, Paste and Select All (CTRL_X, CTRL_C, CTRL_V, CTRL_A) on the edited
+// text (Paste also in the text phase without an edit), inside the caller's interaction; FALSE
+// when there is no text to act on (the clipboard is then left as it was).
+bool Text_Edit_Menu_Clipboard(uint16_t ctrl_char);
 // A press in the view while a text is edited; FALSE when it is outside the edited text.
 bool Text_Edit_Press(const platform::a_mousestroke& stroke, Point cell);
 // The cursor over the view while a text is edited; FALSE when not editing.

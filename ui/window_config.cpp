@@ -293,17 +293,28 @@ void Config_All() {
     Config_All_For(Calc_Panel_State());
 }
 
+// Without a project the window is the project screen as a whole: the panels of a project's
+// phases are not laid out (a project just closed leaves their reactions pending).
 void Config_Tools() {
-    Tools_For(Calc_Panel_State());
+    const a_panel_state s = Calc_Panel_State();
+    if (s.has_doc)
+        Tools_For(s);
+    else
+        Config_All_For(s);
 }
 
 void Config_Tags() {
-    Tags_For(Calc_Panel_State());
+    const a_panel_state s = Calc_Panel_State();
+    if (s.has_doc) Tags_For(s);
 }
 
 // A tag strip that appears or goes changes the tool panel's height: then the whole window.
 void Config_LSide() {
     const a_panel_state s = Calc_Panel_State();
+    if (!s.has_doc) {
+        Config_All_For(s);
+        return;
+    }
     const bool wants_tags = s.has_doc && s.tool_show && s.phase != PREVIEW_PHASE && !Tag_Grids(s).empty();
     if (wants_tags != Node_Exists(TAGS_NODE)) {
         Config_All_For(s);
@@ -314,7 +325,8 @@ void Config_LSide() {
 }
 
 void Config_BSide() {
-    BSide_For(Calc_Panel_State());
+    const a_panel_state s = Calc_Panel_State();
+    if (s.has_doc) BSide_For(s);
 }
 
 } // namespace tamrin::ui

@@ -137,6 +137,7 @@ void a_headless_host::Window_Flush(a_window_ref w, const Rect&) {
 
 void a_headless_host::Window_Set_Title(a_window_ref w, const std::string& title) {
     if (a_window* win = Find(w)) win->spec.title = title;
+    if (echo_) std::fprintf(stderr, "TITLE: %s\n", title.c_str());
 }
 
 // ---- events --------------------------------------------------------------------------------
@@ -251,6 +252,16 @@ void a_headless_host::Queue_Step_Events(const a_script_step& s) {
         ev.kind = HOST_EV_CLOSE;
         queue_.push_back(ev);
         break;
+    case SCRIPT_DROP:
+        ev.kind = HOST_EV_DROP;
+        for (size_t from = 0;;) {
+            const size_t bar = s.text.find('|', from);
+            ev.args.push_back(s.text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+        queue_.push_back(ev);
+        break;
     default:
         break;
     }
@@ -299,6 +310,7 @@ bool a_headless_host::Event_Poll(a_host_event& ev) {
         }
         if (Play_Step()) continue;
         if (close_when_done_ && empty_polls_ % 1000 == 0) {
+            auto_closing_ = true;
             a_host_event close;
             close.kind = HOST_EV_CLOSE;
             close.window = MAIN_WINDOW;
@@ -365,6 +377,9 @@ int a_headless_host::Alert(const a_host_alert& alert) {
     if (echo_) std::fprintf(stderr, "ALERT: %s\n", alert.text.c_str());
     int answer = alert.default_button;
     std::string want;
+    // The session's own close after its script discards: an unanswered "save changes?" box
+    // takes its Ctrl-letter button ("Don't Save"), so the run ends.
+    if (auto_closing_ && answers_.empty() && alert.ctrl_button >= 0) answer = alert.ctrl_button;
     if (Next_Answer(want)) {
         char* end = nullptr;
         long n = std::strtol(want.c_str(), &end, 10);

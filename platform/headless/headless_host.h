@@ -116,6 +116,7 @@ class a_headless_host : public a_host {
     bool script_failed_ = false;
     bool echo_ = false;
     bool close_when_done_ = false;
+    bool auto_closing_ = false; // the script is used up and the session asked to close
     uint32_t clock_ms_ = 0;
     Point mouse_{};
     bool button_ = false;

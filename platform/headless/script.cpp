@@ -152,8 +152,8 @@ bool Parse_Line(const std::string& line, const std::vector<std::string>& w, a_sc
         s.count = static_cast<int32_t>(n);
         return true;
     }
-    if (cmd == "answer" || cmd == "screenshot") {
-        s.op = cmd == "answer" ? SCRIPT_ANSWER : SCRIPT_SCREENSHOT;
+    if (cmd == "answer" || cmd == "screenshot" || cmd == "drop") {
+        s.op = cmd == "answer" ? SCRIPT_ANSWER : cmd == "drop" ? SCRIPT_DROP : SCRIPT_SCREENSHOT;
         s.text = Rest_Of_Line(line, cmd);
         return !s.text.empty();
     }

@@ -14,6 +14,7 @@
 //                                       (from 1) or text, or a path for a file dialog
 //   screenshot OUT.png                  the main window's back buffer as a PNG file
 //   quit                                a close request, as the window's close button
+//   drop PATH[|PATH...]                 files dropped on the window
 // Blank lines and lines starting with '#' are skipped; words are separated by blanks.
 
 #include <cstdint>
@@ -32,7 +33,8 @@ enum a_script_op : uint8_t {
     SCRIPT_IDLE,
     SCRIPT_ANSWER,
     SCRIPT_SCREENSHOT,
-    SCRIPT_QUIT
+    SCRIPT_QUIT,
+    SCRIPT_DROP
 };
 
 struct a_script_step {
@@ -46,7 +48,7 @@ struct a_script_step {
     uint16_t unicode = 0;
     int32_t count = 0;   // idle
     int16_t menu_id = 0; // menu: category + item
-    std::string text;    // type, answer, screenshot
+    std::string text;    // type, answer, screenshot, drop
 };
 
 // Parses a whole script. On the first bad line answers false with `error` naming the line.

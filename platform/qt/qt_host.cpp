@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -85,10 +88,27 @@ a_qt_host::a_qt_host() {
         ev.when_ms = Now();
         Queue(ev);
     });
+#if QT_CONFIG(sessionmanager)
+    // The desktop ends the session: with unsaved work the end is held back and the program
+    // asks as Quit does (its close request); the user ends the session again after answering.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager& manager) {
+        if (!unsaved_ || !manager.allowsInteraction()) return;
+        manager.cancel();
+        manager.release();
+        a_host_event ev;
+        ev.kind = HOST_EV_CLOSE;
+        ev.window = MAIN_WINDOW;
+        ev.when_ms = Now();
+        Queue(ev);
+    });
+#endif
 }
 
 a_qt_host::~a_qt_host() {
     QObject::disconnect(qApp, &QGuiApplication::applicationStateChanged, nullptr, nullptr);
+#if QT_CONFIG(sessionmanager)
+    QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, nullptr, nullptr);
+#endif
     for (auto& [ref, w] : windows_) {
         (void)ref;
         if (auto* frame = dynamic_cast<a_main_frame*>(w.top.data())) frame->closing = true;

@@ -43,6 +43,9 @@ class a_buffer_widget : public QWidget {
     void inputMethodEvent(QInputMethodEvent* e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     bool focusNextPrevChild(bool) override { return false; } // Tab is a key of the program
+    // Files dragged from the desktop: local files only, handed to the program as paths.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
     void Mouse(a_host_event_kind kind, QMouseEvent* e);
@@ -112,6 +115,7 @@ class a_qt_host : public a_host {
     void Menu_Check(int16_t id, bool checked) override;
     a_instance_result Instance_Claim(const std::string& name, const std::vector<std::string>& args) override;
     bool Open_Url(const std::string& url) override;
+    void Session_Set_Unsaved(bool unsaved) override { unsaved_ = unsaved; }
 
     // The window a widget belongs to, for the buffer widgets.
     a_qt_window* Find(a_window_ref w);
@@ -128,6 +132,7 @@ class a_qt_host : public a_host {
     std::unique_ptr<QLocalServer> server_;
     int cursor_key_ = -1;
     a_qt_sound sound_;
+    bool unsaved_ = false;
 };
 
 } // namespace tamrin::platform::qt

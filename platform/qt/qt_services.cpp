@@ -55,6 +55,10 @@ void a_qt_host::Fill_Menu(QMenu* menu, const a_host_menu& m, bool bar) {
         a->setEnabled(it.enabled);
         a->setCheckable(it.checkable);
         a->setChecked(it.checked);
+        if (!it.status.empty()) {
+            a->setStatusTip(QString::fromStdString(it.status));
+            a->setToolTip(QString::fromStdString(it.status));
+        }
         QList<QKeySequence> keys;
         for (const a_host_shortcut& sc : it.shortcuts)
             if (QKeySequence k = Sequence_Of(sc); !k.isEmpty()) keys << k;
@@ -88,7 +92,9 @@ void a_qt_host::Menu_Set_Bar(const std::vector<a_host_menu>& menus) {
     for (const a_host_menu& m : menus) {
         QString title = QString::fromStdString(m.title);
         title.replace('&', "&&");
-        Fill_Menu(bar->addMenu(title), m, true);
+        QMenu* menu = bar->addMenu(title);
+        menu->setToolTipsVisible(true); // the status of items not available yet
+        Fill_Menu(menu, m, true);
     }
     if (win->canvas && !frame->isMaximized() && !frame->isFullScreen()) {
         win->canvas->resize(inner);

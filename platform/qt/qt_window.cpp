@@ -3,6 +3,10 @@
 // The buffer widget and the main frame: Qt input into host events.
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,6 +32,34 @@ a_buffer_widget::a_buffer_widget(a_qt_host* host, a_window_ref r, QWidget* paren
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled, true);
+    setAcceptDrops(true);
+}
+
+namespace {
+
+std::vector<std::string> Local_Paths(const QMimeData* mime) {
+    std::vector<std::string> paths;
+    if (mime && mime->hasUrls())
+        for (const QUrl& url : mime->urls())
+            if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    return paths;
+}
+
+} // namespace
+
+void a_buffer_widget::dragEnterEvent(QDragEnterEvent* e) {
+    if (!Local_Paths(e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void a_buffer_widget::dropEvent(QDropEvent* e) {
+    a_host_event ev;
+    ev.kind = HOST_EV_DROP;
+    ev.window = ref;
+    ev.when_ms = host_->Now();
+    ev.args = Local_Paths(e->mimeData());
+    if (ev.args.empty()) return;
+    e->acceptProposedAction();
+    host_->Queue(ev);
 }
 
 void a_buffer_widget::paintEvent(QPaintEvent* e) {
