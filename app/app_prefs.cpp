@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "app/main_state.h"
 #include "prefs/pref_file.h"
@@ -20,6 +21,17 @@ namespace {
 
 a_pref_rec g_prefs;
 bool read_from_file = false;
+
+// The menu options the interface reads and where the file keeps them.
+const std::pair<bool a_pref_options::*, bool a_pref_rec::*> OPTION_FIELDS[] = {
+    {&a_pref_options::sound_option, &a_pref_rec::sound_option},
+    {&a_pref_options::history_option, &a_pref_rec::history_option},
+    {&a_pref_options::status_option, &a_pref_rec::status_option},
+    {&a_pref_options::cutlines_option, &a_pref_rec::cutlines_option},
+    {&a_pref_options::ruler_option, &a_pref_rec::ruler_option},
+    {&a_pref_options::allframes_option, &a_pref_rec::showframes_option},
+    {&a_pref_options::embed_option, &a_pref_rec::embed_option},
+};
 
 void Write() {
     if (!Prefs_Write(Prefs_Path(), g_prefs))
@@ -39,25 +51,13 @@ void App_Prefs_Apply() {
     // Without a file the interface keeps its own defaults for the options (the coordinates
     // shown, frames of the selection only); they are what the first quit writes.
     if (!read_from_file) return;
-    a_pref_options& o = gs.pref;
-    o.sound_option = g_prefs.sound_option;
-    o.history_option = g_prefs.history_option;
-    o.status_option = g_prefs.status_option;
-    o.cutlines_option = g_prefs.cutlines_option;
-    o.ruler_option = g_prefs.ruler_option;
-    o.allframes_option = g_prefs.showframes_option;
-    o.embed_option = g_prefs.embed_option;
+    for (const auto& [in_gs, in_file] : OPTION_FIELDS)
+        gs.pref.*in_gs = g_prefs.*in_file;
 }
 
 void App_Prefs_Save() {
-    const a_pref_options& o = gs.pref;
-    g_prefs.sound_option = o.sound_option;
-    g_prefs.history_option = o.history_option;
-    g_prefs.status_option = o.status_option;
-    g_prefs.cutlines_option = o.cutlines_option;
-    g_prefs.ruler_option = o.ruler_option;
-    g_prefs.showframes_option = o.allframes_option;
-    g_prefs.embed_option = o.embed_option;
+    for (const auto& [in_gs, in_file] : OPTION_FIELDS)
+        g_prefs.*in_file = gs.pref.*in_gs;
     g_prefs.language_offset = g_main.language_offset;
     g_prefs.media = print::g_print.media;
     Write();

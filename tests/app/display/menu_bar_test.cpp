@@ -15,6 +15,7 @@
 
 #include "app/program.h"
 #include "platform/qt/qt_host.h"
+#include "real_window.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::platform::qt;
@@ -23,9 +24,6 @@ using namespace tamrin::app;
 namespace fs = std::filesystem;
 
 namespace {
-int g_argc = 1;
-char g_arg0[] = "tests_app_display";
-char* g_argv[] = {g_arg0, nullptr};
 
 QAction* Find_Action(QMenu* menu, const QString& text) {
     for (QAction* a : menu->actions())
@@ -39,12 +37,7 @@ TEST(Real_Window, menu_bar_labels_shortcuts_and_states) {
     // nothing), a command enabled on a project it cannot act on, or a command of a module not
     // built yet with no word on why it is disabled
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (scripts/test runs xvfb-run)";
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const fs::path runtime = fs::path(TAMRIN_BINARY_DIR) / "test-home" / "run-menus";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    std::unique_ptr<a_host> host = Qt_Host_Create(g_argc, g_argv);
+    std::unique_ptr<a_host> host = tamrin::test::Real_Window_Host("run-menus");
     const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "real-window";
     fs::create_directories(dir);
     std::vector<QString> titles;

@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "art/art_file.h"
 #include "platform/qt/qt_host.h"
+#include "real_window.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::platform::qt;
@@ -84,14 +85,7 @@ TEST(Real_Window, layout_on_the_command_line_and_the_phase_strip) {
     // catches: a layout given at start not opened in the real window, a phase tab that does not
     // switch the phase under real mouse events, or a document view without its pasteboard
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (scripts/test runs xvfb-run)";
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // A runtime folder of its own: the other real-window test may be running, and a second
-    // copy of the program would hand its start over to it.
-    const fs::path runtime = fs::path(TAMRIN_BINARY_DIR) / "test-home" / "run-layout";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    std::unique_ptr<a_host> host = Qt_Host_Create(g_argc, g_argv);
+    std::unique_ptr<a_host> host = tamrin::test::Real_Window_Host("run-layout");
     const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "real-window";
     fs::create_directories(dir);
     // Steps are polled, not timed: a loaded machine may show or activate the window late.
