@@ -63,6 +63,12 @@ TEST(Real_Window, menu_bar_labels_shortcuts_and_states) {
         }
         if (titles.empty()) {
             if (polls < shown_at + 5) return;
+            // An inactive program's menus are closed: read them while it is the active one
+            // (another real-window test may hold the display's focus for a while).
+            if (!frame->isActiveWindow()) {
+                frame->activateWindow();
+                if (polls < shown_at + 60) return;
+            }
             for (QAction* a : frame->menuBar()->actions()) {
                 titles.push_back(a->text());
                 menus[a->text()] = a->menu();
