@@ -47,7 +47,12 @@ TEST(Art_Bars_Session, canvas_symbols_colour_and_layers) {
     const tamrin::test::a_result r = tamrin::test::Run_Exe(
         TAMRIN_EXE, "--headless --size 1200x800 --layout -AAA_CD00A4_ --script s.txt", dir);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err.find("ALERT"), std::string::npos) << r.err;
+    // The changed project's quit question is answered by the script; no other box may appear.
+    std::string boxes = r.err;
+    for (const std::string asked = "ALERT: Save changes to \"Untitled\" before quitting?\n";
+         boxes.find(asked) != std::string::npos;)
+        boxes.erase(boxes.find(asked), asked.size());
+    EXPECT_EQ(boxes.find("ALERT"), std::string::npos) << r.err;
 
     const QImage canvas = Shot(dir, "1-canvas.png");
     ASSERT_FALSE(canvas.isNull());
