@@ -27,7 +27,8 @@
 #include "platform/host.h"
 #include "print/media.h"
 #include "print/print_state.h"
-#include "history/history_op.h"
+#include "app/history_start.h"
+#include "history/history.h"
 #include "ui/annot.h"
 #include "ui/control_bindings.h"
 #include "ui/control_item_table.h"
@@ -157,15 +158,6 @@ bool Static_Init() {
     return g_host->Window_Open(spec) == MAIN_WINDOW;
 }
 
-// Until the history exists, an interaction's undo step is only named on standard error; the
-// document still counts as changed, so that closing asks to save it.
-void History_Not_Yet(uint8_t op) {
-    std::string label;
-    Get_Translated_String(label, STRL_HISTORY, history::History_Op_Label_Entry(op));
-    std::fprintf(stderr, "tamrin: undo step \"%s\" (the history is not built yet)\n", label.c_str());
-    if (document::g_doc.doc_open) document::g_doc.doc_changed = true;
-}
-
 a_control_inputs Control_Inputs() {
     a_control_inputs in;
     in.set_pending = [](uint8_t op) { SV_Set_Pending(op); };
@@ -293,6 +285,7 @@ bool Main_Init(const a_init_inputs& in) {
     Bind_Photo_Commands();
     Bind_Print_Commands();
     Bind_Print_Panel();
+    History_Start();
     Proc_Bind_Action(PROC_PROJ_QUIT, Do_File_Quit);
     Tool_Pixt_Init();
     Node_Init(g_backend.get(), &Control_Items());
@@ -304,7 +297,7 @@ bool Main_Init(const a_init_inputs& in) {
         return print::Get_Media_Specs(document::g_doc.doc_template, document::g_doc.doc_mediax).nudge;
     };
     Label_Text_Init(labels);
-    SV_Init(Program_Refs(), Program_Reactions(History_Not_Yet));
+    SV_Init(Program_Refs(), Program_Reactions(history::History_Emit));
     SV_Set_Virtual(SV_CONFIG_ALL);
     SV_Set_Virtual(SV_MENUBAR_CHECKMARKS);
     SV_Finish();
@@ -314,6 +307,7 @@ bool Main_Init(const a_init_inputs& in) {
 }
 
 void Main_Stop() {
+    history::History_Stop(); // before the nodes its services redraw go
     Annot_Reset();
     Label_Text_Reset();
     Road_Reset();
