@@ -14,9 +14,6 @@ namespace tamrin::history {
 
 namespace {
 
-// omx 1 is the paint layer's entry; Fill_Unit adds the symbol (2), the text (3), the picture (4).
-constexpr int32_t SYMBOL = 2, TEXT = 3, PICTURE = 4;
-
 struct a_change {
     const char* name;
     uint8_t op; // OP_NOP: the document records the step itself
@@ -36,6 +33,13 @@ class Undo_Redo_Test : public History_Test {
     a_oj_master& T(uint32_t ux) { return Table(ux); }
     int32_t Text(uint32_t ux, const std::u16string& s) { return Add_Text(ux, s, MakePoint(20, 20)); }
     int32_t Pasted(uint32_t ux) { return Add_Pasted(ux, Make_Pixel32(0, 0, 250), MakePoint(30, 25)); }
+    // The first object of that kind on unit 1 (Fill_Unit made one of each).
+    int32_t First(a_oj_kind kind) {
+        for (int32_t omx = 1; omx <= T(1).nlist; ++omx)
+            if (T(1).at(omx).kind == kind) return omx;
+        ADD_FAILURE() << "no object of kind " << int(kind);
+        return 1;
+    }
 };
 
 TEST_F(Undo_Redo_Test, undo_and_redo_give_back_the_exact_states_of_every_kind_of_change) {
@@ -45,12 +49,16 @@ TEST_F(Undo_Redo_Test, undo_and_redo_give_back_the_exact_states_of_every_kind_of
         {"move", OP_BLOCK_MOVEXY,
          [](History_Test& t) {
              auto& u = static_cast<Undo_Redo_Test&>(t);
-             Obj_Move_XY(u.T(1), SYMBOL, 7, -5, g_doc.unit(1).paintbounds);
+             Obj_Move_XY(u.T(1), u.First(SYMBOL_BLOCK), 7, -5, g_doc.unit(1).paintbounds);
          }},
         {"text add", OP_TEXT_NEW, [](History_Test& t) { static_cast<Undo_Redo_Test&>(t).Text(1, u"Side B"); }},
         {"text edit", OP_TEXT_EDIT,
-         [](History_Test& t) { UniStr_To_OM(*static_cast<Undo_Redo_Test&>(t).T(1).at(TEXT).om, u"Disc two"); }},
-        {"photo delete", OP_BLOCK_DEL, [](History_Test& t) { Obj_Dispose(static_cast<Undo_Redo_Test&>(t).T(1), PICTURE); }},
+         [](History_Test& t) { auto& u = static_cast<Undo_Redo_Test&>(t);
+             UniStr_To_OM(*u.T(1).at(u.First(TEXT_BLOCK)).om, u"Disc two"); }},
+        {"photo delete", OP_BLOCK_DEL, [](History_Test& t) {
+             auto& u = static_cast<Undo_Redo_Test&>(t);
+             Obj_Dispose(u.T(1), u.First(PHOTO_BLOCK));
+         }},
         {"photo paste", OP_PHOTO_PASTE, [](History_Test& t) { static_cast<Undo_Redo_Test&>(t).Pasted(3); }},
         {"canvas", OP_CANVAS_ADJUST, [](History_Test&) { g_doc.unit(3).content->canv.cv.canvas_darkness = 80; }},
         {"unclone", OP_NOP, [](History_Test&) { Unclone(2); }},
@@ -95,7 +103,7 @@ TEST_F(Undo_Redo_Test, ring_keeps_the_last_fifteen_and_a_new_step_drops_what_was
     Filled_Project();
     std::vector<std::vector<uint8_t>> states{State()};
     for (int i = 1; i <= 20; ++i) {
-        Obj_Move_XY(T(1), SYMBOL, 1, 0, g_doc.unit(1).paintbounds);
+        Obj_Move_XY(T(1), First(SYMBOL_BLOCK), 1, 0, g_doc.unit(1).paintbounds);
         History_Emit(OP_BLOCK_MOVEXY);
         states.push_back(State());
     }
@@ -145,9 +153,10 @@ TEST_F(Undo_Redo_Test, pictures_of_deleted_photos_come_back_with_their_undo) {
     // catches: a pasted picture freed (or its id given to another picture) while a snapshot
     // still names it, so that undoing its deletion shows a missing or wrong picture
     Filled_Project();
+    const int32_t picture = First(PHOTO_BLOCK);
     a_win_pixel32 was{};
-    ASSERT_TRUE(Picture_Colour(1, PICTURE, was));
-    Obj_Dispose(T(1), PICTURE);
+    ASSERT_TRUE(Picture_Colour(1, picture, was));
+    Obj_Dispose(T(1), picture);
     History_Emit(OP_BLOCK_DEL);
     for (int i = 0; i < 5; ++i) {
         Pasted(3);
@@ -155,7 +164,7 @@ TEST_F(Undo_Redo_Test, pictures_of_deleted_photos_come_back_with_their_undo) {
     }
     ASSERT_TRUE(Restore_State(History_Ring().lo));
     a_win_pixel32 now{};
-    ASSERT_TRUE(Picture_Colour(1, PICTURE, now));
+    ASSERT_TRUE(Picture_Colour(1, picture, now));
     EXPECT_EQ(now.r, was.r);
     EXPECT_EQ(now.g, was.g);
     EXPECT_EQ(now.b, was.b);
