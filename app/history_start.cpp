@@ -21,9 +21,12 @@ std::string g_undo_text, g_redo_text;
 
 uint8_t Doc_Step(document::a_doc_history_op op) {
     switch (op) {
-    case document::DOC_OP_CLONE: return history::OP_CLONE;
-    case document::DOC_OP_UNCLONE: return history::OP_UNCLONE;
-    case document::DOC_OP_TOGGLEPRINT: return history::OP_TOGGLEPRINT;
+    case document::DOC_OP_CLONE:
+        return history::OP_CLONE;
+    case document::DOC_OP_UNCLONE:
+        return history::OP_UNCLONE;
+    case document::DOC_OP_TOGGLEPRINT:
+        return history::OP_TOGGLEPRINT;
     }
     return history::OP_NOP;
 }

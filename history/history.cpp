@@ -23,8 +23,7 @@ a_history_services g_services;
 std::unique_ptr<platform::a_private_dir> g_folder;
 const std::string g_no_folder;
 
-template <class... A>
-void Tell(std::function<void(A...)> a_history_services::*member, A... args) {
+template <class... A> void Tell(std::function<void(A...)> a_history_services::*member, A... args) {
     if (g_services.*member) (g_services.*member)(args...);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/control_text.h"
 #include "ui/control_tables.h"
 #include "ui/edit_view.h"
+#include "ui/interface_rec.h"
 #include "ui/node_list.h"
 #include "ui/sound_effect.h"
 #include "ui/statevar.h"
@@ -59,11 +60,15 @@ void Paint_Row(const Rect& box, int slotx, bool after_current) {
     std::string label = Op_Label(h.list[slotx].op);
     if (!h.list[slotx].stored) label += " (lost)";
     Draw_UString_Fit(JUST_LEFT, ROW_TEXT_SIZE, current, Utf8_To_Utf16(label), text,
-                     current ? CURRENT_COLOR : after_current ? REDO_COLOR : PAST_COLOR);
+                     current         ? CURRENT_COLOR
+                     : after_current ? REDO_COLOR
+                                     : PAST_COLOR);
 }
 
 // Everything the document view, the panels and the menus show of the document.
 void Window_After_Restore() {
+    // The edited text's record was replaced: the edit ends with the document as restored.
+    if (gs.txedit_phase != TXEDIT_MOVE) SV_Set_Enum(SV_TXEDIT_PHASE, TXEDIT_MOVE);
     document::a_doc_rec& d = document::g_doc;
     for (uint32_t ux = 1; ux <= d.doc_template.nunits; ++ux)
         if (d.doc_units[ux - 1] && d.unit(ux).content) content::Obj_Select_None(d.unit(ux).content->oj);
@@ -94,7 +99,8 @@ void History_Paint(const Rect& nbounds) {
     Rect head = nbounds;
     head.bottom = head.top + HIST_HEADER;
     head.left += 6;
-    Draw_UString_Fit(JUST_LEFT, HIST_TEXT_SIZE, true, Utf8_To_Utf16(Interface_Text(TEXT_HISTORY)), head, PAST_COLOR);
+    Draw_UString_Fit(JUST_LEFT, HIST_TEXT_SIZE, true, Utf8_To_Utf16(Interface_Text(TEXT_HISTORY)), head,
+                     PAST_COLOR);
     const a_hist_rec& h = History_Ring();
     if (!document::g_doc.doc_open || h.lo == h.hi) return;
     bool after = false;

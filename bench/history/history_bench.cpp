@@ -1,5 +1,5 @@
 // The history's two costs on a 2-up disc project (two 117.5 mm discs, each with its own
-// 1,200 × 1,200 pasted photo, a smaller one and two texts): recording one snapshot (the
+// 1,200 × 1,200 pasted photo, a smaller one, two texts and a painted band): recording one snapshot (the
 // document to bytes, written to its slot file) and restoring one (the slot file read, checked
 // and made the document). The target is at most 20 ms each.
 #include <benchmark/benchmark.h>
@@ -70,6 +70,21 @@ void Add_Text(a_oj_master& m, const std::u16string& s, int32_t fontx, Point at) 
     Obj_Append(m, TEXT_BLOCK, nullptr, std::move(om));
 }
 
+// A painted band across the disc in its paint layer.
+void Paint_Stroke(a_doc_unit& up) {
+    if (!Sync_Existence(true, up, PAINT1_LAYER)) return;
+    up.paintinuse = true;
+    const Rect b = up.paintbounds;
+    for (int32_t y = b.top + Rect_Height(b) / 3; y < b.top + Rect_Height(b) / 2; ++y) {
+        auto* colour = reinterpret_cast<a_win_pixel32*>(PixMap_Row(up.layers[PAINT1_LAYER].world->pix, y));
+        uint8_t* cover = PixMap_Row(up.layers[PAINT1_LAYER].mask->pix, y);
+        for (int32_t x = 0; x < Rect_Width(b); ++x) {
+            colour[x] = Make_Pixel32(uint8_t(x), uint8_t(y), 90, 255);
+            cover[x] = uint8_t(128 + (x & 127));
+        }
+    }
+}
+
 // The program's modules the document needs, and the project.
 struct a_bench_world {
     std::filesystem::path dir;
@@ -105,6 +120,7 @@ struct a_bench_world {
             Add_Photo(m, 300, MakePoint(400, 800), up.paintbounds);
             Add_Text(m, u"Summer Holiday", font, MakePoint(600, 200));
             Add_Text(m, u"Photos 2026", font, MakePoint(600, 850));
+            Paint_Stroke(up);
         }
         history::History_Base();
     }
@@ -126,6 +142,8 @@ void BM_Snapshot_Two_Up_Disc(benchmark::State& state) {
     a_bench_world world;
     for (auto _ : state)
         history::History_Emit(history::OP_BLOCK_MOVEXY);
+    state.counters["paint_pixels"] =
+        double(Rect_Width(g_doc.unit(1).paintbounds)) * Rect_Height(g_doc.unit(1).paintbounds);
     state.counters["objects"] = double(g_doc.unit(1).content->oj.nlist + g_doc.unit(2).content->oj.nlist);
 }
 BENCHMARK(BM_Snapshot_Two_Up_Disc)->Unit(benchmark::kMillisecond);

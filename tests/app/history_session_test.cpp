@@ -56,7 +56,9 @@ quit
 // The document view's pixels, x 352..843, y 0..566 (the column is left out).
 struct a_view {
     QImage img;
-    explicit a_view(const fs::path& png) { EXPECT_TRUE(img.load(QString::fromStdString(png.string()))) << png; }
+    explicit a_view(const fs::path& png) {
+        EXPECT_TRUE(img.load(QString::fromStdString(png.string()))) << png;
+    }
     QColor At(int x, int y) const { return img.pixelColor(x, y); }
 };
 

@@ -40,10 +40,12 @@ TEST_F(History_Test, a_missing_or_damaged_slot_leaves_the_document_as_it_is) {
         {"empty", [](const std::string& p) { Resize(p, 0); }},
         {"header only", [](const std::string& p) { Resize(p, 24); }},
         {"last byte cut", [](const std::string& p) { Resize(p, fs::file_size(p) - 1); }},
-        {"byte added", [](const std::string& p) { std::ofstream(p, std::ios::app | std::ios::binary) << 'x'; }},
+        {"byte added",
+         [](const std::string& p) { std::ofstream(p, std::ios::app | std::ios::binary) << 'x'; }},
         {"byte changed", [](const std::string& p) { Poke(p, std::streamoff(fs::file_size(p) / 2), '\x5a'); }},
         {"not a snapshot", [](const std::string& p) { Poke(p, 0, 'Q'); }},
-        {"a folder instead", [](const std::string& p) {
+        {"a folder instead",
+         [](const std::string& p) {
              fs::remove(p);
              fs::create_directory(p);
          }},

@@ -51,16 +51,21 @@ TEST_F(Undo_Redo_Test, undo_and_redo_give_back_the_exact_states_of_every_kind_of
              auto& u = static_cast<Undo_Redo_Test&>(t);
              Obj_Move_XY(u.T(1), u.First(SYMBOL_BLOCK), 7, -5, g_doc.unit(1).paintbounds);
          }},
-        {"text add", OP_TEXT_NEW, [](History_Test& t) { static_cast<Undo_Redo_Test&>(t).Text(1, u"Side B"); }},
+        {"text add", OP_TEXT_NEW,
+         [](History_Test& t) { static_cast<Undo_Redo_Test&>(t).Text(1, u"Side B"); }},
         {"text edit", OP_TEXT_EDIT,
-         [](History_Test& t) { auto& u = static_cast<Undo_Redo_Test&>(t);
-             UniStr_To_OM(*u.T(1).at(u.First(TEXT_BLOCK)).om, u"Disc two"); }},
-        {"photo delete", OP_BLOCK_DEL, [](History_Test& t) {
+         [](History_Test& t) {
+             auto& u = static_cast<Undo_Redo_Test&>(t);
+             UniStr_To_OM(*u.T(1).at(u.First(TEXT_BLOCK)).om, u"Disc two");
+         }},
+        {"photo delete", OP_BLOCK_DEL,
+         [](History_Test& t) {
              auto& u = static_cast<Undo_Redo_Test&>(t);
              Obj_Dispose(u.T(1), u.First(PHOTO_BLOCK));
          }},
         {"photo paste", OP_PHOTO_PASTE, [](History_Test& t) { static_cast<Undo_Redo_Test&>(t).Pasted(3); }},
-        {"canvas", OP_CANVAS_ADJUST, [](History_Test&) { g_doc.unit(3).content->canv.cv.canvas_darkness = 80; }},
+        {"canvas", OP_CANVAS_ADJUST,
+         [](History_Test&) { g_doc.unit(3).content->canv.cv.canvas_darkness = 80; }},
         {"unclone", OP_NOP, [](History_Test&) { Unclone(2); }},
         {"print flag", OP_NOP, [](History_Test&) { Toggle_Print(3); }},
         {"paint", OP_PAINT_BRUSH, [](History_Test&) { Paint_Pixel(g_doc.unit(1), 30, 3, 255); }},
