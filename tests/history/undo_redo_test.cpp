@@ -3,6 +3,7 @@
 
 #include "content/text_rec.h"
 #include "document/clone.h"
+#include "document/layout_switch.h"
 #include "history/history_op.h"
 #include "history_fixture.h"
 
@@ -190,6 +191,25 @@ TEST_F(Undo_Redo_Test, a_document_of_hundreds_of_objects_is_recorded_and_restore
     EXPECT_EQ(State(), before);
     EXPECT_EQ(T(1).nlist + T(3).nlist, 702);
     EXPECT_TRUE(said.empty());
+}
+
+TEST_F(Undo_Redo_Test, a_layout_switch_starts_the_history_afresh_on_the_new_layout) {
+    // catches: steps of the old layout left in the ring after a switch (their restore would put
+    // back units the new layout does not have), or a "Start" that is not the switched document
+    Filled_Project();
+    Text(3, u"old");
+    History_Emit(OP_TEXT_NEW);
+    layouts::a_template t = g_doc.doc_template;
+    t.nunits = 1;
+    Do_Remap(t, Remap_From_Choices(t, {1}));
+    EXPECT_EQ(Ring_Ops(), std::vector<uint8_t>{OP_START});
+    const std::vector<uint8_t> switched = State();
+    Text(1, u"new");
+    History_Emit(OP_TEXT_NEW);
+    Undo_Button();
+    EXPECT_EQ(State(), switched);
+    EXPECT_EQ(g_doc.doc_template.nunits, 1u);
+    EXPECT_EQ(Undo_Slot(), -1);
 }
 
 } // namespace tamrin::history
