@@ -103,12 +103,9 @@ int Ink(const a_view& v) {
 TEST(Headless_Program, history_column_jumps_back_and_redo_brings_the_states_again) {
     // catches: an undo or jump that does not give back what the document showed at that step,
     // a redo that skips or repeats a step, or steps missing from the history
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "history-session";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "s.txt") << k_script;
-    const tamrin::test::a_result r = tamrin::test::Run_Exe(
-        TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
+    fs::path dir;
+    const tamrin::test::a_result r =
+        tamrin::test::Run_Disc_Session(TAMRIN_EXE, "history-session", k_script, dir);
     ASSERT_EQ(r.code, 0) << r.err;
     std::vector<a_view> c;
     for (int i = 0; i <= 6; ++i)

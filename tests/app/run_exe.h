@@ -30,4 +30,15 @@ inline a_result Run_Exe(const std::string& exe, const std::string& args, const s
     return r;
 }
 
+// A scripted session of the program on the 1-up disc layout in a 1024 × 750 window, run in a
+// fresh folder test-output/name of the build tree (where its screenshots stay to be looked at).
+inline a_result Run_Disc_Session(const std::string& exe, const std::string& name, const std::string& script,
+                                 std::filesystem::path& dir) {
+    dir = std::filesystem::path(TAMRIN_BINARY_DIR) / "test-output" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "s.txt") << script;
+    return Run_Exe(exe, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
+}
+
 } // namespace tamrin::test

@@ -107,12 +107,9 @@ TEST(Headless_Program, text_editing_session_with_screenshots) {
     // catches: the new-text button, typed characters beyond ASCII, the double click's word
     // selection, the adjust controls, the layout grid or pasting within the text having no
     // effect on what the view shows
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "text-editing-session";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "s.txt") << k_script;
-    const tamrin::test::a_result r = tamrin::test::Run_Exe(
-        TAMRIN_EXE, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
+    fs::path dir;
+    const tamrin::test::a_result r =
+        tamrin::test::Run_Disc_Session(TAMRIN_EXE, "text-editing-session", k_script, dir);
     ASSERT_EQ(r.code, 0) << r.err;
     const char* names[] = {"0-new.png",         "1-typed.png",         "2-word-selected.png",
                            "3-bold-larger.png", "4-circular.png",      "5-horizontal.png",
