@@ -69,6 +69,9 @@ bool Can_Redo() {
 
 void History_Toggle() {
     SV_Set_Bool(SV_HISTORY_OPTION, !gs.pref.history_option);
+}
+
+void History_Menu_Marks() {
     if (platform::g_host) platform::g_host->Menu_Check(MENU_SHOW_HISTORY, gs.pref.history_option);
 }
 

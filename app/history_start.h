@@ -20,7 +20,8 @@ bool History_Menu_Texts_Changed();
 
 bool Can_Undo();
 bool Can_Redo();
-// "Show History": the history column on or off.
+// "Show History": the history column on or off, and its check mark.
 void History_Toggle();
+void History_Menu_Marks();
 
 } // namespace tamrin::app

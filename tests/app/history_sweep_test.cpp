@@ -122,15 +122,17 @@ TEST_F(History_Sweep, each_command_that_changes_the_document_leaves_one_step) {
 
 TEST_F(History_Sweep, undo_and_redo_move_through_the_steps_and_name_them_in_the_menu) {
     // catches: Undo or Redo recording a step of their own, menu texts that do not name the
-    // operation, or items enabled with nothing to undo
-    const auto text = [this](int16_t id) {
+    // operation, or "Show History" losing its check mark when the menu texts are set again
+    const auto item = [this](int16_t id) {
         for (const a_host_menu& m : host.Menus())
             for (const a_host_menu_item& it : m.items)
-                if (it.id == id) return it.text;
-        return std::string("(absent)");
+                if (it.id == id) return it;
+        return a_host_menu_item{"(absent)"};
     };
+    const auto text = [&item](int16_t id) { return item(id).text; };
     EXPECT_EQ(text(401), "Undo");
     EXPECT_EQ(text(402), "Redo");
+    EXPECT_FALSE(item(401).enabled) << "nothing before the first step";
     Play("click 46 41\nclick 87 100\nclick 175 100");
     EXPECT_EQ(text(401), "Undo Canvas invert");
     Play("menu 400 1");
@@ -142,6 +144,7 @@ TEST_F(History_Sweep, undo_and_redo_move_through_the_steps_and_name_them_in_the_
     EXPECT_EQ(Ring_Ops(), (std::vector<uint8_t>{OP_START, OP_CANVAS_FLIP, OP_CANVAS_INVERT}));
     EXPECT_EQ(History_Ring().curr, Modulo(History_Ring().lo + 1));
     EXPECT_EQ(text(402), "Redo Canvas invert");
+    EXPECT_TRUE(item(501).checked);
 }
 
 } // namespace
