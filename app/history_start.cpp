@@ -15,7 +15,7 @@ namespace tamrin::app {
 
 namespace {
 
-constexpr int16_t MENU_UNDO = 401, MENU_REDO = 402, MENU_SHOW_HISTORY = 501;
+constexpr int16_t MENU_UNDO = 401, MENU_REDO = 402;
 
 std::string g_undo_text, g_redo_text;
 
@@ -60,19 +60,15 @@ bool History_Menu_Texts_Changed() {
 }
 
 bool Can_Undo() {
-    return history::Undo_Op() != history::OP_NOP && gs.curr_phase != COLLAGE_PHASE;
+    return history::Undo_Op() != history::OP_NOP;
 }
 
 bool Can_Redo() {
-    return history::Redo_Op() != history::OP_NOP && gs.curr_phase != COLLAGE_PHASE;
+    return history::Redo_Op() != history::OP_NOP;
 }
 
 void History_Toggle() {
     SV_Set_Bool(SV_HISTORY_OPTION, !gs.pref.history_option);
-}
-
-void History_Menu_Marks() {
-    if (platform::g_host) platform::g_host->Menu_Check(MENU_SHOW_HISTORY, gs.pref.history_option);
 }
 
 } // namespace tamrin::app

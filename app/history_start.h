@@ -18,10 +18,10 @@ std::string History_Menu_Text(int16_t id, const char* label);
 // again).
 bool History_Menu_Texts_Changed();
 
+// Whether the history holds a step to take back or to do again (the menu's rules add the rest).
 bool Can_Undo();
 bool Can_Redo();
-// "Show History": the history column on or off, and its check mark.
+// "Show History": the history column on or off (the menu's check mark reads the option).
 void History_Toggle();
-void History_Menu_Marks();
 
 } // namespace tamrin::app

@@ -58,6 +58,12 @@ bool Rule_Doc_Not_Collage(const a_menu_state& s) {
 bool Rule_Revert(const a_menu_state& s) {
     return Rule_Doc_Not_Collage(s) && s.doc_changed && !s.doc_new;
 }
+bool Rule_Undo(const a_menu_state& s) {
+    return s.doc_open && s.can_undo && s.phase != COLLAGE_PHASE;
+}
+bool Rule_Redo(const a_menu_state& s) {
+    return s.doc_open && s.can_redo && s.phase != COLLAGE_PHASE;
+}
 bool Rule_Selection(const a_menu_state& s) {
     return s.doc_open && s.nselected > 0;
 }

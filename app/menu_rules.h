@@ -40,7 +40,9 @@ struct a_menu_state {
     bool can_scale = false; // exactly one photo or symbol selected
     bool can_raise = false; // the single selected object can move up the stack
     bool can_lower = false;
-    int16_t zoom = 0; // the zoom grid's value, 0..4
+    int16_t zoom = 0;      // the zoom grid's value, 0..4
+    bool can_undo = false; // the history holds a step to take back
+    bool can_redo = false; // the history holds a step to do again
 };
 
 // A menu's own rule (the whole menu); an id that is not one of the window's menus is disabled.
@@ -57,9 +59,11 @@ bool Rule_Doc_Open(const a_menu_state& s);
 bool Rule_Not_Collage(const a_menu_state& s);     // Open
 bool Rule_Doc_Not_Collage(const a_menu_state& s); // New, Close, Save, Save As, printing
 bool Rule_Revert(const a_menu_state& s);          // changed, saved before, not collage
-bool Rule_Selection(const a_menu_state& s);       // Cut, Copy: an object is selected
-bool Rule_Not_Preview(const a_menu_state& s);     // Options on the view
-bool Rule_Preview(const a_menu_state& s);         // Select All and None of the sheet
+bool Rule_Undo(const a_menu_state& s);
+bool Rule_Redo(const a_menu_state& s);
+bool Rule_Selection(const a_menu_state& s);   // Cut, Copy: an object is selected
+bool Rule_Not_Preview(const a_menu_state& s); // Options on the view
+bool Rule_Preview(const a_menu_state& s);     // Select All and None of the sheet
 bool Rule_Zoom_Bigger(const a_menu_state& s);
 bool Rule_Zoom_Smaller(const a_menu_state& s);
 bool Rule_Import(const a_menu_state& s); // not collage, the unit is not a clone

@@ -3,10 +3,12 @@
 #include "app/export_command.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
+#include "app/history_start.h"
 #include "app/main_loop.h"
 #include "app/window_print.h"
 #include "content/arrange.h"
 #include "document/doc.h"
+#include "history/history.h"
 #include "platform/keys.h"
 #include "ui/control_grid.h"
 #include "ui/current_content.h"
@@ -132,7 +134,8 @@ const std::vector<a_menu_def>& Menu_Table() {
         {MENU_EDIT,
          "Edit",
          {
-             // Undo (401) and Redo (402) are the history's rows.
+             {401, "Undo", {Ctrl_Key('Z')}, Rule_Undo, [](bool) { history::Undo_Button(); }},
+             {402, "Redo", {Ctrl_Key('Y')}, Rule_Redo, [](bool) { history::Redo_Button(); }},
              {404, "Cut", {Ctrl_Key('X')}, Rule_Selection, [](bool) { Clip_Command(CTRL_X); }},
              {405, "Copy", {Ctrl_Key('C')}, Rule_Selection, [](bool) { Clip_Command(CTRL_C); }},
              {406, "Paste", {Ctrl_Key('V')}, Rule_Doc_Open, Paste_Command},
@@ -147,7 +150,7 @@ const std::vector<a_menu_def>& Menu_Table() {
               "Show History",
               {Ctrl_Key('R')},
               Rule_Not_Preview,
-              nullptr,
+              [](bool) { History_Toggle(); },
               [] { return gs.pref.history_option; }},
              {502, "Show Coordinates", {}, Rule_Not_Preview, nullptr, [] { return gs.pref.status_option; }},
              {503,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/history_start.h"
 #include "app/main_state.h"
 #include "app/menu_table.h"
 #include "content/arrange.h"
@@ -39,7 +40,7 @@ const a_menu_row* Find_Row(int16_t id, const a_menu_def** menu) {
 
 a_host_menu_item Host_Item(const a_menu_def& def, const a_menu_row& row, const a_menu_state& s) {
     a_host_menu_item item;
-    item.text = row.label;
+    item.text = History_Menu_Text(row.id, row.label);
     item.id = row.id;
     for (const a_menu_key& k : row.keys)
         item.shortcuts.push_back({k.charcode, k.virtcode, k.mods});
@@ -69,6 +70,8 @@ a_menu_state Current_Menu_State() {
     s.phase = gs.curr_phase;
     s.editing_text = d.doc_open && gs.curr_phase == TEXT_PHASE && gs.txedit_phase == TXEDIT_EDIT;
     s.zoom = gs.grid_vals[ZOOM_GRID];
+    s.can_undo = Can_Undo();
+    s.can_redo = Can_Redo();
     if (!d.doc_open || !d.up) return s;
     s.clone = d.up->clonef;
     s.can_scale = Can_Scale();
@@ -102,7 +105,8 @@ void Window_Menus_Update() {
     if (!g_host) return;
     const a_menu_state s = Current_Menu_State();
     g_host->Session_Set_Unsaved(s.doc_open && s.doc_changed);
-    if (Menu_Bar_Has_Arrange(s) != bar_has_arrange) {
+    // The bar is set again when Arrange comes or goes or Undo/Redo name another operation.
+    if (Menu_Bar_Has_Arrange(s) != bar_has_arrange || History_Menu_Texts_Changed()) {
         Window_Menus_Install();
         return;
     }

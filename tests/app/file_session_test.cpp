@@ -116,7 +116,9 @@ TEST(File_Session, questions_and_outcomes_of_close_quit_and_revert) {
         for (const auto& e : fs::directory_iterator(dir))
             files += e.path().extension() == ".CD4";
         EXPECT_EQ(files, c.file ? 1u : 0u);
-        if (c.file) EXPECT_TRUE(fs::exists(dir / c.file));
+        if (c.file) {
+            EXPECT_TRUE(fs::exists(dir / c.file));
+        }
     }
 }
 

@@ -15,12 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The history column shown, then in the text phase: a new text typed and confirmed (two steps:
+// In the text phase, the history column shown: a new text typed and confirmed (two steps:
 // "Text add", "Text edit"), the circular layout, bold, right justification, one step larger.
 // Row n of the column (0: "Start") is 30 pixels high below a 24-pixel header.
 const char* const k_script = R"(idle 3
-menu 500 1
 click 216 41
+menu 500 1
 idle 3
 click 108 93
 type One

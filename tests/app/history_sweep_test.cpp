@@ -3,6 +3,7 @@
 // the headless host, each command played as a short script, the ring read after it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class History_Sweep : public ::testing::Test {
     a_headless_host host{1024, 750, 1024, 750};
 
     void SetUp() override {
+        // Preferences of its own: "Show History" turned on here is written at the end of the run
+        // and must not show the column in other tests' windows.
+        ::setenv("XDG_CONFIG_HOME", TAMRIN_BINARY_DIR "/test-tmp/history-sweep/config", 1);
         Host_Init(&host);
         Clock_Init([this]() -> uint64_t { return host.Milliseconds(); });
         Codec_Init(qt::Qt_Image_Codec(), CODEC_DEFAULT_LIMITS);
@@ -44,7 +48,9 @@ class History_Sweep : public ::testing::Test {
         Window_Menus_Install();
         ASSERT_TRUE(Open_Start_Layout("-AAA_CD00A4_"));
         Window_Menus_Update();
-        Play("menu 500 1"); // the history column, as in the screenshots the coordinates come from
+        // The history column, as in the screenshots the coordinates come from ("Show History" is
+        // off in the preview phase the layout opens in).
+        ui::SV_Set_Bool(ui::SV_HISTORY_OPTION, true);
     }
 
     void TearDown() override {
@@ -127,7 +133,9 @@ TEST_F(History_Sweep, undo_and_redo_move_through_the_steps_and_name_them_in_the_
         for (const a_host_menu& m : host.Menus())
             for (const a_host_menu_item& it : m.items)
                 if (it.id == id) return it;
-        return a_host_menu_item{"(absent)"};
+        a_host_menu_item absent;
+        absent.text = "(absent)";
+        return absent;
     };
     const auto text = [&item](int16_t id) { return item(id).text; };
     EXPECT_EQ(text(401), "Undo");

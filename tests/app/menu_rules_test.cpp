@@ -45,13 +45,14 @@ std::set<int> Join(std::initializer_list<std::set<int>> parts) {
 TEST(Menu_Rules, enable_table_over_states) {
     // catches: an item enabled in a state where its command cannot act (Revert on a new or
     // unchanged project, Save in the collage phase, Zoom in the preview, Bigger at the largest
-    // zoom), a menu left usable under a modal window or while the program is inactive, or an
-    // item that should work being disabled
+    // zoom, Undo in the collage phase), a menu left usable under a modal window or while the program is
+    // inactive, or an item that should work being disabled
     a_menu_state no_doc;
     no_doc.phase = NODOC_PHASE;
 
     a_menu_state fresh = Doc_State(PREVIEW_PHASE);
     fresh.doc_new = true;
+    fresh.can_redo = true;
 
     a_menu_state editing = Doc_State(SYMBOL_PHASE);
     editing.doc_changed = true;
@@ -59,11 +60,13 @@ TEST(Menu_Rules, enable_table_over_states) {
     editing.can_scale = true;
     editing.can_raise = true;
     editing.zoom = 4;
+    editing.can_undo = true;
 
     a_menu_state saved_unchanged = Doc_State(TEXT_PHASE);
 
     a_menu_state collage = Doc_State(COLLAGE_PHASE);
     collage.doc_changed = true;
+    collage.can_undo = true;
 
     a_menu_state clone_zoom0 = Doc_State(PHOTO_PHASE);
     clone_zoom0.clone = true;
@@ -87,13 +90,13 @@ TEST(Menu_Rules, enable_table_over_states) {
         std::set<int> want;
     } cases[] = {
         {"no project", no_doc, Join({FREE, {302}})},
-        {"new project on the preview", fresh, Join({FREE, file_doc, {406, 407, 408}, EXPORTS})},
+        {"new project on the preview", fresh, Join({FREE, file_doc, {402, 406, 407, 408}, EXPORTS})},
         {"changed saved project, symbol selected, zoom 4", editing,
          Join({FREE,
                file_doc,
                {306},
-               {404, 405, 406},
-               {503},
+               {401, 404, 405, 406},
+               {501, 503},
                {1002},
                zoom_all,
                EXPORTS,
@@ -101,13 +104,21 @@ TEST(Menu_Rules, enable_table_over_states) {
                positions,
                scales})},
         {"saved unchanged project in the text phase", saved_unchanged,
-         Join({FREE, file_doc, {406}, {503}, {1001}, zoom_all, EXPORTS})},
-        {"collage phase: only Quit of File", collage, Join({FREE, {406}, {503}, EXPORTS})},
+         Join({FREE, file_doc, {406}, {501, 503}, {1001}, zoom_all, EXPORTS})},
+        {"collage phase: only Quit of File", collage, Join({FREE, {406}, {501, 503}, EXPORTS})},
         {"clone unit, zoom 0, two photos selected", clone_zoom0,
-         Join({FREE, file_doc, {404, 405, 406}, {503}, {1001}, zoom_all, EXPORTS, {902, 904}, positions})},
-        {"modal window with text fields", dialog_edit, {404, 405, 406}},
+         Join({FREE,
+               file_doc,
+               {404, 405, 406},
+               {501, 503},
+               {1001},
+               zoom_all,
+               EXPORTS,
+               {902, 904},
+               positions})},
+        {"modal window with text fields", dialog_edit, {401, 404, 405, 406}},
         {"modal window without text fields", dialog_none, {}},
-        {"program inactive", inactive, {404, 405, 406}},
+        {"program inactive", inactive, {401, 404, 405, 406}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

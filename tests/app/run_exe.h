@@ -1,5 +1,8 @@
 #pragma once
 // Runs the program in a child process from a folder, keeping its exit code and standard error.
+// Each folder has its own preferences (XDG_CONFIG_HOME = folder/config): a session that changes
+// an option or a recent list never changes what another test's session starts with, and runs
+// in one folder share them as a user's runs do.
 
 #include <sys/wait.h>
 
@@ -18,8 +21,8 @@ struct a_result {
 
 inline a_result Run_Exe(const std::string& exe, const std::string& args, const std::filesystem::path& dir) {
     const std::filesystem::path err_file = dir / "stderr.txt";
-    const std::string cmd =
-        "cd '" + dir.string() + "' && '" + exe + "' " + args + " 2>'" + err_file.string() + "' >/dev/null";
+    const std::string cmd = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "config").string() +
+                            "' '" + exe + "' " + args + " 2>'" + err_file.string() + "' >/dev/null";
     const int status = std::system(cmd.c_str());
     a_result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
