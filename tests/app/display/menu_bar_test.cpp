@@ -56,8 +56,7 @@ TEST(Real_Window, menu_bar_labels_shortcuts_and_states) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++polls;
         if (!frame) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = dynamic_cast<QMainWindow*>(w); f && f->isVisible()) frame = f;
+            frame = tamrin::test::Shown_Main_Window();
             shown_at = polls;
             return;
         }
@@ -98,14 +97,7 @@ TEST(Real_Window, menu_bar_labels_shortcuts_and_states) {
         frame->close();
     });
     poll.start();
-    QTimer::singleShot(20000, [] {
-        ADD_FAILURE() << "the program did not end within 20 s";
-        std::_Exit(3);
-    });
-    a_init_inputs in;
-    in.program_folder = fs::path(TAMRIN_EXE).parent_path().string();
-    in.layout = "-AAA_CD00A4_";
-    EXPECT_EQ(Tamrin_Run(*host, in, {}), 0);
+    EXPECT_EQ(tamrin::test::Run_Program(*host, "-AAA_CD00A4_"), 0);
 
     // The new project opens on the sheet preview: no Arrange there.
     EXPECT_EQ(titles, (std::vector<QString>{"File", "Edit", "Options", "Zoom", "Import", "Export", "Help"}));

@@ -13,6 +13,7 @@
 #include "app/main_state.h"
 #include "app/program.h"
 #include "platform/qt/qt_host.h"
+#include "real_window.h"
 
 using namespace tamrin::platform;
 using namespace tamrin::platform::qt;
@@ -21,10 +22,6 @@ using namespace tamrin::app;
 namespace fs = std::filesystem;
 
 namespace {
-
-int g_picker_argc = 1;
-char g_picker_arg0[] = "tests_app_display";
-char* g_picker_argv[] = {g_picker_arg0, nullptr};
 
 // Samples of the unit colour of the layout's picture right of the picker's lists.
 int Unit_Fill(const QImage& img) {
@@ -41,12 +38,7 @@ TEST(Real_Window, layout_picker_from_the_project_screen) {
     // catches: the project screen's "Choose a layout..." doing nothing under real mouse events,
     // the layout's picture not drawn in the window, or Return in the picker not opening a project
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (scripts/test runs xvfb-run)";
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const fs::path runtime = fs::path(TAMRIN_BINARY_DIR) / "test-home" / "run-picker";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    std::unique_ptr<a_host> host = Qt_Host_Create(g_picker_argc, g_picker_argv);
+    std::unique_ptr<a_host> host = tamrin::test::Real_Window_Host("run-picker");
     const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "real-window";
     fs::create_directories(dir);
     QImage start, picker, opened;
@@ -57,8 +49,7 @@ TEST(Real_Window, layout_picker_from_the_project_screen) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++polls;
         if (!frame) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = dynamic_cast<QMainWindow*>(w); f && f->isVisible()) frame = f;
+            frame = tamrin::test::Shown_Main_Window();
             if (frame) shown_at = polls;
             return;
         }
@@ -91,13 +82,7 @@ TEST(Real_Window, layout_picker_from_the_project_screen) {
         frame->close();
     });
     poll.start();
-    QTimer::singleShot(20000, [] {
-        ADD_FAILURE() << "the program did not end within 20 s";
-        std::_Exit(3);
-    });
-    a_init_inputs in;
-    in.program_folder = fs::path(TAMRIN_EXE).parent_path().string();
-    EXPECT_EQ(Tamrin_Run(*host, in, {}), 0);
+    EXPECT_EQ(tamrin::test::Run_Program(*host), 0);
     ASSERT_FALSE(picker.isNull());
     ASSERT_FALSE(opened.isNull());
     EXPECT_EQ(Unit_Fill(start), 0);

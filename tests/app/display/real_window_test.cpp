@@ -63,13 +63,7 @@ TEST(Real_Window, starts_idles_and_quits_on_close_request) {
             }
         }
     });
-    QTimer::singleShot(20000, [] {
-        ADD_FAILURE() << "the program did not end within 20 s";
-        std::_Exit(3);
-    });
-    a_init_inputs in;
-    in.program_folder = fs::path(TAMRIN_EXE).parent_path().string();
-    const int code = Tamrin_Run(*host, in, {});
+    const int code = tamrin::test::Run_Program(*host);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(g_main.art_result, OPEN_OKAY);
     EXPECT_TRUE(was_visible);
@@ -97,8 +91,7 @@ TEST(Real_Window, layout_on_the_command_line_and_the_phase_strip) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++polls;
         if (!frame) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = dynamic_cast<QMainWindow*>(w); f && f->isVisible()) frame = f;
+            frame = tamrin::test::Shown_Main_Window();
             if (frame) shown_at = polls;
             return;
         }
@@ -124,14 +117,7 @@ TEST(Real_Window, layout_on_the_command_line_and_the_phase_strip) {
         frame->close();
     });
     poll.start();
-    QTimer::singleShot(20000, [] {
-        ADD_FAILURE() << "the program did not end within 20 s";
-        std::_Exit(3);
-    });
-    a_init_inputs in;
-    in.program_folder = fs::path(TAMRIN_EXE).parent_path().string();
-    in.layout = "-AAA_CD00A4_";
-    EXPECT_EQ(Tamrin_Run(*host, in, {}), 0);
+    EXPECT_EQ(tamrin::test::Run_Program(*host, "-AAA_CD00A4_"), 0);
     ASSERT_FALSE(preview.isNull());
     ASSERT_FALSE(editing.isNull());
     // The preview tab is current in the first, the symbol tab in the second; the document view
