@@ -33,22 +33,13 @@ class Art_Bars : public a_control_world {
   protected:
     void SetUp() override {
         a_control_world::SetUp();
-        effects::Cache_Init(int64_t(1) << 30, nullptr);
-        Text_Init(a_text_inputs{});
-        a_oj_hooks oh;
-        oh.text = Text_Table_Ops();
-        Obj_Init(oh);
-        g_oj.curr_kindset = KINDSET_OBJECTS;
-        ASSERT_TRUE(Open_Rect_Document());
+        ASSERT_TRUE(Start_Object_Document());
         Art_Bars_Start();
         Bar_Calc_All_Desc(MakeRect(0, 0, 800, 100));
     }
     void TearDown() override {
         Thumbs_Reset();
-        Doc_Shutdown();
-        Obj_Shutdown();
-        Text_Shutdown();
-        effects::Cache_Shutdown();
+        Stop_Object_Document();
         PStatus_Reset();
         a_control_world::TearDown();
     }
@@ -125,7 +116,7 @@ TEST_F(Art_Bars, symbols_are_placed_and_recoloured) {
 // bar's reaction while a document loads
 TEST_F(Art_Bars, selections_from_outside_are_checked) {
     int reactions = 0;
-    g_bars.elements[GRADIENT_BAR] = {[] { return int16_t(20); }, nullptr, [&] { ++reactions; }};
+    g_bars.elements[GRADIENT_BAR] = {[] { return int16_t(20); }, nullptr, [&] { ++reactions; }, nullptr};
     Bar_Calc_All_Desc(MakeRect(0, 0, 800, 100));
     gs.curr_bar = GRADIENT_BAR;
     struct {

@@ -2,8 +2,14 @@
 // Documents for the tests of the window: the plain-paper disc layout (two disc units, the
 // second a clone), and one rectangular unit whose content holds an object table.
 
+#include <functional>
+#include <utility>
+
+#include "content/object_table.h"
+#include "content/text_state.h"
 #include "content/unit_content.h"
 #include "document/doc.h"
+#include "effects/render_cache.h"
 #include "layouts/layout_lookup.h"
 #include "layouts/template_list.h"
 #include "layouts/template_name.h"
@@ -33,6 +39,27 @@ inline bool Open_Rect_Document() {
     if (!document::Doc_New(t)) return false;
     document::Select_Doc_Unit(1);
     return document::g_doc.up != nullptr;
+}
+
+// The modules a document with objects needs (the render cache, texts, the object table with the
+// text operations and the given selection hook), then the rectangular document opened on them.
+inline bool Start_Object_Document(std::function<void()> selection_changed = {}) {
+    effects::Cache_Init(int64_t(1) << 30, nullptr);
+    content::Text_Init(content::a_text_inputs{});
+    content::a_oj_hooks oh;
+    oh.selection_changed = std::move(selection_changed);
+    oh.text = content::Text_Table_Ops();
+    content::Obj_Init(oh);
+    content::g_oj.curr_kindset = content::KINDSET_OBJECTS;
+    return Open_Rect_Document();
+}
+
+// Closes the document and stops those modules in reverse order.
+inline void Stop_Object_Document() {
+    document::Doc_Shutdown();
+    content::Obj_Shutdown();
+    content::Text_Shutdown();
+    effects::Cache_Shutdown();
 }
 
 } // namespace tamrin::ui

@@ -30,21 +30,11 @@ class Object_Controls : public a_control_world {
   protected:
     void SetUp() override {
         a_control_world::SetUp();
-        effects::Cache_Init(int64_t(1) << 30, nullptr);
-        Text_Init(a_text_inputs{});
-        a_oj_hooks oh;
-        oh.selection_changed = Load_Selection_Controls;
-        oh.text = Text_Table_Ops();
-        Obj_Init(oh);
-        g_oj.curr_kindset = KINDSET_OBJECTS;
-        ASSERT_TRUE(Open_Rect_Document());
+        ASSERT_TRUE(Start_Object_Document(Load_Selection_Controls));
         Bind_Object_Controls();
     }
     void TearDown() override {
-        Doc_Shutdown();
-        Obj_Shutdown();
-        Text_Shutdown();
-        effects::Cache_Shutdown();
+        Stop_Object_Document();
         PStatus_Reset();
         a_control_world::TearDown();
     }
