@@ -40,9 +40,7 @@ bool Red(QColor c) {
 // symbol clicks that place nothing, a colour choice that does not reach the selected symbol, a
 // layer drag that does not restack, or an eye that does not hide its object
 TEST(Art_Bars_Session, canvas_symbols_colour_and_layers) {
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "exe" / "art-bars";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = tamrin::test::Fresh_Dir("test-tmp/exe/art-bars");
     fs::copy_file(fs::path(TAMRIN_SOURCE_DIR) / "tests/app/art_bars_session.txt", dir / "s.txt");
     const tamrin::test::a_result r = tamrin::test::Run_Exe(
         TAMRIN_EXE, "--headless --size 1200x800 --layout -AAA_CD00A4_ --script s.txt", dir);

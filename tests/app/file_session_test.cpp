@@ -25,10 +25,7 @@ const char* const LAYOUT = " --layout -AAA_CD00A4_";
 const char* const READ_ONLY = "/proc/tamrin-cannot-write/a.CD4";
 
 fs::path Fresh(const std::string& name) {
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "file-session" / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return tamrin::test::Fresh_Dir(fs::path("test-tmp") / "file-session" / name);
 }
 
 a_result Session(const fs::path& dir, const std::string& script, const std::string& args = LAYOUT) {

@@ -20,10 +20,7 @@ using tamrin::test::a_result;
 using tamrin::test::Run_Exe;
 
 fs::path Fresh(const std::string& name) {
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-tmp" / "exe" / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return tamrin::test::Fresh_Dir(fs::path("test-tmp") / "exe" / name);
 }
 
 } // namespace
@@ -156,9 +153,7 @@ TEST(Headless_Program, editing_session_with_screenshots) {
     // catches: a layout from the command line not opened, the phase strip, the new-symbol
     // button, a drag of the symbol, the zoom grid or Ctrl-arrow scrolling having no effect on
     // what the window shows, or a pasteboard of another colour
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "editing-session";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = tamrin::test::Fresh_Dir("test-output/editing-session");
     std::ofstream(dir / "s.txt") << "idle 3\nscreenshot 1-preview.png\n"
                                     "click 130 14\nidle 3\nscreenshot 2-symbols.png\n"
                                     "click 130 100\nidle 3\nscreenshot 3-new-symbol.png\n"
@@ -214,9 +209,7 @@ TEST(Headless_Program, photo_session_resizes_scales_and_prints_to_pdf) {
     // catches: the import button not opening the dialog or taking only one of the files, a
     // second photo hiding the first, a corner handle that does not resize, the scale command
     // unreachable from the menu, or the print button printing nothing into the chosen file
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "photo-session";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = tamrin::test::Fresh_Dir("test-output/photo-session");
     QImage red(600, 400, QImage::Format_RGB32), blue(400, 600, QImage::Format_RGB32);
     red.fill(QColor(220, 40, 40));
     blue.fill(QColor(30, 60, 200));

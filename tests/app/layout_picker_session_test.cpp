@@ -17,9 +17,7 @@ using tamrin::test::Run_Exe;
 TEST(Headless_Program, layout_picker_session_opens_the_typed_layout) {
     // catches: "Choose a layout..." doing nothing, typing not selecting the layout, its picture
     // not drawn, or Return not opening the project in the editing window
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "layout-picker";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = tamrin::test::Fresh_Dir("test-output/layout-picker");
     std::ofstream(dir / "s.txt") << "idle 3\nscreenshot 1-start.png\n"
                                     "click 224 91\nidle 3\nscreenshot 2-picker.png\n"
                                     "type DVD Wrap\nidle 3\nscreenshot 3-typed.png\n"

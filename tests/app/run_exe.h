@@ -19,6 +19,15 @@ struct a_result {
     std::string err;
 };
 
+// A fresh, empty folder at path (relative to the build tree): test-output/... for sessions whose
+// screenshots stay to be looked at, test-tmp/... for the rest.
+inline std::filesystem::path Fresh_Dir(const std::filesystem::path& path) {
+    const std::filesystem::path dir = std::filesystem::path(TAMRIN_BINARY_DIR) / path;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
 inline a_result Run_Exe(const std::string& exe, const std::string& args, const std::filesystem::path& dir) {
     const std::filesystem::path err_file = dir / "stderr.txt";
     const std::string cmd = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "config").string() +
@@ -37,9 +46,7 @@ inline a_result Run_Exe(const std::string& exe, const std::string& args, const s
 // fresh folder test-output/name of the build tree (where its screenshots stay to be looked at).
 inline a_result Run_Disc_Session(const std::string& exe, const std::string& name, const std::string& script,
                                  std::filesystem::path& dir) {
-    dir = std::filesystem::path(TAMRIN_BINARY_DIR) / "test-output" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = Fresh_Dir(std::filesystem::path("test-output") / name);
     std::ofstream(dir / "s.txt") << script;
     return Run_Exe(exe, "--headless --size 1024x750 --script s.txt --layout -AAA_CD00A4_", dir);
 }

@@ -46,9 +46,7 @@ TEST(Sheet_Preview_Session, clones_and_unticked_units_print_exactly_the_ticked_o
     // catches: the sheet preview or unit list not drawn or not answering presses, the switch's
     // halves doing the wrong thing, a press on the current unit not unticking it, or a print
     // that ignores the ticks or draws clones without their master's content
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "sheet-preview-session";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = tamrin::test::Fresh_Dir("test-output/sheet-preview-session");
     const fs::path pdf = dir / "sheet.pdf";
     std::ostringstream s;
     s << "click 130 14\nidle 3\nclick 130 100\nidle 3\nclick 305 28\nidle 3\n"; // a symbol on unit 1
@@ -116,9 +114,7 @@ TEST(Sheet_Preview_Session, clones_and_unticked_units_print_exactly_the_ticked_o
 TEST(Sheet_Preview_Session, select_none_and_select_all_from_the_edit_menu) {
     // catches: the Edit menu's Select None or Select All missing in the preview, or leaving
     // some unit's print flag as it was
-    const fs::path dir = fs::path(TAMRIN_BINARY_DIR) / "test-output" / "sheet-preview-select";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = tamrin::test::Fresh_Dir("test-output/sheet-preview-select");
     std::ofstream(dir / "s.txt") << "menu 400 8\nidle 3\nscreenshot 1-none.png\nmenu 400 7\nidle 3\n"
                                     "screenshot 2-all.png\nquit\n";
     const a_result r =
