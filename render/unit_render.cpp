@@ -177,10 +177,13 @@ void Render_Unit_Screen(const a_template& t, uint32_t ux, a_doc_unit& up, const 
     up.excluded_id = g_render.edit_objid;
 }
 
+namespace {
+// A stamp no render of this run has had yet (never 0).
 uint32_t Next_Render_Stamp() {
     static uint32_t stamp = 0;
     return ++stamp;
 }
+} // namespace
 
 a_gworld_rec* Unit_Merge_Check(const a_template& t, uint32_t ux, a_doc_unit& up, const Rect& targ_bounds) {
     a_cached_gworld& layer = up.layers[TOTAL_LAYER];

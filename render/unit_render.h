@@ -24,8 +24,6 @@ void Check_Text_Formats(const layouts::a_template& t, uint32_t ux, document::a_d
 // tell whether it changed since.
 platform::a_gworld_rec* Unit_Merge_Check(const layouts::a_template& t, uint32_t ux, document::a_doc_unit& up,
                                          const Rect& targ_bounds);
-// A stamp no render of this run has had yet (never 0).
-uint32_t Next_Render_Stamp();
 // The composite for a sheet-preview box udest: the existing composite's size, or udest
 // doubled until a side reaches 100 (an empty udest counts as 1 × 1).
 platform::a_gworld_rec* PrintPreview_Unit_Merge_Check(const layouts::a_template& t, uint32_t ux,
